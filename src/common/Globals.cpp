@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/Globals.h"
+
+namespace corvane {
+
+QString AppFolder;
+QString SettingsPath;
+bool IsQuitting = false;
+bool IsStarting = false;
+qint16 OpenWindowCount = 0;
+bool TargetOnLaterDay = false;
+qint32 CountdownSeconds = 0;
+qint32 FadeRange = 0;
+qint32 FadeSeconds = 0;
+double CurrentVolume = -1;
+bool ConfirmShutdown = false;
+bool ConfirmCancelled = false;
+QString ActionFile;
+QString ActionFileParameters;
+QString ActionMessage;
+QString PreShutdownProgram;
+QString PreShutdownParameters;
+bool SelectingActionFile = false;
+QString TaskFile;
+QString TaskParameters;
+QString TaskMessage;
+bool TrayIconShown = false;
+bool IsExitingFromTray = false;
+
+void ResetProcessValues()
+{
+    AppFolder.clear();
+    SettingsPath.clear();
+    IsQuitting = false;
+    IsStarting = false;
+    OpenWindowCount = 0;
+    TargetOnLaterDay = false;
+    CountdownSeconds = 0;
+    FadeRange = 0;
+    FadeSeconds = 0;
+    CurrentVolume = -1;
+    ConfirmShutdown = false;
+    ConfirmCancelled = false;
+    ActionFile.clear();
+    ActionFileParameters.clear();
+    ActionMessage.clear();
+    PreShutdownProgram.clear();
+    PreShutdownParameters.clear();
+    SelectingActionFile = false;
+    TaskFile.clear();
+    TaskParameters.clear();
+    TaskMessage.clear();
+    TrayIconShown = false;
+    IsExitingFromTray = false;
+}
+
+} // namespace corvane

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Process-wide values, set and read on the user-interface thread only.
+namespace corvane {
+
+extern QString AppFolder;    // where settings.ini, schedule.ini and timeservers.txt live; ends in "/"
+extern QString SettingsPath; // AppFolder + "settings.ini"
+extern bool IsQuitting;      // ending for real: a close must not merely minimize
+extern bool IsStarting;      // the main window is being prepared: guarded option handlers store nothing
+extern qint16 OpenWindowCount;
+extern bool TargetOnLaterDay;
+extern qint32 CountdownSeconds;
+extern qint32 FadeRange;
+extern qint32 FadeSeconds;
+extern double CurrentVolume;
+extern bool ConfirmShutdown;
+extern bool ConfirmCancelled;
+extern QString ActionFile;
+extern QString ActionFileParameters;
+extern QString ActionMessage;
+extern QString PreShutdownProgram;
+extern QString PreShutdownParameters;
+extern bool SelectingActionFile;
+extern QString TaskFile;
+extern QString TaskParameters;
+extern QString TaskMessage;
+extern bool TrayIconShown;
+extern bool IsExitingFromTray;
+
+// Back to the values a fresh process has; tests start from here.
+void ResetProcessValues();
+
+} // namespace corvane

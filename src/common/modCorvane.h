@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace corvane {
+
+// True when the file can be opened for reading; a folder, a missing or unreadable file and an empty path are not.
+bool FileExists(const QString& path);
+
+// Every occurrence of search replaced, left to right, never re-scanning inserted text. search is never empty.
+QString ReplaceText(const QString& text, const QString& search, const QString& replacement);
+
+// Keeps the window above all others (or releases it) and activates it; a failure is passed over.
+void SetTopmost(QWidget* window, bool topmost);
+
+} // namespace corvane

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace corvane {
+
+struct MainResult
+{
+    // False when the process is to end now with exitCode; true when the main window is open.
+    bool windowOpen = false;
+    int exitCode = 0;
+};
+
+// The program's entry: refuses a second copy, performs a power word, or prepares and shows the main window.
+MainResult Main();
+
+// Builds and shows the main window; false when there is no graphical display to show it on.
+bool InitMainWindow();
+
+} // namespace corvane

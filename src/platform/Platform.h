@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Power.h"
+#include "platform/Session.h"
+
+namespace corvane::platform {
+
+// The backend in force. main.cpp installs the Linux one; tests install the recording one.
+struct Backend
+{
+    Power* power = nullptr;
+    Clock* clock = nullptr;
+    Session* session = nullptr;
+    MessageBoxes* messageBoxes = nullptr;
+};
+
+void Install(const Backend& backend);
+const Backend& Installed();
+
+Power& power();
+Clock& clock();
+Session& session();
+MessageBoxes& messageBoxes();
+
+} // namespace corvane::platform

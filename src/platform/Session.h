@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace corvane::platform {
+
+// The process and its place in the user's session.
+class Session
+{
+public:
+    virtual ~Session() = default;
+
+    // True when this user already runs Corvane. The first caller keeps the claim until it ends.
+    virtual bool IsAnotherInstanceRunning() = 0;
+    // The words after the program's own path, joined by blanks; empty when there are none.
+    virtual QString CommandLine() = 0;
+    // Where the program keeps its files; it exists when this returns.
+    virtual QString ProgramFolder() = 0;
+    // The path that starts this program again, as the desktop's autostart would run it.
+    virtual QString ProgramPath() = 0;
+    // Ends the process at once: no window is unloaded and no further code runs.
+    [[noreturn]] virtual void EndProcess(int exitCode) = 0;
+    // Blocks the one thread; the tick stops meanwhile.
+    virtual void Sleep(int milliseconds) = 0;
+};
+
+} // namespace corvane::platform

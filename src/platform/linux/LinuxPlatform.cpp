@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/linux/LinuxPlatform.h"
+
+namespace corvane::platform {
+
+LinuxPlatform::LinuxPlatform(QStringList commandWords, bool dryRun)
+    : m_power(dryRun), m_session(std::move(commandWords))
+{
+}
+
+Backend LinuxPlatform::backend()
+{
+    return Backend{&m_power, &m_clock, &m_session, &m_messageBoxes};
+}
+
+} // namespace corvane::platform

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/linux/LinuxClock.h"
+#include "platform/linux/LinuxMessageBoxes.h"
+#include "platform/linux/LinuxPower.h"
+#include "platform/linux/LinuxSession.h"
+
+namespace corvane::platform {
+
+// The real backend. With dryRun, power operations print what they would do instead of doing it.
+class LinuxPlatform
+{
+public:
+    LinuxPlatform(QStringList commandWords, bool dryRun);
+
+    Backend backend();
+
+private:
+    LinuxPower m_power;
+    LinuxClock m_clock;
+    LinuxSession m_session;
+    LinuxMessageBoxes m_messageBoxes;
+};
+
+} // namespace corvane::platform

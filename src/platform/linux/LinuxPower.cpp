@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/linux/LinuxPower.h"
+
+#include "platform/linux/DryRun.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QStringList>
+
+namespace corvane::platform {
+
+namespace {
+
+const QString kLogindService = QStringLiteral("org.freedesktop.login1");
+const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
+const QString kLogindManager = QStringLiteral("org.freedesktop.login1.Manager");
+
+// Long enough for the user to answer a polkit password prompt.
+constexpr int kCallTimeoutMs = 120 * 1000;
+
+// SD_LOGIND_ROOT_CHECK_INHIBITORS: respect block inhibitors even when we run as root.
+constexpr quint64 kRespectInhibitors = 1;
+
+enum class Outcome
+{
+    Done,
+    Refused,
+    // Nobody there to ask: the next call in the route may answer.
+    Absent,
+};
+
+QDBusConnection ConnectionFor(BusCall::Bus bus)
+{
+    return bus == BusCall::Bus::System ? QDBusConnection::systemBus() : QDBusConnection::sessionBus();
+}
+
+bool MeansAbsent(const QString& errorName)
+{
+    static const QStringList absent = {
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+        QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+        QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
+        QStringLiteral("org.freedesktop.DBus.Error.Disconnected"),
+    };
+    return absent.contains(errorName);
+}
+
+QDBusMessage Send(const BusCall& call)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(call.service, call.path, call.interface, call.method);
+    message.setArguments(call.args);
+    message.setInteractiveAuthorizationAllowed(true);
+    QDBusConnection connection = ConnectionFor(call.bus);
+    if (!connection.isConnected()) {
+        return message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Disconnected"),
+                                        QStringLiteral("bus not reachable"));
+    }
+    return connection.call(message, QDBus::Block, kCallTimeoutMs);
+}
+
+Outcome Perform(const BusCall& call)
+{
+    const QDBusMessage reply = Send(call);
+    if (reply.type() == QDBusMessage::ReplyMessage) {
+        return Outcome::Done;
+    }
+    return MeansAbsent(reply.errorName()) ? Outcome::Absent : Outcome::Refused;
+}
+
+// Tries each call until one is carried out. A refusal ends the route: a harsher way must never override
+// what the user or the system just declined.
+bool PerformRoute(const QList<BusCall>& route)
+{
+    for (const BusCall& call : route) {
+        switch (Perform(call)) {
+        case Outcome::Done:
+            return true;
+        case Outcome::Refused:
+            return false;
+        case Outcome::Absent:
+            break;
+        }
+    }
+    return false;
+}
+
+bool HasOwner(const QString& service)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service).value();
+}
+
+BusCall Logind(const QString& method, const QVariantList& args,
+               const QString& path = kLogindPath, const QString& interface = kLogindManager)
+{
+    return BusCall{BusCall::Bus::System, kLogindService, path, interface, method, args};
+}
+
+enum class SessionEnd
+{
+    PowerOff,
+    Reboot,
+    LogOff,
+};
+
+// The session managers' own requests let applications save their work or refuse, as a normal shutdown should.
+QList<BusCall> SessionManagerRoute(SessionEnd end)
+{
+    const auto session = BusCall::Bus::Session;
+    if (HasOwner(QStringLiteral("org.gnome.SessionManager"))) {
+        const QString service = QStringLiteral("org.gnome.SessionManager");
+        const QString path = QStringLiteral("/org/gnome/SessionManager");
+        switch (end) {
+        case SessionEnd::PowerOff:
+            return {{session, service, path, service, QStringLiteral("RequestShutdown"), {}}};
+        case SessionEnd::Reboot:
+            return {{session, service, path, service, QStringLiteral("RequestReboot"), {}}};
+        case SessionEnd::LogOff:
+            // 1: no confirmation dialog of its own; inhibitors still count.
+            return {{session, service, path, service, QStringLiteral("Logout"), {QVariant::fromValue(quint32(1))}}};
+        }
+    }
+    if (HasOwner(QStringLiteral("org.kde.Shutdown"))) {
+        const QString service = QStringLiteral("org.kde.Shutdown");
+        const QString path = QStringLiteral("/Shutdown");
+        const QString method = end == SessionEnd::PowerOff ? QStringLiteral("logoutAndShutdown")
+                               : end == SessionEnd::Reboot ? QStringLiteral("logoutAndReboot")
+                                                           : QStringLiteral("logout");
+        return {{session, service, path, service, method, {}}};
+    }
+    if (HasOwner(QStringLiteral("org.xfce.SessionManager"))) {
+        const QString service = QStringLiteral("org.xfce.SessionManager");
+        const QString path = QStringLiteral("/org/xfce/SessionManager");
+        const QString interface = QStringLiteral("org.xfce.Session.Manager");
+        switch (end) {
+        case SessionEnd::PowerOff:
+            return {{session, service, path, interface, QStringLiteral("Shutdown"), {true}}};
+        case SessionEnd::Reboot:
+            return {{session, service, path, interface, QStringLiteral("Restart"), {true}}};
+        case SessionEnd::LogOff:
+            return {{session, service, path, interface, QStringLiteral("Logout"), {false, true}}};
+        }
+    }
+    return {};
+}
+
+QList<BusCall> LogOffRoute()
+{
+    QList<BusCall> route;
+    route << Logind(QStringLiteral("Terminate"), {}, kLogindPath + QStringLiteral("/session/auto"),
+                    QStringLiteral("org.freedesktop.login1.Session"));
+    // Started outside the session's own process tree, "auto" finds nothing; the session id still names it.
+    const QString sessionId = qEnvironmentVariable("XDG_SESSION_ID");
+    if (!sessionId.isEmpty()) {
+        route << Logind(QStringLiteral("TerminateSession"), {sessionId});
+    }
+    return route;
+}
+
+QString ArgText(const QVariant& arg)
+{
+    if (arg.typeId() == QMetaType::Bool) {
+        return arg.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    }
+    if (arg.typeId() == QMetaType::QString) {
+        return QLatin1Char('"') + arg.toString() + QLatin1Char('"');
+    }
+    return arg.toString();
+}
+
+} // namespace
+
+QString BusCall::Describe() const
+{
+    QStringList argTexts;
+    for (const QVariant& arg : args) {
+        argTexts << ArgText(arg);
+    }
+    const QString who = service == kLogindService ? QStringLiteral("logind") : service;
+    QString what = method;
+    if (interface == QStringLiteral("org.freedesktop.login1.Session")) {
+        what = QStringLiteral("Session.") + method;
+    }
+    return QStringLiteral("%1 %2(%3)").arg(who, what, argTexts.join(QStringLiteral(", ")));
+}
+
+QList<BusCall> LinuxPower::ExitRoute(quint32 flags)
+{
+    const bool forced = (flags & EWX_FORCE) != 0;
+    const SessionEnd end = (flags & (EWX_SHUTDOWN | EWX_POWEROFF)) ? SessionEnd::PowerOff
+                           : (flags & EWX_REBOOT)                  ? SessionEnd::Reboot
+                                                                   : SessionEnd::LogOff;
+    QList<BusCall> route;
+    if (!forced) {
+        route << SessionManagerRoute(end);
+    }
+    if (end == SessionEnd::LogOff) {
+        route << LogOffRoute();
+        return route;
+    }
+    const QString verb = end == SessionEnd::PowerOff ? QStringLiteral("PowerOff") : QStringLiteral("Reboot");
+    route << Logind(verb + QStringLiteral("WithFlags"), {QVariant::fromValue(forced ? quint64(0) : kRespectInhibitors)});
+    // logind before version 248 knows only the boolean form.
+    route << Logind(verb, {true});
+    return route;
+}
+
+QList<BusCall> LinuxPower::SleepRoute(bool hibernate, bool force)
+{
+    const QString verb = hibernate ? QStringLiteral("Hibernate") : QStringLiteral("Suspend");
+    return {Logind(verb + QStringLiteral("WithFlags"), {QVariant::fromValue(force ? quint64(0) : kRespectInhibitors)}),
+            Logind(verb, {true})};
+}
+
+bool LinuxPower::ExitWindowsEx(quint32 flags, qint32 reason)
+{
+    const QList<BusCall> route = ExitRoute(flags);
+    if (m_dryRun) {
+        PrintDryRun(QStringLiteral("ExitWindowsEx(%1, %2)").arg(flags).arg(reason), route.first().Describe());
+        return true;
+    }
+    return PerformRoute(route);
+}
+
+qint32 LinuxPower::SetSuspendState(qint32 hibernate, qint32 forceCritical, qint32 disableWakeEvent)
+{
+    const QList<BusCall> route = SleepRoute(hibernate != 0, forceCritical != 0);
+    if (m_dryRun) {
+        PrintDryRun(QStringLiteral("SetSuspendState(%1, %2, %3)").arg(hibernate).arg(forceCritical).arg(disableWakeEvent),
+                    route.first().Describe());
+        return 1;
+    }
+    // "na" or "no" here means the call would fail anyway; ask first so that the answer is a plain 0.
+    const QString can = hibernate ? QStringLiteral("CanHibernate") : QStringLiteral("CanSuspend");
+    const QDBusMessage answer = Send(Logind(can, {}));
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty()) {
+        return 0;
+    }
+    const QString verdict = answer.arguments().constFirst().toString();
+    if (verdict != QStringLiteral("yes") && verdict != QStringLiteral("challenge")) {
+        return 0;
+    }
+    return PerformRoute(route) ? 1 : 0;
+}
+
+} // namespace corvane::platform

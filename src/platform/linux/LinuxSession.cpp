@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/linux/LinuxSession.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvane::platform {
+
+LinuxSession::~LinuxSession()
+{
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);
+    }
+}
+
+QString LinuxSession::LockFilePath()
+{
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtimeDir.isEmpty() && QFileInfo(runtimeDir).isDir()) {
+        return QDir(runtimeDir).filePath(QStringLiteral("corvane.lock"));
+    }
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("corvane-%1.lock").arg(::getuid()));
+}
+
+bool LinuxSession::IsAnotherInstanceRunning()
+{
+    if (m_instanceAnswer >= 0) {
+        return m_instanceAnswer == 1;
+    }
+    // flock is released by the kernel however the holder ends, SIGKILL included, so a stale file never
+    // blocks a start. O_CLOEXEC keeps programs we launch from inheriting the claim.
+    const QByteArray path = QFile::encodeName(LockFilePath());
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    struct stat info{};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_uid != ::getuid()) {
+        // A lock file we cannot use tells nothing about another instance; running twice is the lesser harm
+        // than refusing to run at all.
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        m_instanceAnswer = 0;
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        m_instanceAnswer = held ? 1 : 0;
+        return held;
+    }
+    m_lockFd = fd;
+    m_instanceAnswer = 0;
+    return false;
+}
+
+QString LinuxSession::CommandLine()
+{
+    return m_words.join(QLatin1Char(' '));
+}
+
+QString LinuxSession::ProgramFolder()
+{
+    const QString exeFolder = QCoreApplication::applicationDirPath();
+    const QFileInfo exeFolderInfo(exeFolder);
+    if (QFileInfo::exists(QDir(exeFolder).filePath(QStringLiteral("portable"))) && exeFolderInfo.isWritable()) {
+        return exeFolder;
+    }
+    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(configFolder);
+    return configFolder;
+}
+
+QString LinuxSession::ProgramPath()
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+void LinuxSession::EndProcess(int exitCode)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(exitCode);
+}
+
+void LinuxSession::Sleep(int milliseconds)
+{
+    QThread::msleep(ulong(qMax(0, milliseconds)));
+}
+
+} // namespace corvane::platform

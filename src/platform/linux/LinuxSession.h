@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Session.h"
+
+#include <QStringList>
+
+namespace corvane::platform {
+
+class LinuxSession final : public Session
+{
+public:
+    explicit LinuxSession(QStringList words) : m_words(std::move(words)) {}
+    ~LinuxSession() override;
+
+    bool IsAnotherInstanceRunning() override;
+    QString CommandLine() override;
+    QString ProgramFolder() override;
+    QString ProgramPath() override;
+    [[noreturn]] void EndProcess(int exitCode) override;
+    void Sleep(int milliseconds) override;
+
+    // Where the per-user instance lock lives.
+    static QString LockFilePath();
+
+private:
+    QStringList m_words;
+    int m_lockFd = -1;
+    int m_instanceAnswer = -1; // -1 not asked yet, else 0 or 1
+};
+
+} // namespace corvane::platform

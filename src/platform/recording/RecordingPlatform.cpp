@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/recording/RecordingPlatform.h"
+
+namespace corvane::platform {
+
+RecordingPlatform::RecordingPlatform() = default;
+
+RecordingPlatform::~RecordingPlatform()
+{
+    if (m_installed) {
+        platform::Install(m_previous);
+    }
+}
+
+void RecordingPlatform::Install()
+{
+    if (!m_installed) {
+        m_previous = Installed();
+        m_installed = true;
+    }
+    platform::Install(Backend{this, this, this, this});
+}
+
+bool RecordingPlatform::IsWindowsNT()
+{
+    calls << QStringLiteral("IsWindowsNT");
+    return isWindowsNT;
+}
+
+void RecordingPlatform::EnableShutdownPrivilege()
+{
+    calls << QStringLiteral("EnableShutdownPrivilege");
+}
+
+void RecordingPlatform::KillDesktopProcess()
+{
+    calls << QStringLiteral("KillDesktopProcess");
+}
+
+bool RecordingPlatform::ExitWindowsEx(quint32 flags, qint32 reason)
+{
+    calls << QStringLiteral("ExitWindowsEx(%1, %2)").arg(flags).arg(reason);
+    return exitWindowsResult;
+}
+
+qint32 RecordingPlatform::SetSuspendState(qint32 hibernate, qint32 forceCritical, qint32 disableWakeEvent)
+{
+    calls << QStringLiteral("SetSuspendState(%1, %2, %3)").arg(hibernate).arg(forceCritical).arg(disableWakeEvent);
+    return suspendResult;
+}
+
+SystemTime RecordingPlatform::GetLocalTime()
+{
+    const QDate date = now.date();
+    const QTime time = now.time();
+    SystemTime t;
+    t.year = quint16(date.year());
+    t.month = quint16(date.month());
+    t.dayOfWeek = quint16(date.dayOfWeek() % 7); // Sunday is 0
+    t.day = quint16(date.day());
+    t.hour = quint16(time.hour());
+    t.minute = quint16(time.minute());
+    t.second = quint16(time.second());
+    t.milliseconds = quint16(time.msec());
+    return t;
+}
+
+bool RecordingPlatform::IsAnotherInstanceRunning()
+{
+    calls << QStringLiteral("IsAnotherInstanceRunning");
+    return anotherInstanceRunning;
+}
+
+QString RecordingPlatform::CommandLine()
+{
+    return commandLine;
+}
+
+QString RecordingPlatform::ProgramFolder()
+{
+    return programFolder;
+}
+
+QString RecordingPlatform::ProgramPath()
+{
+    return programPath;
+}
+
+void RecordingPlatform::EndProcess(int exitCode)
+{
+    calls << QStringLiteral("EndProcess(%1)").arg(exitCode);
+    throw ProcessEnded{exitCode};
+}
+
+void RecordingPlatform::Sleep(int milliseconds)
+{
+    calls << QStringLiteral("Sleep(%1)").arg(milliseconds);
+    AdvanceSeconds(milliseconds / 1000);
+}
+
+MessageAnswer RecordingPlatform::Show(const QString& text, const QString& title, MessageIcon icon,
+                                      MessageButtons buttons)
+{
+    shownMessages.append({text, title, icon, buttons});
+    calls << QStringLiteral("MessageBox(%1)").arg(text);
+    if (!nextAnswers.isEmpty()) {
+        return nextAnswers.takeFirst();
+    }
+    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
+                                                                                    : MessageAnswer::Ok;
+}
+
+} // namespace corvane::platform

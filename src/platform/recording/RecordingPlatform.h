@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+
+namespace corvane::platform {
+
+// Thrown by the fake EndProcess so that "no further code runs" holds in a test process that must go on.
+struct ProcessEnded
+{
+    int exitCode = 0;
+};
+
+// A backend that records what it is asked to do and answers from a script. One shared call log keeps the
+// order of calls across the interfaces: "EnableShutdownPrivilege", "ExitWindowsEx(13, -1)", ...
+class RecordingPlatform final : public Power, public Clock, public Session, public MessageBoxes
+{
+public:
+    RecordingPlatform();
+    ~RecordingPlatform() override;
+
+    // Makes this the installed backend until it is destroyed.
+    void Install();
+
+    struct ShownMessage
+    {
+        QString text;
+        QString title;
+        MessageIcon icon = MessageIcon::None;
+        MessageButtons buttons = MessageButtons::Ok;
+    };
+
+    QStringList calls;
+    QList<ShownMessage> shownMessages;
+
+    // Script.
+    bool isWindowsNT = true;
+    bool exitWindowsResult = true;
+    qint32 suspendResult = 1;
+    bool anotherInstanceRunning = false;
+    QString commandLine;
+    QString programFolder = QStringLiteral("/tmp/corvane-test/");
+    QString programPath = QStringLiteral("/usr/bin/corvane");
+    QDateTime now = QDateTime(QDate(2008, 3, 5), QTime(7, 4, 9));
+    QList<MessageAnswer> nextAnswers; // taken from the front; Ok when empty
+
+    int CallCount(const QString& call) const { return calls.count(call); }
+    void AdvanceSeconds(qint64 seconds) { now = now.addSecs(seconds); }
+
+    // Power
+    bool IsWindowsNT() override;
+    void EnableShutdownPrivilege() override;
+    void KillDesktopProcess() override;
+    bool ExitWindowsEx(quint32 flags, qint32 reason) override;
+    qint32 SetSuspendState(qint32 hibernate, qint32 forceCritical, qint32 disableWakeEvent) override;
+
+    // Clock
+    SystemTime GetLocalTime() override;
+
+    // Session
+    bool IsAnotherInstanceRunning() override;
+    QString CommandLine() override;
+    QString ProgramFolder() override;
+    QString ProgramPath() override;
+    [[noreturn]] void EndProcess(int exitCode) override;
+    void Sleep(int milliseconds) override;
+
+    // MessageBoxes
+    MessageAnswer Show(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons) override;
+
+private:
+    Backend m_previous;
+    bool m_installed = false;
+};
+
+} // namespace corvane::platform

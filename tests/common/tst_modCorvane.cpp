@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/modCorvane.h"
+
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+
+class tst_modCorvane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void FileExists_data();
+    void FileExists();
+    void FileExistsLeavesNoFileOpen();
+    void ReplaceText_data();
+    void ReplaceText();
+};
+
+void tst_modCorvane::FileExists_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("readable file") << "file" << true;
+    QTest::newRow("empty file") << "empty" << true;
+    QTest::newRow("missing file") << "missing" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("empty path") << "emptypath" << false;
+    QTest::newRow("file without read permission") << "unreadable" << false;
+}
+
+void tst_modCorvane::FileExists()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, expected);
+    QTemporaryDir dir;
+    QString path = dir.filePath(kind);
+    if (kind == QLatin1String("file") || kind == QLatin1String("empty") || kind == QLatin1String("unreadable")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind != QLatin1String("empty")) {
+            file.write("x");
+        }
+    }
+    if (kind == QLatin1String("unreadable")) {
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly)) {
+            QSKIP("this user reads files regardless of their permissions (root with CAP_DAC_OVERRIDE)");
+        }
+    }
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    }
+    if (kind == QLatin1String("emptypath")) {
+        path.clear();
+    }
+    QCOMPARE(corvane::FileExists(path), expected);
+}
+
+void tst_modCorvane::FileExistsLeavesNoFileOpen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const int before = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
+    for (int i = 0; i < 50; ++i) {
+        QVERIFY(corvane::FileExists(path));
+    }
+    const int after = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
+    QCOMPARE(after, before);
+}
+
+void tst_modCorvane::ReplaceText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("colon dropped from a clock text") << "12:30:00" << ":" << "" << "123000";
+    QTest::newRow("occurrences do not overlap") << "aaa" << "aa" << "b" << "ba";
+    QTest::newRow("inserted text is not searched again") << "aa" << "a" << "aa" << "aaaa";
+    QTest::newRow("replacement that forms a new occurrence") << "xab" << "a" << "xa" << "xxab";
+    QTest::newRow("letter case significant") << "Corvane corvane" << "corvane" << "X" << "Corvane X";
+    QTest::newRow("no occurrence") << "abc" << "z" << "y" << "abc";
+    QTest::newRow("empty text") << "" << "a" << "b" << "";
+    QTest::newRow("whole text") << "abc" << "abc" << "" << "";
+    QTest::newRow("non-ASCII") << "Grüße, Grüße" << "ü" << "ue" << "Grueße, Grueße";
+}
+
+void tst_modCorvane::ReplaceText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, search);
+    QFETCH(QString, replacement);
+    QFETCH(QString, expected);
+    QCOMPARE(corvane::ReplaceText(text, search, replacement), expected);
+}
+
+CORVANE_TEST_MAIN(tst_modCorvane)
+#include "tst_modCorvane.moc"

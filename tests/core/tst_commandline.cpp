@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real program, started as a user would start it, with --dry-run so nothing happens to this machine.
+#include "RealBinary.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <memory>
+#include <signal.h>
+
+using namespace corvane::test;
+
+namespace {
+
+QString LockFile()
+{
+    return qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/corvane.lock");
+}
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 15000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds) {
+            return false;
+        }
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+void Stop(QProcess* process)
+{
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(5000);
+    }
+}
+
+} // namespace
+
+class tst_commandline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void PowerWordPrintsOneLineAndEnds_data();
+    void PowerWordPrintsOneLineAndEnds();
+    void PowerWordInCapitalsStartsTheProgram();
+    void SecondInstanceRefusesWhateverItsCommandLine();
+    void SimultaneousStartsLeaveOneRunning();
+    void KilledInstanceDoesNotBlockTheNextStart();
+};
+
+void tst_commandline::PowerWordPrintsOneLineAndEnds_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("shutdownforce") << QStringList{"shutdownforce"} << "ExitWindowsEx(13, -1)";
+    QTest::newRow("shutdownnormal") << QStringList{"shutdownnormal"} << "ExitWindowsEx(25, -1)";
+    QTest::newRow("rebootnormal") << QStringList{"rebootnormal"} << "ExitWindowsEx(18, -1)";
+    QTest::newRow("rebootforce") << QStringList{"rebootforce"} << "ExitWindowsEx(6, -1)";
+    QTest::newRow("logoff") << QStringList{"logoff"} << "ExitWindowsEx(4, -1)";
+    QTest::newRow("hibernateforce") << QStringList{"hibernateforce"} << "SetSuspendState(1, 1, 0)";
+    QTest::newRow("hibernatenormal") << QStringList{"hibernatenormal"} << "SetSuspendState(1, 0, 0)";
+    QTest::newRow("suspendnormal") << QStringList{"suspendnormal"} << "SetSuspendState(0, 0, 0)";
+    QTest::newRow("suspendforce") << QStringList{"suspendforce"} << "SetSuspendState(0, 1, 0)";
+    QTest::newRow("logoff with rebootforce reboots") << QStringList{"logoff", "rebootforce"} << "ExitWindowsEx(6, -1)";
+    QTest::newRow("after a slash") << QStringList{"/shutdownforce"} << "ExitWindowsEx(13, -1)";
+}
+
+void tst_commandline::PowerWordPrintsOneLineAndEnds()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, call);
+    RealBinary binary;
+    const QStringList folderBefore = binary.FolderEntries();
+    const QString home = qEnvironmentVariable("HOME");
+    const QStringList homeBefore = FilesBelow(home);
+
+    std::unique_ptr<QProcess> process(binary.Start(QStringList{"--dry-run"} + arguments));
+    QVERIFY2(process->waitForFinished(15000), "a power word must end the program without a window");
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
+
+    const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: ") + call + QStringLiteral(" -> ")), qPrintable(lines[0]));
+    QCOMPARE(binary.FolderEntries(), folderBefore);
+    QCOMPARE(FilesBelow(home), homeBefore);
+}
+
+void tst_commandline::PowerWordInCapitalsStartsTheProgram()
+{
+    RealBinary binary;
+    std::unique_ptr<QProcess> process(binary.Start({"--dry-run", "SHUTDOWNFORCE"}));
+    QVERIFY(WaitFor([&] { return LockHolder(LockFile()) == process->processId(); }));
+    QVERIFY2(!process->waitForFinished(1000), "the window should stay open");
+    QVERIFY(process->readAllStandardOutput().isEmpty());
+    Stop(process.get());
+}
+
+void tst_commandline::SecondInstanceRefusesWhateverItsCommandLine()
+{
+    RealBinary binary;
+    std::unique_ptr<QProcess> first(binary.Start({"--dry-run"}));
+    QVERIFY(WaitFor([&] { return LockHolder(LockFile()) == first->processId(); }));
+
+    std::unique_ptr<QProcess> second(binary.Start({"--dry-run", "shutdownforce"}));
+    QByteArray said;
+    QVERIFY(WaitFor([&] {
+        second->waitForReadyRead(50);
+        said += second->readAllStandardError();
+        return said.contains("Corvane is already running!");
+    }));
+    // It waits for the user to close the message, having performed nothing.
+    QVERIFY(second->readAllStandardOutput().isEmpty());
+    QCOMPARE(LockHolder(LockFile()), first->processId());
+    Stop(second.get());
+    Stop(first.get());
+}
+
+void tst_commandline::SimultaneousStartsLeaveOneRunning()
+{
+    RealBinary binary;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < 6; ++i) {
+        auto* process = new QProcess();
+        process->setWorkingDirectory(binary.Folder());
+        processes.emplace_back(process);
+    }
+    for (auto& process : processes) {
+        process->start(binary.Path(), {"--dry-run"});
+    }
+    std::vector<QByteArray> said(processes.size());
+    const auto refused = [&] {
+        int count = 0;
+        for (size_t i = 0; i < processes.size(); ++i) {
+            said[i] += processes[i]->readAllStandardError();
+            count += said[i].contains("Corvane is already running!") ? 1 : 0;
+        }
+        return count;
+    };
+    QVERIFY(WaitFor([&] { return refused() == 5; }));
+    const qint64 holder = LockHolder(LockFile());
+    int running = 0;
+    for (size_t i = 0; i < processes.size(); ++i) {
+        if (!said[i].contains("Corvane is already running!")) {
+            ++running;
+            QCOMPARE(processes[i]->processId(), holder);
+            QCOMPARE(processes[i]->state(), QProcess::Running);
+        }
+    }
+    QCOMPARE(running, 1);
+    for (auto& process : processes) {
+        Stop(process.get());
+    }
+}
+
+void tst_commandline::KilledInstanceDoesNotBlockTheNextStart()
+{
+    RealBinary binary;
+    std::unique_ptr<QProcess> first(binary.Start({"--dry-run"}));
+    QVERIFY(WaitFor([&] { return LockHolder(LockFile()) == first->processId(); }));
+    ::kill(pid_t(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished(5000));
+
+    std::unique_ptr<QProcess> next(binary.Start({"--dry-run", "shutdownforce"}));
+    QVERIFY(next->waitForFinished(15000));
+    QCOMPARE(next->exitCode(), 0);
+    QVERIFY(next->readAllStandardOutput().startsWith("dry-run: ExitWindowsEx(13, -1)"));
+}
+
+CORVANE_TEST_MAIN(tst_commandline)
+#include "tst_commandline.moc"

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/Globals.h"
+#include "core/PowerWords.h"
+#include "core/modMain.h"
+#include "platform/recording/RecordingPlatform.h"
+#include "shell/frmMain.h"
+
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace corvane;
+using corvane::platform::MessageIcon;
+using corvane::platform::RecordingPlatform;
+
+class tst_modMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void PowerWordsPerformedWithoutWindow_data();
+    void PowerWordsPerformedWithoutWindow();
+    void OtherCommandLinesOpenTheWindow_data();
+    void OtherCommandLinesOpenTheWindow();
+    void SecondInstanceRefusedEvenWithPowerWord();
+    void AppFolderEndsInOneSlash_data();
+    void AppFolderEndsInOneSlash();
+
+private:
+    RecordingPlatform m_fake;
+};
+
+void tst_modMain::init()
+{
+    ResetProcessValues();
+    m_fake = {};
+    m_fake.Install();
+}
+
+void tst_modMain::cleanup()
+{
+    delete frmMain::Instance();
+}
+
+void tst_modMain::PowerWordsPerformedWithoutWindow_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("shutdownforce") << "shutdownforce" << "ExitWindowsEx(13, -1)";
+    QTest::newRow("shutdownnormal") << "shutdownnormal" << "ExitWindowsEx(25, -1)";
+    QTest::newRow("rebootnormal") << "rebootnormal" << "ExitWindowsEx(18, -1)";
+    QTest::newRow("rebootforce") << "rebootforce" << "ExitWindowsEx(6, -1)";
+    QTest::newRow("logoff") << "logoff" << "ExitWindowsEx(4, -1)";
+    QTest::newRow("hibernateforce") << "hibernateforce" << "SetSuspendState(1, 1, 0)";
+    QTest::newRow("hibernatenormal") << "hibernatenormal" << "SetSuspendState(1, 0, 0)";
+    QTest::newRow("suspendnormal") << "suspendnormal" << "SetSuspendState(0, 0, 0)";
+    QTest::newRow("suspendforce") << "suspendforce" << "SetSuspendState(0, 1, 0)";
+    QTest::newRow("log off and forced reboot: reboot comes first in the table")
+        << "logoff rebootforce" << "ExitWindowsEx(6, -1)";
+    QTest::newRow("suspendforce before hibernatenormal on the line still hibernates")
+        << "suspendforce hibernatenormal" << "SetSuspendState(1, 0, 0)";
+    QTest::newRow("after a slash") << "/shutdownnormal" << "ExitWindowsEx(25, -1)";
+    QTest::newRow("letters around it") << "xxrebootnormalyy" << "ExitWindowsEx(18, -1)";
+    QTest::newRow("with start-up words") << "minimized autotimer suspendnormal" << "SetSuspendState(0, 0, 0)";
+    QTest::newRow("blanks around it") << "   logoff   " << "ExitWindowsEx(4, -1)";
+}
+
+void tst_modMain::PowerWordsPerformedWithoutWindow()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(QString, operation);
+    m_fake.commandLine = commandLine;
+
+    const MainResult result = Main();
+
+    QVERIFY(!result.windowOpen);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(m_fake.calls.filter(QRegularExpression(QStringLiteral("^(ExitWindowsEx|SetSuspendState)"))),
+             QStringList{operation});
+    QVERIFY(frmMain::Instance() == nullptr);
+    QVERIFY(AppFolder.isEmpty());
+    QVERIFY(SettingsPath.isEmpty());
+    QVERIFY(m_fake.shownMessages.isEmpty());
+}
+
+void tst_modMain::OtherCommandLinesOpenTheWindow_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks only") << "    ";
+    QTest::newRow("power word in capitals") << "SHUTDOWNFORCE";
+    QTest::newRow("one capital letter") << "Logoff";
+    QTest::newRow("start-up words") << "minimized autotimer";
+    QTest::newRow("a broken word") << "shutdown force";
+}
+
+void tst_modMain::OtherCommandLinesOpenTheWindow()
+{
+    QFETCH(QString, commandLine);
+    m_fake.commandLine = commandLine;
+
+    const MainResult result = Main();
+
+    QVERIFY(result.windowOpen);
+    QCOMPARE(m_fake.calls, QStringList{"IsAnotherInstanceRunning"});
+    QVERIFY(frmMain::Instance() != nullptr);
+    QVERIFY(frmMain::Instance()->isVisible());
+    QCOMPARE(frmMain::Instance()->windowTitle(), QStringLiteral("Corvane 3.62"));
+    QVERIFY(!IsQuitting);
+    QVERIFY(!IsStarting);
+}
+
+void tst_modMain::SecondInstanceRefusedEvenWithPowerWord()
+{
+    m_fake.anotherInstanceRunning = true;
+    m_fake.commandLine = QStringLiteral("shutdownforce");
+
+    const MainResult result = Main();
+
+    QVERIFY(!result.windowOpen);
+    QCOMPARE(m_fake.shownMessages.size(), 1);
+    QCOMPARE(m_fake.shownMessages[0].text, QStringLiteral("Corvane is already running!"));
+    QCOMPARE(m_fake.shownMessages[0].title, QStringLiteral("Corvane"));
+    QCOMPARE(m_fake.shownMessages[0].icon, MessageIcon::Information);
+    QCOMPARE(m_fake.calls, (QStringList{"IsAnotherInstanceRunning", "MessageBox(Corvane is already running!)"}));
+    QVERIFY(IsQuitting);
+    QVERIFY(frmMain::Instance() == nullptr);
+}
+
+void tst_modMain::AppFolderEndsInOneSlash_data()
+{
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<QString>("appFolder");
+    QTest::newRow("plain folder") << "/home/ann/.config/corvane" << "/home/ann/.config/corvane/";
+    QTest::newRow("already ends in a slash") << "/opt/corvane/" << "/opt/corvane/";
+    QTest::newRow("root") << "/" << "/";
+}
+
+void tst_modMain::AppFolderEndsInOneSlash()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(QString, appFolder);
+    m_fake.programFolder = programFolder;
+
+    QVERIFY(Main().windowOpen);
+
+    QCOMPARE(AppFolder, appFolder);
+    QCOMPARE(SettingsPath, appFolder + QStringLiteral("settings.ini"));
+}
+
+CORVANE_TEST_MAIN(tst_modMain)
+#include "tst_modMain.moc"

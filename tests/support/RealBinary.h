@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace corvane::test {
+
+// A copy of the built corvane in a temporary folder marked portable, so the program keeps its files there.
+class RealBinary
+{
+public:
+    RealBinary();
+
+    QString Folder() const { return m_folder.path(); }
+    QString Path() const { return m_folder.path() + QStringLiteral("/corvane"); }
+    // The folder's entries, "portable" and the program itself included.
+    QStringList FolderEntries() const;
+
+    // Started with the test's private environment.
+    QProcess* Start(const QStringList& arguments);
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// The process that holds the flock on the file, read from /proc/locks; 0 when nobody holds it.
+qint64 LockHolder(const QString& path);
+
+// Every file below the folder, relative to it.
+QStringList FilesBelow(const QString& folder);
+
+} // namespace corvane::test

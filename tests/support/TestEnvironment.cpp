@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestEnvironment.h"
+
+#include <QDir>
+
+namespace corvane::test {
+
+TestEnvironment::TestEnvironment() : m_root(QDir::tempPath() + QStringLiteral("/corvane-test-XXXXXX"))
+{
+    QDir().mkpath(ConfigHome());
+    QDir().mkpath(RuntimeDir());
+    QFile::setPermissions(RuntimeDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", Home().toUtf8());
+    qputenv("XDG_CONFIG_HOME", ConfigHome().toUtf8());
+    qputenv("XDG_DATA_HOME", (Home() + QStringLiteral("/.local/share")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (Home() + QStringLiteral("/.cache")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", RuntimeDir().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A bus that leads nowhere unless a test starts its own.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/corvane-test-system-bus");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/corvane-test-session-bus");
+    qunsetenv("XDG_SESSION_ID");
+}
+
+} // namespace corvane::test
