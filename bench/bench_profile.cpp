@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The profile engine against plain file I/O of the same bytes, at the largest schedule the file can hold:
+// 32767 tasks of seven keys each, written in the order the schedule is saved.
+#include "settings/ProfileFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+using namespace corvane;
+
+namespace {
+
+constexpr int kTasks = 32767;
+
+const QStringList& Sections()
+{
+    static const QStringList sections = {"ListItems", "SubItems1", "SubItems1Tag", "SubItems2",
+                                         "SubItems2Tag", "Checked", "Tag"};
+    return sections;
+}
+
+QString ValueFor(int section, int task)
+{
+    switch (section) {
+    case 0:
+        return QStringLiteral("Backup reminder %1").arg(task);
+    case 1:
+        return QStringLiteral("Display Message");
+    case 2:
+        return QStringLiteral("13.12.2026");
+    case 3:
+        return QStringLiteral("12:30:00 Every day");
+    case 4:
+        return QStringLiteral("Time for lunch");
+    case 5:
+        return QStringLiteral("True");
+    default:
+        return QStringLiteral("e-12:30:00");
+    }
+}
+
+// The texts as the task list holds them, made once: the benchmark times the engine, not the formatting.
+struct Texts
+{
+    QStringList keys;
+    std::vector<QStringList> values;
+    Texts()
+    {
+        values.resize(size_t(Sections().size()));
+        for (int task = 1; task <= kTasks; ++task) {
+            keys << QStringLiteral(" %1").arg(task);
+            for (int section = 0; section < Sections().size(); ++section) {
+                values[size_t(section)] << ValueFor(section, task);
+            }
+        }
+    }
+};
+
+const Texts& texts()
+{
+    static const Texts t;
+    return t;
+}
+
+ProfileFile BuildSchedule()
+{
+    ProfileFile profile;
+    profile.SetValue(QStringLiteral("General"), QStringLiteral("ListItemCount"), QStringLiteral(" %1").arg(kTasks));
+    const Texts& t = texts();
+    for (int task = 0; task < kTasks; ++task) {
+        for (int section = 0; section < Sections().size(); ++section) {
+            profile.SetValue(Sections()[section], t.keys[task], t.values[size_t(section)][task]);
+        }
+    }
+    return profile;
+}
+
+struct Scratch
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("schedule.ini"));
+    QByteArray bytes = BuildSchedule().ToBytes();
+};
+
+Scratch& scratch()
+{
+    static Scratch s;
+    return s;
+}
+
+void BM_BatchWrite(benchmark::State& state)
+{
+    scratch();
+    for (auto _ : state) {
+        ProfileFile profile = BuildSchedule();
+        benchmark::DoNotOptimize(profile.Save(scratch().path));
+    }
+    state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
+}
+
+// One write of the same bytes, as a plain program would do it.
+void BM_PlainWrite(benchmark::State& state)
+{
+    scratch();
+    for (auto _ : state) {
+        QFile file(scratch().path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        benchmark::DoNotOptimize(file.write(scratch().bytes));
+        file.close();
+    }
+    state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
+}
+
+// The same, made as durable as the engine's save: new file, flush to disk, rename.
+void BM_PlainAtomicWrite(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QSaveFile file(scratch().path);
+        file.open(QIODevice::WriteOnly);
+        file.write(scratch().bytes);
+        benchmark::DoNotOptimize(file.commit());
+    }
+    state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
+}
+
+void BM_BatchRead(benchmark::State& state)
+{
+    {
+        QFile file(scratch().path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(scratch().bytes);
+    }
+    for (auto _ : state) {
+        ProfileFile profile;
+        profile.Load(scratch().path);
+        qsizetype total = 0;
+        for (const QString& key : texts().keys) {
+            for (const QString& section : Sections()) {
+                total += ReadLimit(profile.Value(section, key)).size();
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
+}
+
+void BM_PlainRead(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QFile file(scratch().path);
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(file.readAll());
+    }
+    state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
+}
+
+// One key the way settings are written: read the file, change the key, replace the file.
+void BM_WriteOneSetting(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteProfileString(path, QStringLiteral("Time"), QStringLiteral("RelativeMinutes"),
+                                                    QString::number(state.iterations())));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BatchWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainAtomicWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteOneSetting)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

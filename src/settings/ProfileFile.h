@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+// An INI file held in memory the way the Windows profile functions see it: "[Section]" lines open sections,
+// "key=value" lines give values (the value is the rest of the line after the first "="), section and key names
+// match without regard to case or surrounding blanks, and the first of duplicate sections or keys wins. Lines
+// it does not understand, invalid UTF-8 included, are written back byte for byte.
+//
+// Load once and answer many keys; set many keys and save once. Saving replaces the file atomically.
+class ProfileFile
+{
+public:
+    // The longest value a read hands back, in characters: the profile functions read through 255 characters,
+    // one of them the terminator.
+    static constexpr qsizetype kMaxValueLength = 254;
+
+    ProfileFile() = default;
+
+    // A missing file gives an empty profile and true; an unreadable one gives false.
+    bool Load(const QString& path);
+    // CR LF line ends, UTF-8. False when the file could not be written; it is then unchanged.
+    bool Save(const QString& path) const;
+
+    bool Contains(const QString& section, const QString& key) const;
+    // The whole stored value, or "" when the section or key is missing.
+    QString Value(const QString& section, const QString& key) const;
+    // Replaces the key's value in place, or appends the key at the end of its section, or appends the section
+    // at the end of the file. Line breaks in the value would split the line and become blanks.
+    void SetValue(const QString& section, const QString& key, const QString& value);
+
+    // The file's text as Save writes it.
+    QByteArray ToBytes() const;
+
+private:
+    // A line's bytes inside m_text, without its line end.
+    struct Span
+    {
+        qsizetype offset = 0;
+        qsizetype length = 0;
+    };
+
+    // A name as compared: trimmed and case-folded. Short names stay inside std::string, free of allocations.
+    struct Name
+    {
+        std::string folded;
+        friend bool operator==(const Name&, const Name&) = default;
+        friend size_t qHash(const Name& name, size_t seed) noexcept
+        {
+            return qHashBits(name.folded.data(), name.folded.size(), seed);
+        }
+    };
+
+    struct Section
+    {
+        bool hasHeader = false;       // false only for the lines before the first header
+        Span header;
+        std::vector<Span> lines;
+        QHash<Name, qsizetype> keys;  // key -> index in lines of its first occurrence
+        qsizetype insertAt = 0;       // after the last non-blank line: where a new key goes
+    };
+
+    static Name Fold(QByteArrayView name);
+    static Name Fold(QStringView name);
+    QByteArrayView Bytes(Span span) const { return QByteArrayView(m_text.constData() + span.offset, span.length); }
+    Span Append(QByteArrayView bytes);
+    void Parse();
+    const Section* Find(const QString& section) const;
+    Section* Find(const QString& section);
+
+    QByteArray m_text; // the file as read, then every line added since
+    std::vector<Section> m_sections;
+    QHash<Name, qsizetype> m_sectionIndex;            // name -> index of its first occurrence
+    mutable QHash<QString, qsizetype> m_lookupCache; // a section name as a caller spelled it -> index
+};
+
+// One key, read as GetPrivateProfileString does: "" for a missing file, section or key; at most 254 characters.
+QString ReadProfileString(const QString& path, const QString& section, const QString& key);
+// One key, written as WritePrivateProfileString does, in one atomic replace; false when it failed.
+bool WriteProfileString(const QString& path, const QString& section, const QString& key, const QString& value);
+
+// The first 254 characters of a stored value, never splitting a character in two.
+QString ReadLimit(const QString& value);
+
+} // namespace corvane

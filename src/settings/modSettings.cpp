@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/modSettings.h"
+
+#include "common/Globals.h"
+#include "common/Numbers.h"
+#include "common/modCorvane.h"
+#include "platform/Platform.h"
+#include "settings/ProfileFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace corvane {
+
+using namespace platform;
+
+const QStringList& DefaultSettingsLines()
+{
+    static const QStringList lines = {
+        QStringLiteral("[General]"),
+        QStringLiteral("RunOnStartup=0"),
+        QStringLiteral("AutoTimer=0"),
+        QStringLiteral("RunMinimized=0"),
+        QStringLiteral("MinimizeToTray=1"),
+        QStringLiteral("DefaultAction=0"),
+        QStringLiteral("FileName="),
+        QStringLiteral("FileParameters="),
+        QStringLiteral("Message=Alert!"),
+        QStringLiteral("ForceShutdown=1"),
+        QStringLiteral("MinVolume=0"),
+        QStringLiteral("CloseMinimize=0"),
+        QStringLiteral("ShutDownConfirmation=1"),
+        QStringLiteral("ShutdownConfirmationTimeout=10"),
+        QStringLiteral("NoNoticeOnStartup=0"),
+        QStringLiteral("DecreaseVolume=0"),
+        QStringLiteral("EnableScheduling=1"),
+        QStringLiteral("StartProgram=0"),
+        QStringLiteral("StartProgramFile="),
+        QStringLiteral("StartProgramParams="),
+        QStringLiteral("StartProgramTime="),
+        QStringLiteral("[Time]"),
+        QStringLiteral("UseAbsoluteTime=0"),
+        QStringLiteral("RelativeMinutes=5"),
+        QStringLiteral("AbsoluteHour=-1"),
+        QStringLiteral("AbsoluteMin=-1"),
+        QStringLiteral("AbsoluteSec=-1"),
+        QStringLiteral("[WindowPos]"),
+        QStringLiteral("frmMainX="),
+        QStringLiteral("frmMainY="),
+    };
+    return lines;
+}
+
+void WriteSetting(const QString& section, const QString& key, const QString& value)
+{
+    // Every write reads the file afresh, so nothing cached can outlive a change made on disk.
+    if (!WriteProfileString(SettingsPath, section, key, value)) {
+        messageBoxes().Show(QStringLiteral("Unable to write settings! Please check if you have got write "
+                                           "permissions to ") +
+                                SettingsPath + QStringLiteral("."),
+                            QStringLiteral("Corvane"), MessageIcon::Information);
+    }
+}
+
+QString ReadSetting(const QString& section, const QString& key, const QString& file)
+{
+    if (!FileExists(SettingsPath)) {
+        // Only a file that is really gone is replaced by the defaults: one that exists but cannot be read
+        // (left behind by another user, say) still holds the user's settings, and the failed writes will say why.
+        if (!QFile::exists(SettingsPath)) {
+            CreateDefaultSettings();
+        }
+        return {};
+    }
+    const QString path = file == QLatin1String("0") ? SettingsPath : file;
+    ProfileFile profile;
+    if (!profile.Load(path)) {
+        return {};
+    }
+    return ReadLimit(profile.Value(section, key));
+}
+
+void CreateDefaultSettings()
+{
+    QSaveFile file(AppFolder + QStringLiteral("settings.ini"));
+    const QByteArray bytes = (DefaultSettingsLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        messageBoxes().Show(QStringLiteral("Error while creating settings file!"), QStringLiteral("Corvane"),
+                            MessageIcon::Critical);
+    }
+}
+
+double SettingNumber(const QString& value)
+{
+    return LeadingNumber(value);
+}
+
+bool SettingFlag(const QString& value)
+{
+    return SettingNumber(value) == 1;
+}
+
+} // namespace corvane

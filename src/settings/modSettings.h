@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace corvane {
+
+// Writes one key of settings.ini at once; a failure is told to the user and the caller goes on.
+void WriteSetting(const QString& section, const QString& key, const QString& value);
+
+// One key of settings.ini ("0" as file means settings.ini), "" when the key or section is missing. A missing
+// settings.ini is recreated with the defaults, and that read returns "".
+QString ReadSetting(const QString& section, const QString& key, const QString& file = QStringLiteral("0"));
+
+// Replaces settings.ini by the default file.
+void CreateDefaultSettings();
+
+// The 30 lines of the default settings.ini, in order.
+const QStringList& DefaultSettingsLines();
+
+// A stored value as a number: its leading decimal number, 0 when empty or not numeric.
+double SettingNumber(const QString& value);
+// A stored flag: on only when its number equals 1 ("1.0" is on, "2" is off).
+bool SettingFlag(const QString& value);
+
+} // namespace corvane

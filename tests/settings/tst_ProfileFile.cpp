@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/ProfileFile.h"
+
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+
+using namespace corvane::test;
+
+class tst_ProfileFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void Read_data();
+    void Read();
+    void Write_data();
+    void Write();
+    void ReadLimit_data();
+    void ReadLimit();
+    void DamagedFilesNeverCrash_data();
+    void DamagedFilesNeverCrash();
+    void BatchWriteEqualsKeyByKey();
+    void FailedWriteLeavesTheOldFile();
+    void UnreadableFileIsNotReplaced();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_ProfileFile::Read_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray basic = "[General]\r\nRunOnStartup=1\r\nMessage=Good night, see you\r\n[Time]\r\nRelativeMinutes=15\r\n";
+    QTest::newRow("plain key") << basic << "General" << "RunOnStartup" << "1";
+    QTest::newRow("names without regard to case") << basic << "gEnErAl" << "runonstartup" << "1";
+    QTest::newRow("other section") << basic << "Time" << "RelativeMinutes" << "15";
+    QTest::newRow("missing key") << basic << "General" << "Nothing" << "";
+    QTest::newRow("missing section") << basic << "Nothing" << "RunOnStartup" << "";
+    QTest::newRow("key of another section") << basic << "Time" << "RunOnStartup" << "";
+    QTest::newRow("blanks around the key name") << QByteArray("[S]\r\n  1 =x\r\n") << "S" << " 1" << "x";
+    QTest::newRow("bare number finds key with blank") << QByteArray("[S]\r\n 1=x\r\n") << "S" << "1" << "x";
+    QTest::newRow("blanks around the section name") << QByteArray("[ S ]\r\nk=v\r\n") << "s" << "k" << "v";
+    QTest::newRow("value is the rest after the first =") << QByteArray("[S]\r\nk=a=b\r\n") << "S" << "k" << "a=b";
+    QTest::newRow("blanks in the value kept") << QByteArray("[S]\r\nk=  two  \r\n") << "S" << "k" << "  two  ";
+    QTest::newRow("empty value") << QByteArray("[S]\r\nk=\r\n") << "S" << "k" << "";
+    QTest::newRow("duplicate keys: first wins") << QByteArray("[S]\r\nk=1\r\nK=2\r\n") << "S" << "k" << "1";
+    QTest::newRow("duplicate sections: first wins") << QByteArray("[S]\r\nk=1\r\n[s]\r\nk=2\r\nj=3\r\n") << "S" << "k"
+                                                     << "1";
+    QTest::newRow("key only in the duplicate section") << QByteArray("[S]\r\nk=1\r\n[s]\r\nj=3\r\n") << "S" << "j"
+                                                       << "";
+    QTest::newRow("LF line ends") << QByteArray("[S]\nk=1\nj=2\n") << "S" << "j" << "2";
+    QTest::newRow("lone CR line ends") << QByteArray("[S]\rk=1\rj=2\r") << "S" << "j" << "2";
+    QTest::newRow("no trailing newline") << QByteArray("[S]\r\nk=last") << "S" << "k" << "last";
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[S]\r\nk=1\r\n") << "S" << "k" << "1";
+    QTest::newRow("header without ]") << QByteArray("[S\r\nk=1\r\n") << "S" << "k" << "1";
+    QTest::newRow("key before any section is in none") << QByteArray("k=0\r\n[S]\r\n") << "S" << "k" << "";
+    QTest::newRow("comment line is no key") << QByteArray("[S]\r\n;k=1\r\n") << "S" << ";k" << "";
+    QTest::newRow("UTF-8 value") << QByteArray("[S]\r\nMessage=Gute Nacht, Jürgen ☾\r\n") << "S" << "message"
+                                 << "Gute Nacht, Jürgen ☾";
+    QTest::newRow("NUL and invalid bytes elsewhere") << QByteArray("[S]\r\nx=\xff\xfe\0\x01\r\nk=1\r\n", 22) << "S"
+                                                     << "k" << "1";
+}
+
+void tst_ProfileFile::Read()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    const QString path = m_dir.filePath(QStringLiteral("read.ini"));
+    QVERIFY(WriteBytes(path, file));
+    QCOMPARE(ReadProfileString(path, section, key), expected);
+}
+
+void tst_ProfileFile::Write_data()
+{
+    QTest::addColumn<QByteArray>("before"); // "<none>" for a missing file
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("replaced in place, other lines kept")
+        << QByteArray("; mine\r\n[S]\r\na=1\r\n\r\nk=old\r\nz=2\r\n[T]\r\n") << "S" << "k" << "new"
+        << QByteArray("; mine\r\n[S]\r\na=1\r\n\r\nk=new\r\nz=2\r\n[T]\r\n");
+    QTest::newRow("key spelled differently replaced in place")
+        << QByteArray("[General]\r\nShutdownConfirmationTimeout=10\r\n") << "general" << "ShutDownConfirmationTimeout"
+        << "20" << QByteArray("[General]\r\nShutDownConfirmationTimeout=20\r\n");
+    QTest::newRow("missing key at the end of its section")
+        << QByteArray("[General]\r\nStartProgramTime=\r\n[Time]\r\nUseAbsoluteTime=0\r\n") << "General"
+        << "MaxDeflection" << "3"
+        << QByteArray("[General]\r\nStartProgramTime=\r\nMaxDeflection=3\r\n[Time]\r\nUseAbsoluteTime=0\r\n");
+    QTest::newRow("missing key before the blank lines that end the section")
+        << QByteArray("[S]\r\na=1\r\n\r\n\r\n[T]\r\n") << "S" << "b" << "2"
+        << QByteArray("[S]\r\na=1\r\nb=2\r\n\r\n\r\n[T]\r\n");
+    QTest::newRow("missing section at the end of the file")
+        << QByteArray("[S]\r\na=1\r\n") << "New" << "k" << "v" << QByteArray("[S]\r\na=1\r\n[New]\r\nk=v\r\n");
+    QTest::newRow("missing file created") << QByteArray("<none>") << "General" << "k" << "v"
+                                          << QByteArray("[General]\r\nk=v\r\n");
+    QTest::newRow("empty file") << QByteArray("") << "S" << "k" << "v" << QByteArray("[S]\r\nk=v\r\n");
+    QTest::newRow("key names written without blanks") << QByteArray("<none>") << "S" << " 1" << "x"
+                                                      << QByteArray("[S]\r\n1=x\r\n");
+    QTest::newRow("LF file written back with CR LF") << QByteArray("[S]\na=1\nk=0") << "S" << "k" << "1"
+                                                     << QByteArray("[S]\r\na=1\r\nk=1\r\n");
+    QTest::newRow("invalid bytes in other lines kept byte for byte")
+        << QByteArray("[S]\r\nx=\xff\xfe\r\nk=0\r\n") << "S" << "k" << "1" << QByteArray("[S]\r\nx=\xff\xfe\r\nk=1\r\n");
+    QTest::newRow("line break in a value cannot split the line")
+        << QByteArray("<none>") << "S" << "k" << "one\r\ntwo\nthree" << QByteArray("[S]\r\nk=one two three\r\n");
+    QTest::newRow("empty value") << QByteArray("[S]\r\nk=1\r\n") << "S" << "k" << "" << QByteArray("[S]\r\nk=\r\n");
+    QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF[S]\r\nk=0\r\n") << "S" << "k" << "1"
+                                             << QByteArray("[S]\r\nk=1\r\n");
+}
+
+void tst_ProfileFile::Write()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    const QString path = m_dir.filePath(QStringLiteral("write.ini"));
+    QFile::remove(path);
+    if (before != "<none>") {
+        QVERIFY(WriteBytes(path, before));
+    }
+    QVERIFY(WriteProfileString(path, section, key, value));
+    QCOMPARE(ReadBytes(path), after);
+    QCOMPARE(QDir(m_dir.path()).entryList({"write*"}, QDir::Files | QDir::Hidden), QStringList{"write.ini"}); // no temporary left behind
+}
+
+void tst_ProfileFile::ReadLimit_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+    const QString clef = QString::fromUtf8("𝄞"); // outside the BMP: two UTF-16 units
+    QTest::newRow("300 characters read back as 254") << QString(300, 'x') << QString(254, 'x');
+    QTest::newRow("254 characters whole") << QString(254, 'y') << QString(254, 'y');
+    QTest::newRow("253 plus a wide character keeps it") << QString(253, 'a') + clef + "b" << QString(253, 'a') + clef;
+    QTest::newRow("wide characters counted as one each") << clef.repeated(300) << clef.repeated(254);
+    QTest::newRow("umlauts counted as characters") << QString(300, QChar(0xFC)) << QString(254, QChar(0xFC));
+}
+
+void tst_ProfileFile::ReadLimit()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    const QString path = m_dir.filePath(QStringLiteral("limit.ini"));
+    QFile::remove(path);
+    QVERIFY(WriteProfileString(path, QStringLiteral("S"), QStringLiteral("k"), value));
+    QCOMPARE(ReadProfileString(path, QStringLiteral("S"), QStringLiteral("k")), expected);
+    ProfileFile whole;
+    QVERIFY(whole.Load(path));
+    QCOMPARE(whole.Value(QStringLiteral("S"), QStringLiteral("k")), value); // stored in full
+}
+
+void tst_ProfileFile::DamagedFilesNeverCrash_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("a line of a megabyte") << ("[S]\r\nk=" + QByteArray(1 << 20, 'x') + "\r\nj=1\r\n");
+    QTest::newRow("only NUL bytes") << QByteArray(4096, '\0');
+    QTest::newRow("random bytes") << [] {
+        QByteArray bytes;
+        quint32 state = 12345;
+        for (int i = 0; i < 65536; ++i) {
+            state = state * 1103515245u + 12345u;
+            bytes += char(state >> 24);
+        }
+        return bytes;
+    }();
+    QTest::newRow("brackets and equals only") << QByteArray("[\r\n]\r\n=\r\n[]\r\n==\r\n[=]\r\n");
+}
+
+void tst_ProfileFile::DamagedFilesNeverCrash()
+{
+    QFETCH(QByteArray, file);
+    const QString path = m_dir.filePath(QStringLiteral("damaged.ini"));
+    QVERIFY(WriteBytes(path, file));
+    ProfileFile profile;
+    QVERIFY(profile.Load(path));
+    profile.Value(QStringLiteral("S"), QStringLiteral("k"));
+    profile.SetValue(QStringLiteral("S"), QStringLiteral("new"), QStringLiteral("v"));
+    QVERIFY(profile.Save(path));
+    QCOMPARE(ReadProfileString(path, QStringLiteral("S"), QStringLiteral("new")), QStringLiteral("v"));
+}
+
+void tst_ProfileFile::BatchWriteEqualsKeyByKey()
+{
+    const QByteArray start = "; kept\r\n[General]\r\nListItemCount=9\r\n[Other]\r\nx=1\r\n";
+    const QString oneByOne = m_dir.filePath(QStringLiteral("one.ini"));
+    const QString batch = m_dir.filePath(QStringLiteral("batch.ini"));
+    QVERIFY(WriteBytes(oneByOne, start));
+    QVERIFY(WriteBytes(batch, start));
+
+    ProfileFile profile;
+    QVERIFY(profile.Load(batch));
+    const QStringList sections = {"General", "ListItems", "SubItems1", "Checked"};
+    for (int i = 1; i <= 20; ++i) {
+        for (const QString& section : sections) {
+            const QString key = QStringLiteral(" %1").arg(i);
+            const QString value = QStringLiteral("%1-%2").arg(section).arg(i * 7 % 5);
+            QVERIFY(WriteProfileString(oneByOne, section, key, value));
+            profile.SetValue(section, key, value);
+        }
+    }
+    profile.SetValue(QStringLiteral("general"), QStringLiteral("listitemcount"), QStringLiteral(" 20"));
+    QVERIFY(WriteProfileString(oneByOne, QStringLiteral("general"), QStringLiteral("listitemcount"), " 20"));
+    QVERIFY(profile.Save(batch));
+    QCOMPARE(ReadBytes(batch), ReadBytes(oneByOne));
+}
+
+void tst_ProfileFile::FailedWriteLeavesTheOldFile()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/settings.ini");
+    const QByteArray old = "[General]\r\nMessage=keep me\r\n";
+    QVERIFY(WriteBytes(path, old));
+
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool bypass = !PermissionsBind(folder);
+    const bool written = WriteProfileString(path, QStringLiteral("General"), QStringLiteral("Message"), "lost");
+    const QByteArray after = ReadBytes(path);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (bypass) {
+        QSKIP("this user writes regardless of permissions (root with CAP_DAC_OVERRIDE)");
+    }
+    QVERIFY(!written);
+    QCOMPARE(after, old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"settings.ini"});
+}
+
+void tst_ProfileFile::UnreadableFileIsNotReplaced()
+{
+    const QString path = m_dir.filePath(QStringLiteral("unreadable.ini"));
+    const QByteArray old = "[General]\r\nMessage=keep me\r\n";
+    QVERIFY(WriteBytes(path, old));
+    QFile::setPermissions(path, QFileDevice::WriteOwner);
+    QFile probe(path);
+    if (probe.open(QIODevice::ReadOnly)) {
+        QSKIP("this user reads files regardless of their permissions (root with CAP_DAC_OVERRIDE)");
+    }
+    QVERIFY(!WriteProfileString(path, QStringLiteral("General"), QStringLiteral("Other"), "x"));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(ReadBytes(path), old);
+}
+
+CORVANE_TEST_MAIN(tst_ProfileFile)
+#include "tst_ProfileFile.moc"

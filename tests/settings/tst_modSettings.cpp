@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/Globals.h"
+#include "platform/recording/RecordingPlatform.h"
+#include "settings/modSettings.h"
+
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+using corvane::platform::MessageIcon;
+using corvane::platform::RecordingPlatform;
+
+namespace {
+
+const QByteArray kDefaultFile = "[General]\r\nRunOnStartup=0\r\nAutoTimer=0\r\nRunMinimized=0\r\nMinimizeToTray=1\r\n"
+                                "DefaultAction=0\r\nFileName=\r\nFileParameters=\r\nMessage=Alert!\r\nForceShutdown=1\r\n"
+                                "MinVolume=0\r\nCloseMinimize=0\r\nShutDownConfirmation=1\r\n"
+                                "ShutdownConfirmationTimeout=10\r\nNoNoticeOnStartup=0\r\nDecreaseVolume=0\r\n"
+                                "EnableScheduling=1\r\nStartProgram=0\r\nStartProgramFile=\r\nStartProgramParams=\r\n"
+                                "StartProgramTime=\r\n[Time]\r\nUseAbsoluteTime=0\r\nRelativeMinutes=5\r\n"
+                                "AbsoluteHour=-1\r\nAbsoluteMin=-1\r\nAbsoluteSec=-1\r\n[WindowPos]\r\nfrmMainX=\r\n"
+                                "frmMainY=\r\n";
+
+} // namespace
+
+using namespace corvane::test;
+
+class tst_modSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void DefaultFileHasItsThirtyLines();
+    void MissingFileIsRecreatedOnRead();
+    void FirstWriteOfANewKeyEndsItsSection();
+    void KeyNamesIgnoreCase();
+    void LongValueReadsBackCut();
+    void WriteToDeletedFileHoldsOnlyThatKey();
+    void WriteFailureIsTold();
+    void CreationFailureIsToldOnEveryRead();
+    void UnreadableFileIsNeverReplaced();
+    void Numbers_data();
+    void Numbers();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    RecordingPlatform m_fake;
+};
+
+void tst_modSettings::init()
+{
+    ResetProcessValues();
+    m_dir = std::make_unique<QTemporaryDir>();
+    AppFolder = m_dir->path() + QLatin1Char('/');
+    SettingsPath = AppFolder + QStringLiteral("settings.ini");
+    m_fake = {};
+    m_fake.Install();
+}
+
+void tst_modSettings::DefaultFileHasItsThirtyLines()
+{
+    CreateDefaultSettings();
+    QCOMPARE(ReadBytes(SettingsPath), kDefaultFile);
+    QCOMPARE(DefaultSettingsLines().size(), 30);
+    QVERIFY(m_fake.shownMessages.isEmpty());
+}
+
+void tst_modSettings::MissingFileIsRecreatedOnRead()
+{
+    QCOMPARE(ReadSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes")), QString());
+    QCOMPARE(ReadBytes(SettingsPath), kDefaultFile);
+    QCOMPARE(ReadSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes")), QStringLiteral("5"));
+    QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("MaxDeflection")), QString());
+    QVERIFY(m_fake.shownMessages.isEmpty());
+}
+
+void tst_modSettings::FirstWriteOfANewKeyEndsItsSection()
+{
+    CreateDefaultSettings();
+    WriteSetting(QStringLiteral("General"), QStringLiteral("MaxDeflection"), QStringLiteral("3"));
+    QByteArray expected = kDefaultFile;
+    expected.replace("StartProgramTime=\r\n", "StartProgramTime=\r\nMaxDeflection=3\r\n");
+    QCOMPARE(ReadBytes(SettingsPath), expected);
+}
+
+void tst_modSettings::KeyNamesIgnoreCase()
+{
+    CreateDefaultSettings();
+    QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("ShutDownConfirmationTimeout")),
+             QStringLiteral("10"));
+    WriteSetting(QStringLiteral("General"), QStringLiteral("ShutDownConfirmationTimeout"), QStringLiteral("25"));
+    QCOMPARE(ReadSetting(QStringLiteral("general"), QStringLiteral("ShutdownConfirmationTimeout")),
+             QStringLiteral("25"));
+    QCOMPARE(ReadBytes(SettingsPath).count("onfirmationTimeout"), 1);
+}
+
+void tst_modSettings::LongValueReadsBackCut()
+{
+    CreateDefaultSettings();
+    WriteSetting(QStringLiteral("General"), QStringLiteral("Message"), QString(300, QLatin1Char('m')));
+    QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("Message")), QString(254, QLatin1Char('m')));
+}
+
+void tst_modSettings::WriteToDeletedFileHoldsOnlyThatKey()
+{
+    CreateDefaultSettings();
+    QVERIFY(QFile::remove(SettingsPath));
+    WriteSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes"), QStringLiteral("45"));
+    QCOMPARE(ReadBytes(SettingsPath), QByteArray("[Time]\r\nRelativeMinutes=45\r\n"));
+}
+
+void tst_modSettings::WriteFailureIsTold()
+{
+    CreateDefaultSettings();
+    QFile::setPermissions(SettingsPath, QFileDevice::ReadOwner);
+    QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool binds = PermissionsBind(m_dir->path());
+    if (binds) {
+        WriteSetting(QStringLiteral("General"), QStringLiteral("Message"), QStringLiteral("lost"));
+    }
+    QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!binds) {
+        QSKIP("this user writes regardless of permissions (root with CAP_DAC_OVERRIDE)");
+    }
+    QCOMPARE(m_fake.shownMessages.size(), 1);
+    QCOMPARE(m_fake.shownMessages[0].text,
+             "Unable to write settings! Please check if you have got write permissions to " + SettingsPath + ".");
+    QCOMPARE(m_fake.shownMessages[0].title, QStringLiteral("Corvane"));
+    QCOMPARE(m_fake.shownMessages[0].icon, MessageIcon::Information);
+    QCOMPARE(ReadBytes(SettingsPath), kDefaultFile);
+}
+
+void tst_modSettings::CreationFailureIsToldOnEveryRead()
+{
+    QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool binds = PermissionsBind(m_dir->path());
+    QStringList reads;
+    if (binds) {
+        reads << ReadSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes"))
+              << ReadSetting(QStringLiteral("General"), QStringLiteral("Message"));
+    }
+    QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!binds) {
+        QSKIP("this user writes regardless of permissions (root with CAP_DAC_OVERRIDE)");
+    }
+    QCOMPARE(reads, (QStringList{"", ""}));
+    QCOMPARE(m_fake.shownMessages.size(), 2);
+    QCOMPARE(m_fake.shownMessages[1].text, QStringLiteral("Error while creating settings file!"));
+    QCOMPARE(m_fake.shownMessages[1].icon, MessageIcon::Critical);
+    QVERIFY(!QFile::exists(SettingsPath));
+}
+
+void tst_modSettings::UnreadableFileIsNeverReplaced()
+{
+    const QByteArray mine = "[General]\r\nMessage=my own words\r\n";
+    QVERIFY(WriteBytes(SettingsPath, mine));
+    QFile::setPermissions(SettingsPath, QFileDevice::WriteOwner);
+    QFile probe(SettingsPath);
+    if (probe.open(QIODevice::ReadOnly)) {
+        QSKIP("this user reads files regardless of their permissions (root with CAP_DAC_OVERRIDE)");
+    }
+    QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("Message")), QString());
+    QFile::setPermissions(SettingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(ReadBytes(SettingsPath), mine);
+}
+
+void tst_modSettings::Numbers_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<bool>("flag");
+    QTest::newRow("1") << "1" << 1.0 << true;
+    QTest::newRow("1.0 is on") << "1.0" << 1.0 << true;
+    QTest::newRow("2 is off") << "2" << 2.0 << false;
+    QTest::newRow("0") << "0" << 0.0 << false;
+    QTest::newRow("empty") << "" << 0.0 << false;
+    QTest::newRow("a word") << "yes" << 0.0 << false;
+    QTest::newRow("leading number") << "300 seconds" << 300.0 << false;
+    QTest::newRow("negative") << "-1" << -1.0 << false;
+    QTest::newRow("decimal") << "23.7" << 23.7 << false;
+}
+
+void tst_modSettings::Numbers()
+{
+    QFETCH(QString, value);
+    QFETCH(double, number);
+    QFETCH(bool, flag);
+    QCOMPARE(SettingNumber(value), number);
+    QCOMPARE(SettingFlag(value), flag);
+}
+
+CORVANE_TEST_MAIN(tst_modSettings)
+#include "tst_modSettings.moc"
