@@ -15,4 +15,12 @@ template <typename Step> void Guarded(Step&& step)
     }
 }
 
+// Runs the steps in order; a step that fails is passed over and the next one still runs.
+template <typename Steps> void RunGuardedSteps(const Steps& steps)
+{
+    for (const auto& step : steps) {
+        Guarded(step);
+    }
+}
+
 } // namespace corvane

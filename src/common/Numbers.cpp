@@ -85,6 +85,14 @@ double RoundHalfEven(double value)
     return std::nearbyint(value);
 }
 
+QString NumberText(double value)
+{
+    if (value == 0) {
+        return QStringLiteral("0"); // never "-0"
+    }
+    return QString::number(value, 'g', 15);
+}
+
 bool StrictNumber(QStringView text, double& value)
 {
     const QStringView trimmed = text.trimmed();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 namespace corvane {
@@ -11,6 +12,9 @@ double LeadingNumber(QStringView text);
 
 // Rounded to the nearest whole number, halves to the even one (2.5 gives 2, 3.5 gives 4).
 double RoundHalfEven(double value);
+
+// A number as the program writes it into a list or a file: 10 as "10", 2.5 as "2.5".
+QString NumberText(double value);
 
 // The whole text as a number, blanks around it allowed; false when it is anything else.
 bool StrictNumber(QStringView text, double& value);

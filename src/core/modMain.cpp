@@ -6,6 +6,14 @@
 #include "core/PowerWords.h"
 #include "platform/Platform.h"
 #include "shell/frmMain.h"
+#include "shell/Twips.h"
+#include "clock/modTime.h"
+#include "common/Numbers.h"
+#include "settings/modSettings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTreeWidget>
 
 #include <QApplication>
 
@@ -14,6 +22,11 @@
 namespace corvane {
 
 using namespace platform;
+
+QString FolderPath(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
 
 MainResult Main()
 {
@@ -33,12 +46,7 @@ MainResult Main()
         }
     }
 
-    Guarded([] {
-        AppFolder = session().ProgramFolder();
-        if (!AppFolder.endsWith(QLatin1Char('/'))) {
-            AppFolder += QLatin1Char('/');
-        }
-    });
+    Guarded([] { AppFolder = FolderPath(session().ProgramFolder()); });
     SettingsPath = AppFolder + QStringLiteral("settings.ini");
     IsQuitting = false;
     IsStarting = true;
@@ -56,8 +64,78 @@ bool InitMainWindow()
                    stderr);
         return false;
     }
+    Guarded([] {
+        if (SettingsFileMissing()) {
+            CreateDefaultSettings();
+        }
+    });
+    const QString commandLine = session().CommandLine();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
     frmMain* window = frmMain::Create();
+    TrayIconShown = false;
+    OpenWindowCount = 0;
+    Guarded([window] { window->RestoreWindowPosition(); });
+    TargetOnLaterDay = false;
+    window->lblCurrentTime->setText(CurrentTimeText());
+    window->lblCurrentDate->setText(CurrentDateText());
+    Guarded([window] { window->RefreshVolumeLabel(); });
     window->setWindowTitle(QStringLiteral("Corvane 3.62"));
+
+    for (int hour = 0; hour <= 23; ++hour) {
+        window->cmbHour->addItem(QString::number(hour));
+    }
+    window->cmbHour->setCurrentIndex(int(LeadingNumber(window->lblCurrentTime->text().left(2))));
+    for (int i = 0; i <= 59; ++i) {
+        window->cmbMinute->addItem(QString::number(i));
+        window->cmbSecond->addItem(QString::number(i));
+    }
+    window->cmbSecond->setCurrentIndex(0);
+
+    // The default absolute hour is the hour of the moment the relative countdown points at.
+    Guarded([window] {
+        double minute = LeadingNumber(window->lblCurrentTime->text().mid(3, 2));
+        const double fromNow = LeadingNumber(window->cmbFromNow->currentText());
+        while (minute + fromNow >= 60) {
+            const int next = window->cmbHour->currentIndex() + 1;
+            window->cmbHour->setCurrentIndex(next >= window->cmbHour->count() ? 0 : next);
+            minute -= 60;
+        }
+    });
+
+    for (int i = 0; i <= 60; ++i) {
+        window->cmbConfirmTimeout->addItem(QString::number(i));
+        window->cmbWaitAfterLaunch->addItem(QString::number(i));
+    }
+    window->cmbWaitAfterLaunch->addItem(QStringLiteral("300"));
+    window->cmbConfirmTimeout->setCurrentIndex(0);
+    window->cmbWaitAfterLaunch->setCurrentIndex(0);
+
+    QTreeWidget* tasks = window->ScheduledTasks;
+    tasks->setColumnCount(3);
+    tasks->setHeaderLabels({QStringLiteral("Comment"), QStringLiteral("Action"), QStringLiteral("When")});
+    const int widths[] = {2000, 1200, 1650};
+    const char* tags[] = {"comment", "action", "time"};
+    for (int column = 0; column < 3; ++column) {
+        tasks->setColumnWidth(column, Twips(widths[column]));
+        tasks->headerItem()->setData(column, Qt::UserRole, QString::fromLatin1(tags[column]));
+        tasks->headerItem()->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    window->cmbMinute->setCurrentIndex(0);
+    Guarded([window] { window->RefreshRelativeTimeLabel(); });
+    Guarded([window] { window->LoadSettings(); });
+
+    if (!commandLine.trimmed().isEmpty()) {
+        if (commandLine.contains(QLatin1String("minimized"), Qt::CaseInsensitive)) {
+            window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        }
+    }
+
+    ConfirmCancelled = false;
+    Guarded([window] { window->ScheduleButtonsCheck(); });
+    IsExitingFromTray = false;
+    QApplication::restoreOverrideCursor();
     window->show();
     IsStarting = false;
     return true;

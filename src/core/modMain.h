@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 namespace corvane {
 
 struct MainResult
@@ -12,6 +14,9 @@ struct MainResult
 
 // The program's entry: refuses a second copy, performs a power word, or prepares and shows the main window.
 MainResult Main();
+
+// The folder with exactly one "/" at its end.
+QString FolderPath(const QString& folder);
 
 // Builds and shows the main window; false when there is no graphical display to show it on.
 bool InitMainWindow();

@@ -47,4 +47,14 @@ MessageBoxes& messageBoxes()
     return Require(g_backend.messageBoxes, "message box");
 }
 
+Registry& registry()
+{
+    return Require(g_backend.registry, "registry");
+}
+
+Locale& locale()
+{
+    return Require(g_backend.locale, "locale");
+}
+
 } // namespace corvane::platform

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/Locale.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Power.h"
+#include "platform/Registry.h"
 #include "platform/Session.h"
 
 namespace corvane::platform {
@@ -15,6 +17,8 @@ struct Backend
     Clock* clock = nullptr;
     Session* session = nullptr;
     MessageBoxes* messageBoxes = nullptr;
+    Registry* registry = nullptr;
+    Locale* locale = nullptr;
 };
 
 void Install(const Backend& backend);
@@ -24,5 +28,7 @@ Power& power();
 Clock& clock();
 Session& session();
 MessageBoxes& messageBoxes();
+Registry& registry();
+Locale& locale();
 
 } // namespace corvane::platform

@@ -8,6 +8,7 @@
 #include "settings/ProfileFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -63,12 +64,17 @@ void WriteSetting(const QString& section, const QString& key, const QString& val
     }
 }
 
+bool SettingsFileMissing()
+{
+    return !FileExists(SettingsPath) && !QFileInfo::exists(SettingsPath);
+}
+
 QString ReadSetting(const QString& section, const QString& key, const QString& file)
 {
     if (!FileExists(SettingsPath)) {
-        // Only a file that is really gone is replaced by the defaults: one that exists but cannot be read
-        // (left behind by another user, say) still holds the user's settings, and the failed writes will say why.
-        if (!QFile::exists(SettingsPath)) {
+        // A file that exists but cannot be read (left behind by another user, say) still holds the user's
+        // settings: it is not replaced, and the failed writes will say why.
+        if (SettingsFileMissing()) {
             CreateDefaultSettings();
         }
         return {};

@@ -12,6 +12,10 @@ void WriteSetting(const QString& section, const QString& key, const QString& val
 // settings.ini is recreated with the defaults, and that read returns "".
 QString ReadSetting(const QString& section, const QString& key, const QString& file = QStringLiteral("0"));
 
+// True only when settings.ini is really gone: a file that exists but cannot be read still holds the user's
+// settings and is never replaced by the defaults.
+bool SettingsFileMissing();
+
 // Replaces settings.ini by the default file.
 void CreateDefaultSettings();
 

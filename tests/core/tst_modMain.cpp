@@ -8,6 +8,7 @@
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvane;
@@ -28,15 +29,19 @@ private slots:
     void SecondInstanceRefusedEvenWithPowerWord();
     void AppFolderEndsInOneSlash_data();
     void AppFolderEndsInOneSlash();
+    void MainSetsTheFolderAndSettingsPath();
 
 private:
     RecordingPlatform m_fake;
+    std::unique_ptr<QTemporaryDir> m_folder;
 };
 
 void tst_modMain::init()
 {
     ResetProcessValues();
     m_fake = {};
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_fake.programFolder = m_folder->path();
     m_fake.Install();
 }
 
@@ -105,7 +110,8 @@ void tst_modMain::OtherCommandLinesOpenTheWindow()
     const MainResult result = Main();
 
     QVERIFY(result.windowOpen);
-    QCOMPARE(m_fake.calls, QStringList{"IsAnotherInstanceRunning"});
+    QCOMPARE(m_fake.calls.filter(QRegularExpression(QStringLiteral("^(ExitWindowsEx|SetSuspendState)"))), QStringList{});
+    QVERIFY(m_fake.shownMessages.isEmpty());
     QVERIFY(frmMain::Instance() != nullptr);
     QVERIFY(frmMain::Instance()->isVisible());
     QCOMPARE(frmMain::Instance()->windowTitle(), QStringLiteral("Corvane 3.62"));
@@ -143,12 +149,15 @@ void tst_modMain::AppFolderEndsInOneSlash()
 {
     QFETCH(QString, programFolder);
     QFETCH(QString, appFolder);
-    m_fake.programFolder = programFolder;
+    QCOMPARE(FolderPath(programFolder), appFolder);
+}
 
+void tst_modMain::MainSetsTheFolderAndSettingsPath()
+{
     QVERIFY(Main().windowOpen);
-
-    QCOMPARE(AppFolder, appFolder);
-    QCOMPARE(SettingsPath, appFolder + QStringLiteral("settings.ini"));
+    QCOMPARE(AppFolder, m_folder->path() + QStringLiteral("/"));
+    QCOMPARE(SettingsPath, m_folder->path() + QStringLiteral("/settings.ini"));
+    QVERIFY(QFile::exists(SettingsPath));
 }
 
 CORVANE_TEST_MAIN(tst_modMain)

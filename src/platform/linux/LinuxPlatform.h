@@ -3,8 +3,10 @@
 
 #include "platform/Platform.h"
 #include "platform/linux/LinuxClock.h"
+#include "platform/linux/LinuxLocale.h"
 #include "platform/linux/LinuxMessageBoxes.h"
 #include "platform/linux/LinuxPower.h"
+#include "platform/linux/LinuxRegistry.h"
 #include "platform/linux/LinuxSession.h"
 
 namespace corvane::platform {
@@ -22,6 +24,8 @@ private:
     LinuxClock m_clock;
     LinuxSession m_session;
     LinuxMessageBoxes m_messageBoxes;
+    LinuxRegistry m_registry;
+    LinuxLocale m_locale;
 };
 
 } // namespace corvane::platform

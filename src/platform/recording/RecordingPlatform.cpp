@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/recording/RecordingPlatform.h"
 
+#include "platform/CharsetTable.h"
+
 namespace corvane::platform {
 
 RecordingPlatform::RecordingPlatform() = default;
@@ -18,7 +20,7 @@ void RecordingPlatform::Install()
         m_previous = Installed();
         m_installed = true;
     }
-    platform::Install(Backend{this, this, this, this});
+    platform::Install(Backend{this, this, this, this, this, this});
 }
 
 bool RecordingPlatform::IsWindowsNT()
@@ -78,6 +80,12 @@ QString RecordingPlatform::CommandLine()
 
 QString RecordingPlatform::ProgramFolder()
 {
+    if (programFolder.isEmpty()) {
+        if (!m_scratch) {
+            m_scratch = std::make_shared<QTemporaryDir>();
+        }
+        return m_scratch->path();
+    }
     return programFolder;
 }
 
@@ -108,6 +116,37 @@ MessageAnswer RecordingPlatform::Show(const QString& text, const QString& title,
     }
     return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
                                                                                     : MessageAnswer::Ok;
+}
+
+bool RecordingPlatform::WriteText(const QString& key, const QString& name, const QString& text)
+{
+    calls << QStringLiteral("WriteRegistryText(%1, %2, %3)").arg(key, name, text);
+    if (!registryWritable) {
+        return false;
+    }
+    registryValues.insert(key + QLatin1Char('|') + name, text);
+    return true;
+}
+
+QString RecordingPlatform::ReadText(const QString& key, const QString& name)
+{
+    return registryValues.value(key + QLatin1Char('|') + name);
+}
+
+bool RecordingPlatform::DeleteValue(const QString& key, const QString& name)
+{
+    calls << QStringLiteral("DeleteRegistryValue(%1, %2)").arg(key, name);
+    return registryValues.remove(key + QLatin1Char('|') + name) > 0;
+}
+
+QString RecordingPlatform::GetLocaleInfo(quint32, quint32 item)
+{
+    return item == LOCALE_IDEFAULTANSICODEPAGE ? ansiCodePage : QString();
+}
+
+bool RecordingPlatform::TranslateCharsetInfo(quint32 codePage, int& charset)
+{
+    return CharsetOfCodePage(codePage, charset);
 }
 
 } // namespace corvane::platform

@@ -4,8 +4,12 @@
 #include "platform/Platform.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace corvane::platform {
 
@@ -17,7 +21,12 @@ struct ProcessEnded
 
 // A backend that records what it is asked to do and answers from a script. One shared call log keeps the
 // order of calls across the interfaces: "EnableShutdownPrivilege", "ExitWindowsEx(13, -1)", ...
-class RecordingPlatform final : public Power, public Clock, public Session, public MessageBoxes
+class RecordingPlatform final : public Power,
+                                public Clock,
+                                public Session,
+                                public MessageBoxes,
+                                public Registry,
+                                public Locale
 {
 public:
     RecordingPlatform();
@@ -43,10 +52,13 @@ public:
     qint32 suspendResult = 1;
     bool anotherInstanceRunning = false;
     QString commandLine;
-    QString programFolder = QStringLiteral("/tmp/corvane-test/");
+    QString programFolder; // empty: a temporary folder of the fake's own, never a real one
     QString programPath = QStringLiteral("/usr/bin/corvane");
     QDateTime now = QDateTime(QDate(2008, 3, 5), QTime(7, 4, 9));
-    QList<MessageAnswer> nextAnswers; // taken from the front; Ok when empty
+    QList<MessageAnswer> nextAnswers; // taken from the front; Ok (or Yes) when empty
+    QMap<QString, QString> registryValues; // "key|name" -> text
+    bool registryWritable = true;
+    QString ansiCodePage = QStringLiteral("1252");
 
     int CallCount(const QString& call) const { return calls.count(call); }
     void AdvanceSeconds(qint64 seconds) { now = now.addSecs(seconds); }
@@ -72,7 +84,17 @@ public:
     // MessageBoxes
     MessageAnswer Show(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons) override;
 
+    // Registry
+    bool WriteText(const QString& key, const QString& name, const QString& text) override;
+    QString ReadText(const QString& key, const QString& name) override;
+    bool DeleteValue(const QString& key, const QString& name) override;
+
+    // Locale
+    QString GetLocaleInfo(quint32 locale, quint32 item) override;
+    bool TranslateCharsetInfo(quint32 codePage, int& charset) override;
+
 private:
+    std::shared_ptr<QTemporaryDir> m_scratch;
     Backend m_previous;
     bool m_installed = false;
 };

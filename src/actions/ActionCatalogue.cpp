@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "actions/ActionCatalogue.h"
+
+namespace corvane {
+
+const QStringList& ActionNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Shutdown"),     QStringLiteral("Reboot"),  QStringLiteral("Log Off"),
+        QStringLiteral("Black Screen"), QStringLiteral("Hibernate"), QStringLiteral("Suspend"),
+        QStringLiteral("Execute File"), QStringLiteral("Display Message"),
+    };
+    return names;
+}
+
+const QStringList& MainWindowActionItems()
+{
+    static const QStringList items = {
+        QStringLiteral("Shutdown"),     QStringLiteral("Reboot"),  QStringLiteral("Log Off"),
+        QStringLiteral("Black screen"), QStringLiteral("Hibernate"), QStringLiteral("Suspend"),
+        QStringLiteral("Execute File"), QStringLiteral("Display Message"),
+    };
+    return items;
+}
+
+ActionKind ActionIndexFromName(const QString& name)
+{
+    const qsizetype index = ActionNames().indexOf(name);
+    return index < 0 ? ActionShutdown : ActionKind(index);
+}
+
+QString ActionNotice(int kind)
+{
+    static const QStringList notices = {
+        QStringLiteral("Your computer will be automatically shutdown"),
+        QStringLiteral("Your computer will automatically reboot"),
+        QStringLiteral("You will automatically log off"),
+        QStringLiteral("Black screen will be automatically activated"),
+        QStringLiteral("Your computer will automatically hibernate"),
+        QStringLiteral("Your computer will be automatically suspended"),
+        QStringLiteral("File will be automatically executed"),
+        QStringLiteral("Message will be displayed"),
+    };
+    return kind >= 0 && kind < notices.size() ? notices.at(kind) : QString();
+}
+
+bool IsSessionEndingAction(int kind)
+{
+    return kind == ActionShutdown || kind == ActionReboot || kind == ActionLogOff;
+}
+
+} // namespace corvane

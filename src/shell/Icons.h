@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace corvane {
+
+// The program's icon: a crescent moon over the evening sky, drawn at any size.
+QPixmap CorvanePixmap(int size);
+QIcon CorvaneIcon();
+
+} // namespace corvane
