@@ -346,6 +346,10 @@ bool WriteProfileString(const QString& path, const QString& section, const QStri
     if (!file.Load(path)) {
         return false; // never replace a file we could not read: its other keys would be lost
     }
+    // Storing the value a key already holds changes nothing: the file is left as it is, not rewritten.
+    if (file.Contains(section, key) && file.Value(section, key) == value) {
+        return true;
+    }
     file.SetValue(section, key, value);
     return file.Save(path);
 }

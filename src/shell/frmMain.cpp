@@ -238,6 +238,7 @@ frmMain::frmMain()
     fraTime->raise();
     fraAbsolute->hide();
     SetCountdownState(true);
+    ConfButtonCheck();
 
     tmrTime = Named(new QTimer(this), QStringLiteral("tmrTime"));
     tmrTime->setSingleShot(true);
@@ -959,7 +960,8 @@ void frmMain::chkAutoStart_Click()
 
 void frmMain::chkRunMinimized_Click()
 {
-    if (IsStarting || !chkRunMinimized->isEnabled()) {
+    // Its own enabled state, whatever the tab it lies on.
+    if (IsStarting || !chkRunMinimized->isEnabledTo(chkRunMinimized->parentWidget())) {
         return;
     }
     WriteSetting(QStringLiteral("General"), QStringLiteral("RunMinimized"), Flag(chkRunMinimized));
@@ -968,7 +970,7 @@ void frmMain::chkRunMinimized_Click()
 
 void frmMain::chkAutoTimer_Click()
 {
-    if (IsStarting || !chkAutoTimer->isEnabled()) {
+    if (IsStarting || !chkAutoTimer->isEnabledTo(chkAutoTimer->parentWidget())) {
         return;
     }
     WriteSetting(QStringLiteral("General"), QStringLiteral("AutoTimer"), Flag(chkAutoTimer));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/Guard.h"
 #include "common/modCorvane.h"
 
 #include "TestEnvironment.h"
@@ -7,6 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
 
 using namespace corvane;
 
@@ -20,6 +25,7 @@ private slots:
     void FileExistsLeavesNoFileOpen();
     void ReplaceText_data();
     void ReplaceText();
+    void GuardedStepsAllRunInOrder();
 };
 
 void tst_modCorvane::FileExists_data()
@@ -102,6 +108,25 @@ void tst_modCorvane::ReplaceText()
     QFETCH(QString, replacement);
     QFETCH(QString, expected);
     QCOMPARE(corvane::ReplaceText(text, search, replacement), expected);
+}
+
+void tst_modCorvane::GuardedStepsAllRunInOrder()
+{
+    QStringList ran;
+    const std::vector<std::function<void()>> steps = {
+        [&] { ran << "volume"; },
+        [&] {
+            ran << "time";
+            throw std::runtime_error("clock failed");
+        },
+        [&] { ran << "label"; },
+        [&] {
+            ran << "schedule";
+            throw std::out_of_range("no such row");
+        },
+    };
+    RunGuardedSteps(steps);
+    QCOMPARE(ran, (QStringList{"volume", "time", "label", "schedule"}));
 }
 
 CORVANE_TEST_MAIN(tst_modCorvane)

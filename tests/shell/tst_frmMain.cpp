@@ -1,0 +1,417 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window as a user meets it: started by InitMainWindow on the fake clock and the recording platform.
+#include "common/Globals.h"
+#include "core/modMain.h"
+#include "platform/recording/RecordingPlatform.h"
+#include "settings/modSettings.h"
+#include "shell/frmMain.h"
+
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace corvane;
+using namespace corvane::test;
+using corvane::platform::RecordingPlatform;
+
+namespace {
+const QByteArray kDefaults = "[General]\r\nRunOnStartup=0\r\nAutoTimer=0\r\nRunMinimized=0\r\nMinimizeToTray=1\r\n"
+                             "DefaultAction=0\r\nFileName=\r\nFileParameters=\r\nMessage=Alert!\r\nForceShutdown=1\r\n"
+                             "MinVolume=0\r\nCloseMinimize=0\r\nShutDownConfirmation=1\r\n"
+                             "ShutdownConfirmationTimeout=10\r\nNoNoticeOnStartup=0\r\nDecreaseVolume=0\r\n"
+                             "EnableScheduling=1\r\nStartProgram=0\r\nStartProgramFile=\r\nStartProgramParams=\r\n"
+                             "StartProgramTime=\r\nMaxDeflection=3\r\n[Time]\r\nUseAbsoluteTime=0\r\nRelativeMinutes=5\r\n"
+                             "AbsoluteHour=-1\r\nAbsoluteMin=-1\r\nAbsoluteSec=-1\r\n[WindowPos]\r\nfrmMainX=\r\n"
+                             "frmMainY=\r\n";
+
+// The defaults with one line replaced ("Key=old" by "Key=new").
+QByteArray DefaultsWith(const QByteArray& line)
+{
+    const QByteArray key = line.left(line.indexOf('=') + 1);
+    QByteArray bytes = kDefaults;
+    const qsizetype at = bytes.indexOf("\r\n" + key) + 2;
+    const qsizetype end = bytes.indexOf("\r\n", at);
+    bytes.replace(at, end - at, line);
+    return bytes;
+}
+} // namespace
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void FirstStartCreatesTheDefaults();
+    void SecondStartWritesNothing();
+    void DefaultAbsoluteHour_data();
+    void DefaultAbsoluteHour();
+    void LoadSettingsRules_data();
+    void LoadSettingsRules();
+    void GuardedHandlersWriteNothingWhileStarting();
+    void ForceShutdownOffAtStartClearsAutoEndTasks();
+    void AutostartBoxesFollowAutostart();
+    void AutostartEntryFollowsTheBoxes();
+    void SectionsAndTabs();
+    void HiddenSectionsIgnoreTheirShortcuts();
+    void RelativeTimeLabel_data();
+    void RelativeTimeLabel();
+    void TickKeepsTheClockLabels();
+
+private:
+    frmMain* Start(const QByteArray& settings = {}, const QString& commandLine = {});
+    QByteArray SettingsBytes() const { return ReadBytes(SettingsPath); }
+
+    RecordingPlatform m_fake;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void tst_frmMain::init()
+{
+    ResetProcessValues();
+    m_fake = {};
+    m_fake.now = QDateTime(QDate(2026, 12, 13), QTime(14, 20, 0));
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_fake.programFolder = m_folder->path();
+    m_fake.Install();
+}
+
+void tst_frmMain::cleanup()
+{
+    delete frmMain::Instance();
+}
+
+frmMain* tst_frmMain::Start(const QByteArray& settings, const QString& commandLine)
+{
+    AppFolder = m_folder->path() + QLatin1Char('/');
+    SettingsPath = AppFolder + QStringLiteral("settings.ini");
+    if (!settings.isEmpty()) {
+        WriteBytes(SettingsPath, settings);
+    }
+    m_fake.commandLine = commandLine;
+    IsStarting = true;
+    InitMainWindow();
+    frmMain* window = frmMain::Instance();
+    window->tmrTime->stop(); // the test drives the ticks
+    return window;
+}
+
+void tst_frmMain::FirstStartCreatesTheDefaults()
+{
+    frmMain* w = Start();
+    QCOMPARE(SettingsBytes(), kDefaults);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Corvane 3.62"));
+    QVERIFY(!IsStarting);
+    QVERIFY(!w->chkAutoStart->isChecked());
+    QVERIFY(!w->chkRunMinimized->isEnabledTo(w->fraOptStartUp) && !w->chkAutoTimer->isEnabledTo(w->fraOptStartUp) &&
+            !w->chkNoMsg->isEnabledTo(w->fraOptStartUp));
+    QVERIFY(w->optMinimizeToTray->isChecked());
+    QCOMPARE(w->cmbActions->currentText(), QStringLiteral("Shutdown"));
+    QVERIFY(w->chkForceShutdown->isChecked());
+    QVERIFY(!w->chkDecreaseVolume->isChecked());
+    QCOMPARE(w->cmbMinVolume->currentText(), QStringLiteral("0"));
+    QVERIFY(w->chkShutdownConfirmation->isChecked());
+    QVERIFY(ConfirmShutdown);
+    QCOMPARE(w->cmbConfirmTimeout->currentText(), QStringLiteral("10"));
+    QVERIFY(w->chkEnableScheduling->isChecked());
+    QCOMPARE(w->cmbTimeDeflection->currentText(), QStringLiteral("3"));
+    QVERIFY(!w->chkOptLaunchProgram->isChecked());
+    QCOMPARE(w->cmbWaitAfterLaunch->currentText(), QStringLiteral("0"));
+    QCOMPARE(w->cmbFromNow->currentText(), QStringLiteral("5"));
+    QCOMPARE(w->lblRelativeTime->text(), QStringLiteral("14:25:00"));
+    QCOMPARE(ActionMessage, QStringLiteral("Alert!"));
+    QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
+    QVERIFY(!w->cmdConf->isEnabled());
+    QVERIFY(!w->cmdEdit->isEnabledTo(w->fraSchedule) && !w->cmdRemove->isEnabledTo(w->fraSchedule) &&
+            w->cmdAddNew->isEnabledTo(w->fraSchedule));
+    QCOMPARE(w->ScheduledTasks->columnCount(), 3);
+    QCOMPARE(w->ScheduledTasks->headerItem()->text(2), QStringLiteral("When"));
+    QCOMPARE(m_fake.calls.filter(QStringLiteral("Registry")), QStringList{}); // ForceShutdown=1 leaves it alone
+    QVERIFY(m_fake.shownMessages.isEmpty());
+}
+
+void tst_frmMain::SecondStartWritesNothing()
+{
+    Start();
+    delete frmMain::Instance();
+    const QByteArray afterFirst = SettingsBytes();
+    const QDateTime modified = QFileInfo(SettingsPath).lastModified();
+    QTest::qWait(20);
+    Start();
+    QCOMPARE(SettingsBytes(), afterFirst);
+    QCOMPARE(QFileInfo(SettingsPath).lastModified(), modified);
+}
+
+void tst_frmMain::DefaultAbsoluteHour_data()
+{
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QStringList>("absolute");
+    QTest::newRow("23:57 points past midnight") << QTime(23, 57, 30) << QStringList{"0", "0", "0"};
+    QTest::newRow("14:20") << QTime(14, 20, 0) << QStringList{"14", "0", "0"};
+    QTest::newRow("14:55 points into the next hour") << QTime(14, 55, 0) << QStringList{"15", "0", "0"};
+    QTest::newRow("14:54 stays") << QTime(14, 54, 59) << QStringList{"14", "0", "0"};
+}
+
+void tst_frmMain::DefaultAbsoluteHour()
+{
+    QFETCH(QTime, now);
+    QFETCH(QStringList, absolute);
+    m_fake.now.setTime(now);
+    frmMain* w = Start();
+    QCOMPARE((QStringList{w->cmbHour->currentText(), w->cmbMinute->currentText(), w->cmbSecond->currentText()}), absolute);
+}
+
+void tst_frmMain::LoadSettingsRules_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored"); // the line in the file after start-up
+    QTest::newRow("wait 300") << QByteArray("StartProgramTime=300") << "cmbWaitAfterLaunch" << "300"
+                              << QByteArray("StartProgramTime=300");
+    QTest::newRow("wait 299 held at 60") << QByteArray("StartProgramTime=299") << "cmbWaitAfterLaunch" << "60"
+                                         << QByteArray("StartProgramTime=299");
+    QTest::newRow("wait -5 raised to 0") << QByteArray("StartProgramTime=-5") << "cmbWaitAfterLaunch" << "0"
+                                         << QByteArray("StartProgramTime=-5");
+    QTest::newRow("action 9 is Shutdown") << QByteArray("DefaultAction=9") << "cmbActions" << "Shutdown"
+                                          << QByteArray("DefaultAction=9");
+    QTest::newRow("action 7") << QByteArray("DefaultAction=7") << "cmbActions" << "Display Message"
+                              << QByteArray("DefaultAction=7");
+    QTest::newRow("floor 37 shown and stored as 35") << QByteArray("MinVolume=37") << "cmbMinVolume" << "35"
+                                                     << QByteArray("MinVolume=35");
+    QTest::newRow("floor 250 beyond the list") << QByteArray("MinVolume=250") << "cmbMinVolume" << "95"
+                                               << QByteArray("MinVolume=95");
+    QTest::newRow("hour 23.7 selects 23") << QByteArray("AbsoluteHour=23.7") << "cmbHour" << "23"
+                                          << QByteArray("AbsoluteHour=23.7");
+    QTest::newRow("hour 24 leaves the default") << QByteArray("AbsoluteHour=24") << "cmbHour" << "14"
+                                                << QByteArray("AbsoluteHour=24");
+    QTest::newRow("timeout 75 names no entry") << QByteArray("ShutdownConfirmationTimeout=75") << "cmbConfirmTimeout"
+                                               << "60" << QByteArray("ShutdownConfirmationTimeout=75");
+    QTest::newRow("delay 10") << QByteArray("MaxDeflection=10") << "cmbTimeDeflection" << "10"
+                              << QByteArray("MaxDeflection=10");
+    QTest::newRow("delay 7 is not offered") << QByteArray("MaxDeflection=7") << "cmbTimeDeflection" << "3"
+                                            << QByteArray("MaxDeflection=3");
+    QTest::newRow("minutes 45") << QByteArray("RelativeMinutes=45") << "cmbFromNow" << "45"
+                                << QByteArray("RelativeMinutes=45");
+    QTest::newRow("minutes 0 keep the designed 5") << QByteArray("RelativeMinutes=0") << "cmbFromNow" << "5"
+                                                   << QByteArray("RelativeMinutes=0");
+    QTest::newRow("tray flag 2 minimizes to the taskbar") << QByteArray("MinimizeToTray=2") << "optMinimizeNormally"
+                                                          << "true" << QByteArray("MinimizeToTray=0");
+    QTest::newRow("flag 1.0 is on") << QByteArray("StartProgram=1.0") << "chkOptLaunchProgram" << "true"
+                                    << QByteArray("StartProgram=1.0");
+    QTest::newRow("flag 2 is off") << QByteArray("EnableScheduling=2") << "chkEnableScheduling" << "false"
+                                   << QByteArray("EnableScheduling=2");
+    QTest::newRow("unguarded box rewrites its flag") << QByteArray("DecreaseVolume=1.0") << "chkDecreaseVolume"
+                                                     << "true" << QByteArray("DecreaseVolume=1");
+}
+
+void tst_frmMain::LoadSettingsRules()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, control);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+    frmMain* w = Start(DefaultsWith(line));
+    QObject* widget = w->findChild<QObject*>(control);
+    QVERIFY(widget);
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        QCOMPARE(list->currentText(), shown);
+    } else {
+        QCOMPARE(widget->property("checked").toBool() ? QStringLiteral("true") : QStringLiteral("false"), shown);
+    }
+    QVERIFY2(SettingsBytes().contains("\r\n" + stored + "\r\n"), SettingsBytes().constData());
+}
+
+void tst_frmMain::GuardedHandlersWriteNothingWhileStarting()
+{
+    QByteArray settings = kDefaults;
+    settings.replace("CloseMinimize=0", "CloseMinimize=1.0")
+        .replace("StartProgram=0", "StartProgram=1.0")
+        .replace("ShutdownConfirmationTimeout=10", "ShutdownConfirmationTimeout=20")
+        .replace("StartProgramTime=", "StartProgramTime=30")
+        .replace("RunOnStartup=0", "RunOnStartup=1.0")
+        .replace("RunMinimized=0", "RunMinimized=1.0")
+        .replace("AutoTimer=0", "AutoTimer=1.0");
+    frmMain* w = Start(settings);
+    QCOMPARE(SettingsBytes(), settings);
+    QVERIFY(w->chkCloseMinimize->isChecked() && w->chkOptLaunchProgram->isChecked() && w->chkRunMinimized->isChecked());
+    QCOMPARE(w->cmbConfirmTimeout->currentText(), QStringLiteral("20"));
+    QCOMPARE(m_fake.calls.filter(QStringLiteral("Registry")), QStringList{}); // the autostart entry stays as it is
+}
+
+void tst_frmMain::ForceShutdownOffAtStartClearsAutoEndTasks()
+{
+    frmMain* w = Start(DefaultsWith("ForceShutdown=0"));
+    QVERIFY(!w->chkForceShutdown->isChecked());
+    QCOMPARE(m_fake.calls.filter(QStringLiteral("Registry")),
+             QStringList{"WriteRegistryText(Control Panel\\Desktop\\, AutoEndTasks, 0)"});
+    QVERIFY(SettingsBytes().contains("\r\nForceShutdown=0\r\n"));
+
+    m_fake.calls.clear();
+    w->chkForceShutdown->setChecked(true);
+    w->chkForceShutdown->setChecked(false);
+    QCOMPARE(m_fake.calls.filter(QStringLiteral("Registry")),
+             (QStringList{"WriteRegistryText(Control Panel\\Desktop\\, AutoEndTasks, 1)",
+                          "WriteRegistryText(Control Panel\\Desktop\\, AutoEndTasks, 0)"}));
+    QVERIFY(SettingsBytes().contains("\r\nForceShutdown=0\r\n"));
+}
+
+void tst_frmMain::AutostartBoxesFollowAutostart()
+{
+    frmMain* w = Start(DefaultsWith("RunOnStartup=1"));
+    const auto enabled = [](QWidget* box) { return box->isEnabledTo(box->parentWidget()); };
+    QVERIFY(enabled(w->chkRunMinimized) && enabled(w->chkAutoTimer) && enabled(w->chkNoMsg));
+    w->chkRunMinimized->setChecked(true);
+    w->chkAutoStart->setChecked(false);
+    QVERIFY(!enabled(w->chkRunMinimized) && !enabled(w->chkAutoTimer) && !enabled(w->chkNoMsg));
+    QVERIFY(w->chkRunMinimized->isChecked()); // its tick stays
+    QVERIFY(SettingsBytes().contains("\r\nRunOnStartup=0\r\n"));
+    QVERIFY(SettingsBytes().contains("\r\nRunMinimized=1\r\n"));
+    w->chkAutoStart->setChecked(true);
+    QVERIFY(enabled(w->chkRunMinimized));
+    QCOMPARE(m_fake.registryValues.value(platform::kRunKey + "|" + platform::kRunValueName),
+             QStringLiteral("\"/usr/bin/corvane\" minimized"));
+}
+
+void tst_frmMain::AutostartEntryFollowsTheBoxes()
+{
+    m_fake.programPath = QStringLiteral("/opt/My Tools/corvane");
+    frmMain* w = Start();
+    const QString key = platform::kRunKey + "|" + platform::kRunValueName;
+    w->chkAutoStart->setChecked(true);
+    QCOMPARE(m_fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\""));
+    QVERIFY(SettingsBytes().contains("\r\nRunOnStartup=1\r\n"));
+    w->chkRunMinimized->setChecked(true);
+    QCOMPARE(m_fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" minimized"));
+    w->chkAutoTimer->setChecked(true);
+    QCOMPARE(m_fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" minimized autotimer"));
+    w->chkRunMinimized->setChecked(false);
+    QCOMPARE(m_fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" autotimer"));
+    QVERIFY(SettingsBytes().contains("\r\nAutoTimer=1\r\n"));
+    w->chkAutoStart->setChecked(false);
+    QVERIFY(!m_fake.registryValues.contains(key));
+    QVERIFY(SettingsBytes().contains("\r\nRunOnStartup=0\r\n"));
+    // Off again with the entry already gone only stores the key.
+    w->chkAutoStart->setChecked(true);
+    m_fake.registryValues.remove(key);
+    m_fake.calls.clear();
+    w->chkAutoStart->setChecked(false);
+    QCOMPARE(m_fake.calls.filter(QStringLiteral("DeleteRegistryValue")), QStringList{});
+    QVERIFY(SettingsBytes().contains("\r\nRunOnStartup=0\r\n"));
+}
+
+void tst_frmMain::SectionsAndTabs()
+{
+    frmMain* w = Start();
+    QVERIFY(w->fraTime->isEnabled());
+    QVERIFY(!w->fraSchedule->isEnabled() && !w->fraOptions->isEnabled() && !w->fraAtomicClock->isEnabled());
+    QVERIFY(w->fraAtomicClock->isHidden());
+
+    QTest::mouseClick(w->optOptions, Qt::LeftButton);
+    QVERIFY(w->fraOptions->isEnabled() && !w->fraTime->isEnabled());
+    QCOMPARE(w->tsOptions->currentIndex(), 0);
+    QVERIFY(w->fraOptStartUp->isEnabled() && !w->fraOptMinimizing->isEnabled());
+
+    w->tsOptions->setCurrentIndex(1);
+    QVERIFY(w->fraOptMinimizing->isEnabled() && !w->fraOptStartUp->isEnabled());
+    QTest::mouseClick(w->optTimeSetup, Qt::LeftButton);
+    QVERIFY(!w->fraOptions->isEnabled());
+    QTest::mouseClick(w->optOptions, Qt::LeftButton);
+    QCOMPARE(w->tsOptions->currentIndex(), 1);
+    QVERIFY(w->fraOptMinimizing->isEnabled());
+
+    QTest::mouseClick(w->optAtomicClock, Qt::LeftButton);
+    QVERIFY(w->fraAtomicClock->isVisible() && w->fraAtomicClock->isEnabled());
+    QTest::mouseClick(w->optSchedule, Qt::LeftButton);
+    QVERIFY(w->fraAtomicClock->isHidden());
+    QVERIFY(w->fraSchedule->isEnabled() && w->optSchedule->isChecked() && !w->optAtomicClock->isChecked());
+
+    QTest::mouseClick(w->optAbout, Qt::LeftButton);
+    QTest::mouseClick(w->optTimeSetup, Qt::LeftButton);
+    QVERIFY(w->fraAbout->isEnabled()); // stays enabled behind the others once shown
+}
+
+void tst_frmMain::HiddenSectionsIgnoreTheirShortcuts()
+{
+    frmMain* w = Start();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QByteArray before = SettingsBytes();
+    // Through the window, as the window system delivers keys, so that shortcuts are looked up. A mnemonic
+    // clicks its button after a short animation.
+    const auto press = [w](Qt::Key key) {
+        QTest::keyClick(w->windowHandle(), key, Qt::AltModifier);
+        QTest::qWait(250);
+    };
+    press(Qt::Key_B); // "Ena&ble Scheduling", Options section
+    press(Qt::Key_F); // "Always &Force Shutdown", Options section
+    press(Qt::Key_E); // "&Edit", Schedule section
+    QVERIFY(w->chkEnableScheduling->isChecked());
+    QVERIFY(w->chkForceShutdown->isChecked());
+    QCOMPARE(SettingsBytes(), before);
+    press(Qt::Key_V); // "Decrease Sound &Volume Slowly", Timer section
+    QVERIFY(w->chkDecreaseVolume->isChecked());
+    QVERIFY(SettingsBytes().contains("\r\nDecreaseVolume=1\r\n"));
+    press(Qt::Key_O); // "&Options": the Startup tab comes to the front and its shortcuts come alive
+    QVERIFY(w->fraOptions->isEnabled());
+    press(Qt::Key_R); // "&Run Corvane On System Startup"
+    QVERIFY(w->chkAutoStart->isChecked());
+    QVERIFY(SettingsBytes().contains("\r\nRunOnStartup=1\r\n"));
+}
+
+void tst_frmMain::RelativeTimeLabel_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("two and a half gives 2") << "2.5" << "10:02:30";
+    QTest::newRow("three and a half gives 4") << "3.5" << "10:04:30";
+    QTest::newRow("15 and letters") << "15 min" << "10:15:30";
+    QTest::newRow("1000") << "1000" << "02:40:30";
+    QTest::newRow("negative") << "-10" << "10:-10:30";
+    QTest::newRow("zero") << "0" << "Wrong number";
+    QTest::newRow("letters") << "soon" << "Wrong number";
+    QTest::newRow("empty") << "" << "Wrong number";
+    QTest::newRow("beyond a 16-bit count") << "40000" << "Wrong number";
+}
+
+void tst_frmMain::RelativeTimeLabel()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, label);
+    m_fake.now.setTime(QTime(10, 0, 30));
+    frmMain* w = Start();
+    w->cmbFromNow->setEditText(entry);
+    QCOMPARE(w->lblRelativeTime->text(), label);
+    QVERIFY(SettingsBytes().contains("\r\nRelativeMinutes=" + entry.toUtf8() + "\r\n"));
+}
+
+void tst_frmMain::TickKeepsTheClockLabels()
+{
+    m_fake.now = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
+    frmMain* w = Start();
+    m_fake.AdvanceSeconds(1);
+    w->tmrTime_Timer();
+    QCOMPARE(w->lblCurrentTime->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(w->lblCurrentDate->text(), QStringLiteral("1.1.2027"));
+    QCOMPARE(w->lblLocalTime->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(w->lblLocalDate->text(), QStringLiteral("1.1.2027"));
+    QCOMPARE(w->lblRelativeTime->text(), QStringLiteral("00:05:00"));
+    QCOMPARE(w->lblAbsoluteDate->text(), QStringLiteral("Current"));
+}
+
+CORVANE_TEST_MAIN(tst_frmMain)
+#include "tst_frmMain.moc"
