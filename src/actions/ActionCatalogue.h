@@ -21,6 +21,10 @@ enum : ActionKind
     ActionDisplayMessage = 7,
 };
 
+// The data argument of PerformAction when the action has no data of its own or the countdown's configured data is
+// meant: "none" between two no-break spaces, which a message typed with ordinary spaces can never equal.
+inline const QString NoDataMarker = QStringLiteral("\u00A0none\u00A0");
+
 // The names stored in scheduled tasks and shown in the task list and the task editor.
 const QStringList& ActionNames();
 // The main window's list items (value 3 is written "Black screen" there).

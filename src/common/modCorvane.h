@@ -16,4 +16,8 @@ QString ReplaceText(const QString& text, const QString& search, const QString& r
 // Keeps the window above all others (or releases it) and activates it; a failure is passed over.
 void SetTopmost(QWidget* window, bool topmost);
 
+// Closes the task editor, the date picker, the message entry and the file selection windows if they are open,
+// discarding what was typed there.
+void CloseDataWindows();
+
 } // namespace corvane

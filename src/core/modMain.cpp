@@ -6,12 +6,17 @@
 #include "core/PowerWords.h"
 #include "platform/Platform.h"
 #include "shell/frmMain.h"
+#include "actions/ActionCatalogue.h"
+#include "common/modCorvane.h"
+#include "countdown/frmMsg.h"
 #include "shell/Twips.h"
 #include "clock/modTime.h"
 #include "common/Numbers.h"
 #include "settings/modSettings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -27,6 +32,35 @@ QString FolderPath(const QString& folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
+
+namespace {
+
+// The "autotimer" start: the Start button pressed with the loaded settings, refused when shorter than three
+// minutes, so that a start with the session can never end the session before the user could stop it.
+void StartCountdownByItself(frmMain* window)
+{
+    const QString notice = ActionNotice(window->cmbActions->currentIndex());
+    window->cmdActivate_Click();
+    if (window->cmdActivate->text() != QLatin1String("&Stop")) {
+        return;
+    }
+    if (CountdownSeconds < 180) {
+        window->cmdActivate_Click();
+        messageBoxes().Show(QStringLiteral("Countdown time is smaller than three minutes. Therefore, for safety reasons, "
+                                           "countdown will not be executed."),
+                            QStringLiteral("Corvane"), MessageIcon::Information);
+        return;
+    }
+    if (window->chkNoMsg->isChecked()) {
+        return;
+    }
+    frmMsg* bar = frmMsg::Load();
+    bar->lblMsg->setText(notice + QStringLiteral(" ") + QString::number(CountdownSeconds) + QStringLiteral(" seconds."));
+    bar->show();
+    SetTopmost(bar, true);
+}
+
+} // namespace
 
 MainResult Main()
 {
@@ -129,6 +163,9 @@ bool InitMainWindow()
     if (!commandLine.trimmed().isEmpty()) {
         if (commandLine.contains(QLatin1String("minimized"), Qt::CaseInsensitive)) {
             window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        }
+        if (commandLine.contains(QLatin1String("autotimer"), Qt::CaseInsensitive)) {
+            Guarded([window] { StartCountdownByItself(window); });
         }
     }
 

@@ -57,4 +57,14 @@ Locale& locale()
     return Require(g_backend.locale, "locale");
 }
 
+Shell& shell()
+{
+    return Require(g_backend.shell, "shell");
+}
+
+FileDialogs& fileDialogs()
+{
+    return Require(g_backend.fileDialogs, "file dialog");
+}
+
 } // namespace corvane::platform

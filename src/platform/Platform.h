@@ -7,6 +7,7 @@
 #include "platform/Power.h"
 #include "platform/Registry.h"
 #include "platform/Session.h"
+#include "platform/Shell.h"
 
 namespace corvane::platform {
 
@@ -19,6 +20,8 @@ struct Backend
     MessageBoxes* messageBoxes = nullptr;
     Registry* registry = nullptr;
     Locale* locale = nullptr;
+    Shell* shell = nullptr;
+    FileDialogs* fileDialogs = nullptr;
 };
 
 void Install(const Backend& backend);
@@ -30,5 +33,7 @@ Session& session();
 MessageBoxes& messageBoxes();
 Registry& registry();
 Locale& locale();
+Shell& shell();
+FileDialogs& fileDialogs();
 
 } // namespace corvane::platform

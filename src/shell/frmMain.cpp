@@ -2,6 +2,16 @@
 #include "shell/frmMain.h"
 
 #include "actions/ActionCatalogue.h"
+#include "actions/frmBlack.h"
+#include "actions/frmConfirm.h"
+#include "actions/frmInput.h"
+#include "actions/frmMessagebox.h"
+#include "actions/frmSelectFile.h"
+#include "actions/modShutdown.h"
+#include "actions/modTPShutDown.h"
+#include "common/modCorvane.h"
+#include "countdown/frmGetDate.h"
+#include "countdown/frmMsg.h"
 #include "clock/modTime.h"
 #include "common/Globals.h"
 #include "common/Guard.h"
@@ -10,6 +20,7 @@
 #include "settings/modRegistry.h"
 #include "settings/modSettings.h"
 #include "shell/Icons.h"
+#include "shell/Look.h"
 #include "shell/Twips.h"
 #include "shell/modCharset.h"
 
@@ -42,142 +53,6 @@ namespace corvane {
 namespace {
 
 frmMain* g_instance = nullptr;
-
-const QColor kTitleColour(35, 126, 209);
-const QColor kShadowColour(200, 200, 200);
-
-QStringList Numbers(int first, int last, int step = 1)
-{
-    QStringList items;
-    for (int i = first; i <= last; i += step) {
-        items << QString::number(i);
-    }
-    return items;
-}
-
-template <typename T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                  int height = 255)
-{
-    auto* label = Named(new QLabel(text, parent), name);
-    Place(label, left, top, width, height);
-    return label;
-}
-
-QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip, int left,
-                     int top, int width)
-{
-    auto* box = Named(new QCheckBox(caption, parent), name);
-    box->setToolTip(tooltip);
-    Place(box, left, top, width, 285);
-    return box;
-}
-
-QComboBox* MakeList(QWidget* parent, const QString& name, const QStringList& items, int left, int top, int width,
-                    const QString& tooltip = {})
-{
-    auto* list = Named(new QComboBox(parent), name);
-    list->addItems(items);
-    list->setToolTip(tooltip);
-    list->setMaxVisibleItems(12);
-    Place(list, left, top, width, 330);
-    return list;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip,
-                        int left, int top, int width, int height = 375)
-{
-    auto* button = Named(new QPushButton(caption, parent), name);
-    button->setToolTip(tooltip);
-    button->setAutoDefault(false);
-    Place(button, left, top, width, height);
-    return button;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                     int height)
-{
-    auto* frame = Named(new QGroupBox(caption, parent), name);
-    // Frames lie on top of each other: the one in front must hide the others.
-    frame->setAutoFillBackground(true);
-    Place(frame, left, top, width, height);
-    return frame;
-}
-
-QFrame* MakeLine(QWidget* parent, const QString& name, int left, int top, int width)
-{
-    auto* line = Named(new QFrame(parent), name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    Place(line, left, top, width, 30);
-    return line;
-}
-
-// Titles are drawn twice: a coloured label over a lighter shadow label offset behind it.
-void MakeTitle(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-               int pointSize)
-{
-    QFont font(QStringLiteral("Trebuchet MS"));
-    font.setPointSize(pointSize);
-    font.setBold(true);
-    const int height = pointSize * 30;
-    auto* shadow = MakeLabel(parent, name + QStringLiteral("Shaddow"), text, left + 30, top + 30, width, height);
-    shadow->setFont(font);
-    shadow->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3);")
-                              .arg(kShadowColour.red())
-                              .arg(kShadowColour.green())
-                              .arg(kShadowColour.blue()));
-    auto* title = MakeLabel(parent, name, text, left, top, width, height);
-    title->setFont(font);
-    title->setStyleSheet(
-        QStringLiteral("color: rgb(%1, %2, %3);").arg(kTitleColour.red()).arg(kTitleColour.green()).arg(kTitleColour.blue()));
-}
-
-// Clock, date and volume displays: "Courier New" bold in a sunken box.
-QLabel* MakeDisplay(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                    int height = 345)
-{
-    auto* label = MakeLabel(parent, name, text, left, top, width, height);
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setBold(true);
-    font.setPointSize(11);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setAutoFillBackground(true);
-    label->setStyleSheet(QStringLiteral("background: white;"));
-    return label;
-}
-
-QLabel* MakeNote(QWidget* parent, const QString& text, int left, int top, int width, int height = 255)
-{
-    auto* note = MakeLabel(parent, QString(), text, left, top, width, height);
-    note->setWordWrap(true);
-    QPalette palette = note->palette();
-    palette.setColor(QPalette::WindowText, QColor(96, 96, 96));
-    note->setPalette(palette);
-    return note;
-}
-
-QLabel* MakeLink(QWidget* parent, const QString& name, const QString& text, const QString& address, int left, int top,
-                 int width)
-{
-    auto* link = MakeLabel(parent, name, text, left, top, width);
-    QFont font = link->font();
-    font.setUnderline(true);
-    link->setFont(font);
-    link->setStyleSheet(QStringLiteral("color: rgb(0, 0, 204);"));
-    link->setCursor(Qt::PointingHandCursor);
-    link->setToolTip(address);
-    return link;
-}
 
 int LeadingInt(const QString& text)
 {
@@ -632,6 +507,10 @@ void frmMain::Connect()
     connect(optAbout, &QPushButton::clicked, this, &frmMain::optAbout_Click);
     connect(tsOptions, &QTabBar::currentChanged, this, &frmMain::tsOptions_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    connect(cmdActivate, &QPushButton::clicked, this, &frmMain::cmdActivate_Click);
+    connect(cmdPickDate, &QPushButton::clicked, this, &frmMain::cmdPickDate_Click);
+    connect(cmdConf, &QToolButton::clicked, this, &frmMain::cmdConf_Click);
+    connect(cmdSelectShutProgram, &QPushButton::clicked, this, &frmMain::cmdSelectShutProgram_Click);
     connect(tmrTime, &QTimer::timeout, this, [this] {
         tmrTime_Timer();
         ScheduleNextTick();
@@ -731,6 +610,33 @@ void frmMain::RefreshTime()
     lblLocalTime->setText(lblCurrentTime->text());
     if (cmdActivate->text() != QLatin1String("&Stop")) {
         RefreshRelativeTimeLabel();
+        return;
+    }
+    const QString now = lblCurrentTime->text();
+    if (!chkAbsolute->isChecked()) {
+        const qint32 toGo = CompareTimes(now, QStringLiteral("n"), lblRelativeTime->text(), QStringLiteral("n"), QStringLiteral("s"));
+        // Held back until the clock has passed midnight and shows a time not later than the action time.
+        if (TargetOnLaterDay) {
+            TargetOnLaterDay = toGo < 0;
+        }
+        if (!TargetOnLaterDay && toGo <= 0) {
+            PerformAction(cmbActions->currentIndex(), NoDataMarker, false);
+        }
+        return;
+    }
+    const QString actionTime = ComposeTimeText(cmbSecond->currentText(), cmbMinute->currentText(), cmbHour->currentText());
+    const qint32 toGo = CompareTimes(now, QStringLiteral("n"), actionTime, QStringLiteral("n"), QStringLiteral("s"));
+    if (TargetOnLaterDay) {
+        if (lblAbsoluteDate->text() == QLatin1String("Current")) {
+            // "Current" with a time already past at the start means that time tomorrow: released the way the
+            // relative countdown is, once the clock has come round to a time not later than the action time.
+            TargetOnLaterDay = toGo < 0;
+        } else if (lblAbsoluteDate->text() == lblCurrentDate->text()) {
+            TargetOnLaterDay = false;
+        }
+    }
+    if (!TargetOnLaterDay && toGo <= 0) {
+        PerformAction(cmbActions->currentIndex(), NoDataMarker, false);
     }
 }
 
@@ -800,6 +706,230 @@ void frmMain::cmbActions_Click()
         WriteSetting(QStringLiteral("General"), QStringLiteral("DefaultAction"), QString::number(cmbActions->currentIndex()));
     }
     ConfButtonCheck();
+    if (!IsStarting) {
+        cmdConf_Click();
+    }
+}
+
+void frmMain::cmdConf_Click()
+{
+    const int index = cmbActions->currentIndex();
+    if (index == ActionExecuteFile) {
+        SelectingActionFile = true;
+        AskForFile(ActionFile, ActionFileParameters);
+    } else if (index == ActionDisplayMessage) {
+        if (ActionMessage.isEmpty()) {
+            ActionMessage = QStringLiteral("Alert!");
+        }
+        ActionMessage = AskForMessage(QStringLiteral("Please enter your message"), ActionMessage, this);
+        if (ActionMessage.isEmpty()) {
+            ActionMessage = QStringLiteral("Alert!");
+        }
+        WriteSetting(QStringLiteral("General"), QStringLiteral("Message"), ActionMessage);
+    }
+}
+
+void frmMain::cmdSelectShutProgram_Click()
+{
+    SelectingActionFile = false;
+    AskForFile(PreShutdownProgram, PreShutdownParameters);
+    WriteSetting(QStringLiteral("General"), QStringLiteral("StartProgramFile"), PreShutdownProgram);
+    WriteSetting(QStringLiteral("General"), QStringLiteral("StartProgramParams"), PreShutdownParameters);
+}
+
+void frmMain::cmdPickDate_Click()
+{
+    lblAbsoluteDate->setText(PickDate(lblAbsoluteDate->text(), this));
+}
+
+void frmMain::RefuseStart(const QString& message)
+{
+    platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Information);
+    SetCountdownState(true);
+}
+
+void frmMain::cmdActivate_Click()
+{
+    if (cmdActivate->text() != QLatin1String("&Start")) {
+        // Stopping undoes nothing else: the volume stays where the fade has brought it.
+        SetCountdownState(true);
+        return;
+    }
+    Guarded([this] {
+        const double floor = LeadingNumber(cmbMinVolume->currentText());
+        FadeRange = qint32(RoundHalfEven(floor == 0 ? CurrentVolume : CurrentVolume - 655.35 * floor));
+    });
+    FadeSeconds = 0;
+    SetCountdownState(false);
+    const bool absolute = chkAbsolute->isChecked();
+    if (absolute) {
+        // Stored before the checks, so a refused start keeps the time the user chose.
+        WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteHour"), cmbHour->currentText());
+        WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteMin"), cmbMinute->currentText());
+        WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteSec"), cmbSecond->currentText());
+    }
+    const double minutes = LeadingNumber(cmbFromNow->currentText());
+    if (!absolute && minutes == 0) {
+        RefuseStart(QStringLiteral("Incorrect time."));
+        return;
+    }
+    chkAbsolute->setEnabled(false);
+    const QString now = lblCurrentTime->text();
+    if (absolute) {
+        const QString actionTime = ComposeTimeText(cmbSecond->currentText(), cmbMinute->currentText(), cmbHour->currentText());
+        const qint32 toGo = CompareTimes(now, QStringLiteral("n"), actionTime, QStringLiteral("n"), QStringLiteral("s"));
+        if (lblAbsoluteDate->text() == QLatin1String("Current")) {
+            // A time already past today means that time tomorrow.
+            TargetOnLaterDay = toGo < 0;
+            FadeSeconds = toGo < 0 ? 86400 + toGo : toGo;
+        } else {
+            const qint32 day = CompareTimes(QStringLiteral("n"), lblCurrentDate->text(), QStringLiteral("n"),
+                                            lblAbsoluteDate->text(), QStringLiteral("d"));
+            if (day < 0 || (toGo < 0 && day <= 0)) {
+                RefuseStart(QStringLiteral("The selected time has already passed."));
+                return;
+            }
+            FadeSeconds = toGo + (day > 0 ? 86400 : 0);
+            if (lblCurrentDate->text() != lblAbsoluteDate->text()) {
+                TargetOnLaterDay = true;
+            }
+        }
+        CountdownSeconds = FadeSeconds;
+    } else {
+        if (minutes > 1000) {
+            RefuseStart(QStringLiteral("Maximum value of minutes from now is 1000. Please use Absolute date instead."));
+            return;
+        }
+        const qint32 toGo = CompareTimes(now, QStringLiteral("n"), lblRelativeTime->text(), QStringLiteral("n"), QStringLiteral("s"));
+        TargetOnLaterDay = toGo < 0; // the action time lies after midnight
+        FadeSeconds = toGo < 0 ? toGo + 86400 : toGo;
+        CountdownSeconds = FadeSeconds;
+        fraRelative->setEnabled(false);
+        lblMinutesFromNow->setEnabled(false);
+        cmbFromNow->setEnabled(false);
+    }
+    if (chkBlackAfter->isChecked()) {
+        frmBlack* black = frmBlack::Load();
+        CloseDataWindows();
+        black->Open();
+        if (frmMsg* bar = frmMsg::Instance(); bar && bar->isVisible()) {
+            SetTopmost(bar, true); // the notice stays above the black screen
+        }
+    }
+    chkBlackAfter->setEnabled(false);
+    chkDecreaseVolume->setEnabled(false);
+}
+
+// ---- Performing an action ----
+
+void frmMain::PerformAction(int kind, const QString& data, bool fromSchedule)
+{
+    const QString dataCopy = data;
+    Q_UNUSED(fromSchedule);
+    Guarded([this] {
+        if (cmdActivate->text() == QLatin1String("&Stop")) {
+            SetCountdownState(true);
+        }
+    });
+    Guarded([] {
+        if (frmBlack* black = frmBlack::Instance()) {
+            black->xShowCursor();
+            black->close();
+        }
+    });
+    if (IsSessionEndingAction(kind)) {
+        if (ConfirmShutdown && ConfirmAction(kind)) {
+            return;
+        }
+        Guarded([this] { LaunchPreShutdownProgram(); });
+    }
+    const bool force = chkForceShutdown->isChecked();
+    const auto failed = [](const QString& message) {
+        platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Critical);
+    };
+    switch (kind) {
+    case ActionShutdown:
+        ExitSystem(1, force ? 1 : 2);
+        QuitProgram();
+        break;
+    case ActionReboot:
+        ExitSystem(2, force ? 1 : 2);
+        QuitProgram();
+        break;
+    case ActionLogOff:
+        ExitSystem(4, 0);
+        QuitProgram();
+        break;
+    case ActionBlackScreen:
+        CloseDataWindows();
+        frmBlack::Load()->Open();
+        break;
+    case ActionHibernate:
+        if (SetSuspendState(true, force, false) == 0) {
+            failed(QStringLiteral("Hibernate has failed. Your system doesn't support this feature."));
+        }
+        break;
+    case ActionSuspend:
+        if (SetSuspendState(false, force, false) == 0) {
+            failed(QStringLiteral("Suspend has failed. Your system doesn't support this feature."));
+        }
+        break;
+    case ActionExecuteFile:
+        ExecuteFile(dataCopy);
+        break;
+    case ActionDisplayMessage:
+        DisplayMessage(dataCopy);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::ExecuteFile(const QString& data)
+{
+    const bool countdown = data == NoDataMarker;
+    const QString file = countdown ? ActionFile : data;
+    const QString parameters = countdown ? ActionFileParameters : TaskParameters;
+    const auto tell = [](const QString& message) {
+        platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Information);
+    };
+    if (file.trimmed().isEmpty()) {
+        tell(QStringLiteral("No file selected!"));
+        return;
+    }
+    const int result = platform::shell().ShellExecute(QStringLiteral("Open"), file, parameters, QString(), platform::SW_SHOWNORMAL);
+    if (result == platform::SE_ERR_NOASSOC) {
+        tell(QStringLiteral("There is no program associated with the file: ") + QStringLiteral("\r\n") + file);
+    } else if (result == platform::SE_ERR_FNF) {
+        tell(QStringLiteral("File which should be executed now does not exist!"));
+    }
+}
+
+void frmMain::DisplayMessage(const QString& data)
+{
+    auto* window = new frmMessagebox();
+    window->SetMessage(data == NoDataMarker ? ActionMessage : data);
+    CloseDataWindows();
+    window->show();
+    if (OpenWindowCount == 0) {
+        SetTopmost(window, true);
+    }
+}
+
+void frmMain::LaunchPreShutdownProgram()
+{
+    if (PreShutdownProgram.trimmed().isEmpty() || !chkOptLaunchProgram->isChecked()) {
+        return;
+    }
+    const int result = platform::shell().ShellExecute(QStringLiteral("Open"), PreShutdownProgram, PreShutdownParameters,
+                                                      QString(), platform::SW_SHOWNORMAL);
+    if (result == platform::SE_ERR_NOASSOC || result == platform::SE_ERR_FNF) {
+        return;
+    }
+    const QString wait = cmbWaitAfterLaunch->currentText();
+    setWindowTitle(QStringLiteral("Waiting ") + wait + QStringLiteral(" seconds!"));
+    repaint();
+    platform::session().Sleep(int(RoundHalfEven(LeadingNumber(wait))) * 1000);
 }
 
 void frmMain::cmbActions_KeyDown()

@@ -47,6 +47,10 @@ public:
     void DisableSections();
     void DisableOptionFrames();
 
+    // Carries out an action: the countdown's (data NoDataMarker) or a scheduled task's.
+    void PerformAction(int kind, const QString& data, bool fromSchedule);
+    void LaunchPreShutdownProgram();
+
     // One tick of tmrTime: the four steps in order, each passed over on failure.
     void tmrTime_Timer();
 
@@ -100,6 +104,10 @@ public:
     void optAbout_Click();
     void tsOptions_Click();
     void cmdExit_Click();
+    void cmdActivate_Click();
+    void cmdPickDate_Click();
+    void cmdConf_Click();
+    void cmdSelectShutProgram_Click();
     void cmbActions_Click();
     void cmbActions_KeyDown();
     void cmbFromNow_Change();
@@ -143,6 +151,9 @@ private:
     void ScheduleNextTick();
     QFrame* BuildOptionTab(const QString& name, const QString& title, const QString& subtitle);
     void ShowSection(QGroupBox* frame);
+    void RefuseStart(const QString& message);
+    void ExecuteFile(const QString& data);
+    void DisplayMessage(const QString& data);
 
     QButtonGroup* m_sections;
     QButtonGroup* m_minimizeGroup;

@@ -8,6 +8,7 @@
 #include "platform/linux/LinuxPower.h"
 #include "platform/linux/LinuxRegistry.h"
 #include "platform/linux/LinuxSession.h"
+#include "platform/linux/LinuxShell.h"
 
 namespace corvane::platform {
 
@@ -26,6 +27,8 @@ private:
     LinuxMessageBoxes m_messageBoxes;
     LinuxRegistry m_registry;
     LinuxLocale m_locale;
+    LinuxShell m_shell;
+    LinuxFileDialogs m_fileDialogs;
 };
 
 } // namespace corvane::platform

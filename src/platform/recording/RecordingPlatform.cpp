@@ -20,7 +20,7 @@ void RecordingPlatform::Install()
         m_previous = Installed();
         m_installed = true;
     }
-    platform::Install(Backend{this, this, this, this, this, this});
+    platform::Install(Backend{this, this, this, this, this, this, this, this});
 }
 
 bool RecordingPlatform::IsWindowsNT()
@@ -147,6 +147,21 @@ QString RecordingPlatform::GetLocaleInfo(quint32, quint32 item)
 bool RecordingPlatform::TranslateCharsetInfo(quint32 codePage, int& charset)
 {
     return CharsetOfCodePage(codePage, charset);
+}
+
+int RecordingPlatform::ShellExecute(const QString& operation, const QString& file, const QString& parameters,
+                                    const QString& directory, int showCommand)
+{
+    calls << QStringLiteral("ShellExecute(%1, %2, %3, %4, %5)")
+                 .arg(operation, file, parameters, directory.isNull() ? QStringLiteral("null") : directory)
+                 .arg(showCommand);
+    return shellResult;
+}
+
+QString RecordingPlatform::GetOpenFileName(const QString& presetFile)
+{
+    calls << QStringLiteral("GetOpenFileName(%1)").arg(presetFile);
+    return nextOpenFileNames.isEmpty() ? QString() : nextOpenFileNames.takeFirst();
 }
 
 } // namespace corvane::platform

@@ -26,7 +26,9 @@ class RecordingPlatform final : public Power,
                                 public Session,
                                 public MessageBoxes,
                                 public Registry,
-                                public Locale
+                                public Locale,
+                                public Shell,
+                                public FileDialogs
 {
 public:
     RecordingPlatform();
@@ -59,6 +61,8 @@ public:
     QMap<QString, QString> registryValues; // "key|name" -> text
     bool registryWritable = true;
     QString ansiCodePage = QStringLiteral("1252");
+    int shellResult = 42;
+    QList<QString> nextOpenFileNames; // taken from the front; "" (cancelled) when empty
 
     int CallCount(const QString& call) const { return calls.count(call); }
     void AdvanceSeconds(qint64 seconds) { now = now.addSecs(seconds); }
@@ -92,6 +96,13 @@ public:
     // Locale
     QString GetLocaleInfo(quint32 locale, quint32 item) override;
     bool TranslateCharsetInfo(quint32 codePage, int& charset) override;
+
+    // Shell
+    int ShellExecute(const QString& operation, const QString& file, const QString& parameters, const QString& directory,
+                     int showCommand) override;
+
+    // FileDialogs
+    QString GetOpenFileName(const QString& presetFile) override;
 
 private:
     std::shared_ptr<QTemporaryDir> m_scratch;

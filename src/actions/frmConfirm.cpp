@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "actions/frmConfirm.h"
+
+#include "actions/ActionCatalogue.h"
+#include "common/Globals.h"
+#include "common/Numbers.h"
+#include "common/modCorvane.h"
+#include "settings/modSettings.h"
+#include "shell/Look.h"
+#include "shell/Twips.h"
+#include "shell/frmMain.h"
+#include "shell/modCharset.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+namespace corvane {
+
+namespace {
+frmConfirm* g_confirm = nullptr;
+}
+
+frmConfirm::frmConfirm(QWidget* owner) : QDialog(owner)
+{
+    g_confirm = this;
+    setObjectName(QStringLiteral("frmConfirm"));
+    setWindowTitle(QStringLiteral("Shutting down..."));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips(5400), Twips(2700));
+    MakeTitle(this, QStringLiteral("lblInfo"), QStringLiteral("Warning!"), 1020, 150, 4000, 14);
+    auto* icon = MakeLabel(this, QStringLiteral("imgMsgIcon"), QString(), 240, 180, 600, 600);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(Twips(600)));
+    lblMsg = MakeShadowedText(this, QStringLiteral("lblMsg"), QStringLiteral("lblMsgShaddow"), 240, 900, 4920, 900,
+                              &lblMsgShaddow);
+    cmdShutDown = MakeButton(this, QStringLiteral("cmdShutDown"), QStringLiteral("&DO IT NOW"),
+                             QStringLiteral("Perform the action"), 1200, 2040, 1500);
+    cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("C&ANCEL"), QStringLiteral("Cancel the action"),
+                           2820, 2040, 1500);
+    tmrConfirm = Named(new QTimer(this), QStringLiteral("tmrConfirm"));
+    tmrConfirm->setSingleShot(true);
+    tmrConfirm->setInterval(10000);
+    connect(cmdShutDown, &QPushButton::clicked, this, &frmConfirm::cmdShutDown_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmConfirm::cmdCancel_Click);
+    connect(tmrConfirm, &QTimer::timeout, this, &frmConfirm::cmdShutDown_Click);
+    ApplyFormCharset(this);
+}
+
+frmConfirm::~frmConfirm()
+{
+    if (g_confirm == this) {
+        g_confirm = nullptr;
+    }
+}
+
+frmConfirm* frmConfirm::Instance()
+{
+    return g_confirm;
+}
+
+void frmConfirm::cmdShutDown_Click()
+{
+    ConfirmCancelled = false;
+    done(QDialog::Accepted);
+}
+
+void frmConfirm::cmdCancel_Click()
+{
+    ConfirmCancelled = true;
+    done(QDialog::Rejected);
+}
+
+void frmConfirm::reject()
+{
+    cmdCancel_Click();
+}
+
+int ConfirmationTimeout(const QString& stored)
+{
+    return int(qBound(0.0, RoundHalfEven(LeadingNumber(stored)), 60.0));
+}
+
+bool ConfirmAction(int kind)
+{
+    const int timeout = ConfirmationTimeout(ReadSetting(QStringLiteral("General"), QStringLiteral("ShutDownConfirmationTimeout")));
+    QPointer<frmConfirm> window = new frmConfirm(frmMain::Instance());
+    const QString notice = ActionNotice(kind);
+    const QString text = timeout >= 1 ? notice + QStringLiteral(" in ") + QString::number(timeout) + QStringLiteral(" seconds.")
+                                      : notice + QStringLiteral(".");
+    window->lblMsg->setText(text);
+    window->lblMsgShaddow->setText(text);
+    if (timeout > 0) {
+        window->tmrConfirm->setInterval(timeout * 1000);
+        window->tmrConfirm->start();
+    }
+    SetTopmost(window, true);
+    ++OpenWindowCount;
+    window->exec();
+    --OpenWindowCount;
+    delete window.data();
+    return ConfirmCancelled;
+}
+
+} // namespace corvane

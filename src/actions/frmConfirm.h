@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace corvane {
+
+// Asks before Shutdown, Reboot or Log Off: do it now, cancel, or let the timeout go ahead.
+class frmConfirm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmConfirm(QWidget* owner);
+    ~frmConfirm() override;
+    static frmConfirm* Instance();
+
+    QLabel* lblMsg;
+    QLabel* lblMsgShaddow;
+    QPushButton* cmdShutDown;
+    QPushButton* cmdCancel;
+    QTimer* tmrConfirm;
+
+    void cmdShutDown_Click();
+    void cmdCancel_Click();
+
+    // Escape, the close box and the system's close key all cancel: the safe reading of a window shut unanswered.
+    void reject() override;
+};
+
+// True when the user cancelled, false when the action goes ahead.
+bool ConfirmAction(int kind);
+
+// The timeout in whole seconds, 0..60, from a stored text.
+int ConfirmationTimeout(const QString& stored);
+
+} // namespace corvane

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "actions/frmInput.h"
+#include "actions/frmSelectFile.h"
+#include "common/modCorvane.h"
+#include "countdown/frmGetDate.h"
+
+namespace corvane {
+
+void CloseDataWindows()
+{
+    if (frmGetDate* picker = frmGetDate::Instance()) {
+        picker->reject();
+    }
+    if (frmInput* input = frmInput::Instance()) {
+        input->reject();
+    }
+    if (frmSelectFile* select = frmSelectFile::Instance()) {
+        select->reject();
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "countdown/frmGetDate.h"
+
+#include "clock/modTime.h"
+#include "common/Globals.h"
+#include "platform/Platform.h"
+#include "shell/Look.h"
+#include "shell/Twips.h"
+#include "shell/modCharset.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+
+namespace corvane {
+
+namespace {
+frmGetDate* g_picker = nullptr;
+}
+
+frmGetDate::frmGetDate(QWidget* owner) : QDialog(owner)
+{
+    g_picker = this;
+    setObjectName(QStringLiteral("frmGetDate"));
+    setWindowTitle(QStringLiteral("Select Date"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A month calendar needs a little more room than the designed 2925 twips square.
+    setFixedSize(Twips(3900), Twips(3600));
+    auto* info = MakeLabel(this, QStringLiteral("lblInfo"), QStringLiteral("Double click the date that you want."), 60, 90, 3780);
+    info->setAlignment(Qt::AlignCenter);
+    mvDatePick = Named(new QCalendarWidget(this), QStringLiteral("mvDatePick"));
+    mvDatePick->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    mvDatePick->setGridVisible(false);
+    Place(mvDatePick, 60, 420, 3780, 3120);
+    // activated: a double click on a date, or Enter in the calendar.
+    connect(mvDatePick, &QCalendarWidget::activated, this, &frmGetDate::Choose);
+    ApplyFormCharset(this);
+}
+
+frmGetDate::~frmGetDate()
+{
+    if (g_picker == this) {
+        g_picker = nullptr;
+    }
+}
+
+frmGetDate* frmGetDate::Instance()
+{
+    return g_picker;
+}
+
+void frmGetDate::Choose(const QDate& date)
+{
+    DatePicked = true;
+    PickedDateText = QStringLiteral("%1.%2.%3").arg(date.day()).arg(date.month()).arg(date.year());
+    accept();
+}
+
+void frmGetDate::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Choose(mvDatePick->selectedDate());
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        DatePicked = false;
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+QString PickDate(const QString& text, QWidget* owner)
+{
+    QPointer<frmGetDate> picker = new frmGetDate(owner);
+    const platform::SystemTime now = platform::clock().GetLocalTime();
+    QDate shown(now.year, now.month, now.day);
+    if (text != QLatin1String("Current")) {
+        try {
+            platform::SystemTime record;
+            ParseTimeAndDate(QStringLiteral("00:00:00"), text, record);
+            const QDate given(record.year, record.month, record.day);
+            if (given.isValid()) {
+                shown = given;
+            }
+        } catch (const ConversionError&) {
+        }
+    }
+    // The whole date at once, so no day that does not exist arises on the way.
+    picker->mvDatePick->setSelectedDate(shown);
+    ++OpenWindowCount;
+    picker->exec();
+    --OpenWindowCount;
+    const bool picked = picker && picker->DatePicked;
+    const QString result = picked ? picker->PickedDateText : text;
+    delete picker.data();
+    return result;
+}
+
+} // namespace corvane

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MainWindowFixture.h"
+
+#include "TestFiles.h"
+#include "actions/Pointer.h"
+#include "common/Globals.h"
+#include "core/modMain.h"
+#include "settings/modSettings.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace corvane::test {
+
+MainWindowFixture::MainWindowFixture() : folder(std::make_unique<QTemporaryDir>())
+{
+    ResetProcessValues();
+    ResetCursorDisplayCount();
+    fake.now = QDateTime(QDate(2026, 12, 13), QTime(14, 20, 0));
+    fake.programFolder = folder->path();
+    fake.Install();
+}
+
+MainWindowFixture::~MainWindowFixture()
+{
+    // The program's own windows; popups and other windows owned by a widget go with their owners.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->parent()) {
+            windows << top;
+        }
+    }
+    for (const QPointer<QWidget>& top : windows) {
+        delete top.data();
+    }
+    ResetCursorDisplayCount();
+}
+
+frmMain* MainWindowFixture::Start(const QByteArray& settings, const QString& commandLine)
+{
+    AppFolder = folder->path() + QLatin1Char('/');
+    SettingsPath = AppFolder + QStringLiteral("settings.ini");
+    if (!settings.isEmpty()) {
+        WriteBytes(SettingsPath, settings);
+    }
+    fake.commandLine = commandLine;
+    IsStarting = true;
+    InitMainWindow();
+    window = frmMain::Instance();
+    window->tmrTime->stop();
+    return window;
+}
+
+bool MainWindowFixture::Tick(qint64 seconds)
+{
+    fake.AdvanceSeconds(seconds);
+    try {
+        window->tmrTime_Timer();
+    } catch (const platform::ProcessEnded&) {
+        return false;
+    }
+    return true;
+}
+
+QByteArray MainWindowFixture::Settings() const
+{
+    return ReadBytes(SettingsPath);
+}
+
+void OnNextModal(std::function<void(QWidget*)> action)
+{
+    auto* poll = new QTimer();
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+        }
+    });
+    poll->start();
+}
+
+QByteArray SettingsWith(const QList<QByteArray>& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : DefaultSettingsLines()) {
+        bytes += line.toUtf8() + "\r\n";
+    }
+    for (const QByteArray& line : lines) {
+        const QByteArray key = line.left(line.indexOf('=') + 1);
+        const qsizetype at = bytes.indexOf("\r\n" + key);
+        if (at < 0) {
+            bytes.replace("[Time]\r\n", line + "\r\n[Time]\r\n");
+            continue;
+        }
+        const qsizetype start = at + 2;
+        bytes.replace(start, bytes.indexOf("\r\n", start) - start, line);
+    }
+    return bytes;
+}
+
+} // namespace corvane::test
