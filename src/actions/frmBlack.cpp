@@ -91,6 +91,10 @@ void frmBlack::closeEvent(QCloseEvent* event)
     // Unload: the pointer comes back as often as the window hid it.
     xShowCursor();
     event->accept();
+    // Deleted later; the next black screen is a new one.
+    if (g_black == this) {
+        g_black = nullptr;
+    }
 }
 
 } // namespace corvane

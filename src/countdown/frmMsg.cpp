@@ -5,6 +5,7 @@
 #include "shell/Twips.h"
 #include "shell/modCharset.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -67,6 +68,15 @@ frmMsg::~frmMsg()
 void frmMsg::mousePressEvent(QMouseEvent*)
 {
     close();
+}
+
+void frmMsg::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    // Deleted later; the next notice is a fresh bar with fresh seconds.
+    if (g_bar == this) {
+        g_bar = nullptr;
+    }
 }
 
 } // namespace corvane

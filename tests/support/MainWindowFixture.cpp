@@ -8,6 +8,7 @@
 #include "settings/modSettings.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -72,7 +73,14 @@ void OnNextModal(std::function<void(QWidget*)> action)
 {
     auto* poll = new QTimer();
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, action, since] {
+        if (since->elapsed() > 10000) { // the window never came: leave the next test alone
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
             poll->stop();
             poll->deleteLater();

@@ -1,0 +1,512 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PerformAction and the windows around it, on the recording platform.
+#include "actions/ActionCatalogue.h"
+#include "actions/Pointer.h"
+#include "actions/frmBlack.h"
+#include "actions/frmConfirm.h"
+#include "actions/frmInput.h"
+#include "actions/frmMessagebox.h"
+#include "actions/frmSelectFile.h"
+#include "common/Globals.h"
+
+#include "MainWindowFixture.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace corvane;
+using namespace corvane::test;
+using corvane::platform::MessageIcon;
+
+namespace {
+
+QStringList PowerCalls(const MainWindowFixture& f)
+{
+    return f.fake.calls.filter(QRegularExpression(QStringLiteral("^(ExitWindowsEx|SetSuspendState|EndProcess|ShellExecute|Sleep)")));
+}
+
+// PerformAction as the tick calls it; false when it ended the process.
+bool Perform(frmMain* w, int kind, const QString& data = NoDataMarker)
+{
+    try {
+        w->PerformAction(kind, data, false);
+    } catch (const platform::ProcessEnded&) {
+        return false;
+    }
+    return true;
+}
+
+QList<frmMessagebox*> MessageWindows()
+{
+    QList<frmMessagebox*> windows;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<frmMessagebox*>(top); box && box->isVisible()) {
+            windows << box;
+        }
+    }
+    return windows;
+}
+
+} // namespace
+
+class tst_PerformAction : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void Kinds_data();
+    void Kinds();
+    void SleepFailureIsTold_data();
+    void SleepFailureIsTold();
+    void ExecuteFile_data();
+    void ExecuteFile();
+    void DisplayMessageOpensAWindowEachTime();
+    void ConfirmationTimeouts_data();
+    void ConfirmationTimeouts();
+    void ConfirmationAnswers_data();
+    void ConfirmationAnswers();
+    void PreShutdownProgram_data();
+    void PreShutdownProgram();
+    void PointerAfterEveryWayOfClosingTheBlackScreen_data();
+    void PointerAfterEveryWayOfClosingTheBlackScreen();
+    void CountdownBlackScreenKeepsTheNoticeAbove();
+    void MessageEntry_data();
+    void MessageEntry();
+    void ChoosingAnActionOpensItsConfiguration();
+    void FileSelection();
+    void BrowseInsistsOnAnExistingFile();
+};
+
+void tst_PerformAction::Kinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("Shutdown forced") << 0 << true << QStringList{"ExitWindowsEx(13, -1)", "EndProcess(0)"};
+    QTest::newRow("Shutdown normal") << 0 << false << QStringList{"ExitWindowsEx(25, -1)", "EndProcess(0)"};
+    QTest::newRow("Reboot forced") << 1 << true << QStringList{"ExitWindowsEx(6, -1)", "EndProcess(0)"};
+    QTest::newRow("Reboot normal") << 1 << false << QStringList{"ExitWindowsEx(18, -1)", "EndProcess(0)"};
+    QTest::newRow("Log Off forced setting") << 2 << true << QStringList{"ExitWindowsEx(0, -1)", "EndProcess(0)"};
+    QTest::newRow("Log Off") << 2 << false << QStringList{"ExitWindowsEx(0, -1)", "EndProcess(0)"};
+    QTest::newRow("Hibernate forced") << 4 << true << QStringList{"SetSuspendState(1, 1, 0)"};
+    QTest::newRow("Hibernate normal") << 4 << false << QStringList{"SetSuspendState(1, 0, 0)"};
+    QTest::newRow("Suspend forced") << 5 << true << QStringList{"SetSuspendState(0, 1, 0)"};
+    QTest::newRow("Suspend normal") << 5 << false << QStringList{"SetSuspendState(0, 0, 0)"};
+    QTest::newRow("outside the catalogue") << 8 << true << QStringList{};
+}
+
+void tst_PerformAction::Kinds()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, force);
+    QFETCH(QStringList, calls);
+    MainWindowFixture f;
+    frmMain* w = f.Start(SettingsWith({"ShutDownConfirmation=0", force ? "ForceShutdown=1" : "ForceShutdown=0"}));
+    w->cmdActivate->click(); // a running countdown is stopped whatever the source
+    const bool ended = !Perform(w, kind);
+    QCOMPARE(PowerCalls(f), calls);
+    QCOMPARE(ended, IsSessionEndingAction(kind));
+    QCOMPARE(IsQuitting, ended);
+    if (!ended) {
+        QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
+        QVERIFY(f.fake.shownMessages.isEmpty());
+    }
+}
+
+void tst_PerformAction::SleepFailureIsTold_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Hibernate") << 4 << "Hibernate has failed. Your system doesn't support this feature.";
+    QTest::newRow("Suspend") << 5 << "Suspend has failed. Your system doesn't support this feature.";
+}
+
+void tst_PerformAction::SleepFailureIsTold()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    MainWindowFixture f;
+    frmMain* w = f.Start();
+    w->cmdActivate->click();
+    f.fake.suspendResult = 0;
+    QVERIFY(Perform(w, kind));
+    QCOMPARE(f.fake.shownMessages.size(), 1);
+    QCOMPARE(f.fake.shownMessages[0].text, message);
+    QCOMPARE(f.fake.shownMessages[0].icon, MessageIcon::Critical);
+    QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
+}
+
+void tst_PerformAction::ExecuteFile_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("message");
+    const QString marker = NoDataMarker;
+    QTest::newRow("countdown with no file") << marker << 42 << "" << "No file selected!";
+    QTest::newRow("countdown's file") << "<countdown>" << 42 << "ShellExecute(Open, /home/ann/backup.sh, --quick, null, 1)" << "";
+    QTest::newRow("task's file missing") << "/gone/report.pdf" << 2 << "ShellExecute(Open, /gone/report.pdf, -v, null, 1)"
+                                         << "File which should be executed now does not exist!";
+    QTest::newRow("no program for it") << "/home/ann/notes.xyz" << 31 << "ShellExecute(Open, /home/ann/notes.xyz, -v, null, 1)"
+                                       << "There is no program associated with the file: \r\n/home/ann/notes.xyz";
+    QTest::newRow("other errors pass in silence") << "/home/ann/x" << 3 << "ShellExecute(Open, /home/ann/x, -v, null, 1)" << "";
+    QTest::newRow("only spaces") << "   " << 42 << "" << "No file selected!";
+}
+
+void tst_PerformAction::ExecuteFile()
+{
+    QFETCH(QString, data);
+    QFETCH(int, result);
+    QFETCH(QString, call);
+    QFETCH(QString, message);
+    MainWindowFixture f;
+    frmMain* w = f.Start();
+    TaskParameters = QStringLiteral("-v");
+    if (data == QLatin1String("<countdown>")) {
+        ActionFile = QStringLiteral("/home/ann/backup.sh");
+        ActionFileParameters = QStringLiteral("--quick");
+        data = NoDataMarker;
+    }
+    f.fake.shellResult = result;
+    QVERIFY(Perform(w, ActionExecuteFile, data));
+    QCOMPARE(f.fake.calls.filter(QStringLiteral("ShellExecute")), call.isEmpty() ? QStringList{} : QStringList{call});
+    QCOMPARE(f.fake.shownMessages.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(f.fake.shownMessages[0].text, message);
+        QCOMPARE(f.fake.shownMessages[0].title, QStringLiteral("Corvane"));
+    }
+}
+
+void tst_PerformAction::DisplayMessageOpensAWindowEachTime()
+{
+    MainWindowFixture f;
+    frmMain* w = f.Start();
+    ActionMessage = QStringLiteral("Go home");
+    QVERIFY(Perform(w, ActionDisplayMessage));
+    // The word none between ordinary spaces is a message, not the marker.
+    QVERIFY(Perform(w, ActionDisplayMessage, QStringLiteral(" none ")));
+    const QList<frmMessagebox*> windows = MessageWindows();
+    QCOMPARE(windows.size(), 2);
+    QStringList texts;
+    for (frmMessagebox* box : windows) {
+        texts << box->lblMsg->text();
+        QCOMPARE(box->lblMsgShaddow->text(), box->lblMsg->text());
+        QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+    texts.sort();
+    QCOMPARE(texts, (QStringList{" none ", "Go home"}));
+    QTest::keyClick(windows[0], Qt::Key_Shift);
+    QTRY_COMPARE(MessageWindows().size(), 1);
+}
+
+void tst_PerformAction::ConfirmationTimeouts_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("75") << "75" << 60;
+    QTest::newRow("-5") << "-5" << 0;
+    QTest::newRow("2.5") << "2.5" << 2;
+    QTest::newRow("3.5") << "3.5" << 4;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("a word") << "soon" << 0;
+    QTest::newRow("huge") << "99999999999" << 60;
+}
+
+void tst_PerformAction::ConfirmationTimeouts()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, seconds);
+    QCOMPARE(ConfirmationTimeout(stored), seconds);
+}
+
+void tst_PerformAction::ConfirmationAnswers_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("timeout");
+    QTest::addColumn<QString>("answer"); // "now", "cancel", "escape", "close", "timer"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("goesAhead");
+    QTest::newRow("log off, 10 s, DO IT NOW") << 2 << QByteArray("10") << "now" << "You will automatically log off in 10 seconds." << true;
+    QTest::newRow("shutdown, no timeout, CANCEL") << 0 << QByteArray("0") << "cancel" << "Your computer will be automatically shutdown." << false;
+    QTest::newRow("Escape on a button cancels") << 1 << QByteArray("5") << "escape" << "Your computer will automatically reboot in 5 seconds." << false;
+    QTest::newRow("the close box cancels") << 0 << QByteArray("5") << "close" << "Your computer will be automatically shutdown in 5 seconds." << false;
+    QTest::newRow("the timeout goes ahead") << 0 << QByteArray("1") << "timer" << "Your computer will be automatically shutdown in 1 seconds." << true;
+}
+
+void tst_PerformAction::ConfirmationAnswers()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, timeout);
+    QFETCH(QString, answer);
+    QFETCH(QString, text);
+    QFETCH(bool, goesAhead);
+    MainWindowFixture f;
+    frmMain* w = f.Start(SettingsWith({"ShutdownConfirmationTimeout=" + timeout, "StartProgram=1", "StartProgramTime=5"}));
+    corvane::PreShutdownProgram = QStringLiteral("/usr/bin/sync");
+    w->cmdActivate->click();
+    ActionMessage = QStringLiteral("unused");
+    QString shown;
+    int interval = -1;
+    bool timerRunning = false;
+    OnNextModal([&](QWidget* modal) {
+        auto* confirm = qobject_cast<frmConfirm*>(modal);
+        shown = confirm->lblMsg->text();
+        timerRunning = confirm->tmrConfirm->isActive();
+        interval = confirm->tmrConfirm->interval();
+        if (answer == "now") {
+            confirm->cmdShutDown->click();
+        } else if (answer == "cancel") {
+            confirm->cmdCancel->click();
+        } else if (answer == "escape") {
+            confirm->cmdShutDown->setFocus();
+            QTest::keyClick(confirm->cmdShutDown, Qt::Key_Escape);
+        } else if (answer == "close") {
+            confirm->close();
+        }
+    });
+    const bool ended = !Perform(w, kind);
+    QCOMPARE(shown, text);
+    QCOMPARE(timerRunning, timeout != "0");
+    if (timerRunning) {
+        QCOMPARE(interval, timeout.toInt() * 1000);
+    }
+    QCOMPARE(ended, goesAhead);
+    QCOMPARE(ConfirmCancelled, !goesAhead);
+    QCOMPARE(OpenWindowCount, qint16(0));
+    QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start")); // stopped either way
+    if (!goesAhead) {
+        QCOMPARE(PowerCalls(f), QStringList{}); // nothing launched, nothing ended
+    } else {
+        QCOMPARE(PowerCalls(f).first(), QStringLiteral("ShellExecute(Open, /usr/bin/sync, , null, 1)"));
+    }
+}
+
+void tst_PerformAction::PreShutdownProgram_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("wait");
+    QTest::addColumn<QStringList>("calls");
+    const QString exit = QStringLiteral("ExitWindowsEx(13, -1)");
+    QTest::newRow("wait 300") << "/usr/bin/backup" << true << 42 << "300"
+                              << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", "Sleep(300000)", exit, "EndProcess(0)"};
+    QTest::newRow("wait 0") << "/usr/bin/backup" << true << 42 << "0"
+                            << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", "Sleep(0)", exit, "EndProcess(0)"};
+    QTest::newRow("missing program: no wait") << "/usr/bin/gone" << true << 2 << "300"
+                                              << QStringList{"ShellExecute(Open, /usr/bin/gone, --now, null, 1)", exit, "EndProcess(0)"};
+    QTest::newRow("no program for it: no wait") << "/tmp/a.xyz" << true << 31 << "300"
+                                                << QStringList{"ShellExecute(Open, /tmp/a.xyz, --now, null, 1)", exit, "EndProcess(0)"};
+    QTest::newRow("other error still waits") << "/usr/bin/backup" << true << 5 << "10"
+                                             << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", "Sleep(10000)", exit, "EndProcess(0)"};
+    QTest::newRow("box unticked") << "/usr/bin/backup" << false << 42 << "300" << QStringList{exit, "EndProcess(0)"};
+    QTest::newRow("none chosen") << "  " << true << 42 << "300" << QStringList{exit, "EndProcess(0)"};
+}
+
+void tst_PerformAction::PreShutdownProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, enabled);
+    QFETCH(int, result);
+    QFETCH(QString, wait);
+    QFETCH(QStringList, calls);
+    MainWindowFixture f;
+    frmMain* w = f.Start(SettingsWith({"ShutDownConfirmation=0", enabled ? "StartProgram=1" : "StartProgram=0",
+                                       "StartProgramTime=" + wait.toUtf8(), "StartProgramFile=" + program.toUtf8(),
+                                       "StartProgramParams=--now"}));
+    f.fake.shellResult = result;
+    QVERIFY(!Perform(w, ActionShutdown));
+    QCOMPARE(PowerCalls(f), calls);
+    if (calls.filter("Sleep").size() == 1) {
+        QCOMPARE(w->windowTitle(), "Waiting " + wait + " seconds!");
+    }
+}
+
+void tst_PerformAction::PointerAfterEveryWayOfClosingTheBlackScreen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click") << "click";
+    QTest::newRow("Shift alone") << "shift";
+    QTest::newRow("any key") << "key";
+    QTest::newRow("an action fires") << "action";
+    QTest::newRow("another black screen, then a click") << "again";
+}
+
+void tst_PerformAction::PointerAfterEveryWayOfClosingTheBlackScreen()
+{
+    QFETCH(QString, how);
+    MainWindowFixture f;
+    frmMain* w = f.Start();
+    QVERIFY(Perform(w, ActionBlackScreen));
+    QPointer<frmBlack> black = frmBlack::Instance();
+    QVERIFY(black && black->isVisible());
+    QCOMPARE(CursorDisplayCount(), -2);
+    QCOMPARE(QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor, Qt::BlankCursor);
+    QVERIFY(black->geometry().size() == black->screen()->geometry().size());
+    if (how == "click") {
+        QTest::mouseClick(black, Qt::LeftButton);
+    } else if (how == "shift") {
+        QTest::keyClick(black, Qt::Key_Shift);
+    } else if (how == "key") {
+        QTest::keyClick(black, Qt::Key_A);
+    } else if (how == "action") {
+        QVERIFY(Perform(w, ActionHibernate));
+    } else {
+        QVERIFY(Perform(w, ActionBlackScreen));
+        QTRY_VERIFY(black.isNull());
+        QCOMPARE(CursorDisplayCount(), -2);
+        black = frmBlack::Instance();
+        QTest::mouseClick(black, Qt::LeftButton);
+    }
+    QTRY_VERIFY(black.isNull());
+    QCOMPARE(CursorDisplayCount(), 0);
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void tst_PerformAction::CountdownBlackScreenKeepsTheNoticeAbove()
+{
+    MainWindowFixture f;
+    frmMain* w = f.Start(SettingsWith({"RelativeMinutes=10"}), QStringLiteral("autotimer"));
+    QVERIFY(w->cmdActivate->text() == QStringLiteral("&Stop"));
+    w->cmdActivate->click(); // stop, to start again with the black screen
+    w->chkBlackAfter->setChecked(true);
+    w->cmdActivate->click();
+    QPointer<frmBlack> black = frmBlack::Instance();
+    QVERIFY(black && black->isVisible());
+    QCOMPARE(CursorDisplayCount(), -2);
+    QVERIFY(!w->chkBlackAfter->isEnabled());
+    w->cmdActivate->click(); // stopping leaves the black screen to the user
+    QVERIFY(black);
+    QTest::mouseClick(black, Qt::LeftButton);
+    QTRY_VERIFY(black.isNull());
+    QCOMPARE(CursorDisplayCount(), 0);
+}
+
+void tst_PerformAction::MessageEntry_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed"); // "<cancel>" to cancel
+    QTest::addColumn<QString>("after");
+    QTest::newRow("typed") << "Alert!" << "Time to go" << "Time to go";
+    QTest::newRow("spaces kept") << "Alert!" << "  Go  " << "  Go  ";
+    QTest::newRow("empty becomes Alert!") << "Old" << "" << "Alert!";
+    QTest::newRow("all spaces becomes Alert!") << "Old" << "   " << "Alert!";
+    QTest::newRow("cancel keeps the message") << "Keep this " << "<cancel>" << "Keep this ";
+    QTest::newRow("stored empty, cancelled") << "" << "<cancel>" << "Alert!";
+    QTest::newRow("two lines") << "Alert!" << "Backup done?\nThen go home." << "Backup done?\nThen go home.";
+}
+
+void tst_PerformAction::MessageEntry()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    MainWindowFixture f;
+    frmMain* w = f.Start(SettingsWith({"DefaultAction=7", "Message=" + before.toUtf8()}));
+    QString offered;
+    int openWhileShown = -1;
+    OnNextModal([&](QWidget* modal) {
+        auto* input = qobject_cast<frmInput*>(modal);
+        offered = input->txtInput->toPlainText();
+        openWhileShown = OpenWindowCount;
+        if (typed == "<cancel>") {
+            QTest::keyClick(input, Qt::Key_Escape);
+            return;
+        }
+        input->txtInput->setPlainText(typed);
+        input->cmdOK->click();
+    });
+    w->cmdConf->click();
+    QCOMPARE(offered, before.isEmpty() ? QStringLiteral("Alert!") : before);
+    QCOMPARE(openWhileShown, 1);
+    QCOMPARE(OpenWindowCount, qint16(0));
+    QCOMPARE(ActionMessage, after);
+    QVERIFY(f.Settings().contains("\r\nMessage=" + QString(after).replace('\n', ' ').toUtf8() + "\r\n"));
+}
+
+void tst_PerformAction::ChoosingAnActionOpensItsConfiguration()
+{
+    MainWindowFixture f;
+    frmMain* w = f.Start(SettingsWith({"DefaultAction=7"}));
+    QVERIFY(!frmInput::Instance()); // loading Display Message opens nothing
+    QVERIFY(w->cmdConf->isEnabled());
+    bool asked = false;
+    OnNextModal([&](QWidget* modal) {
+        asked = qobject_cast<frmSelectFile*>(modal) != nullptr;
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    w->cmbActions->setCurrentIndex(ActionExecuteFile);
+    QVERIFY(asked);
+    QVERIFY(f.Settings().contains("\r\nDefaultAction=6\r\n"));
+    w->cmbActions->setCurrentIndex(ActionSuspend);
+    QVERIFY(!w->cmdConf->isEnabled());
+}
+
+void tst_PerformAction::FileSelection()
+{
+    MainWindowFixture f;
+    frmMain* w = f.Start(SettingsWith({"DefaultAction=6", "FileName=/old/file", "FileParameters= -x "}));
+    // Cancel gives back exactly what was passed in.
+    OnNextModal([](QWidget* modal) { qobject_cast<frmSelectFile*>(modal)->cmdCancel->click(); });
+    w->cmdConf->click();
+    QCOMPARE(ActionFile, QStringLiteral("/old/file"));
+    QCOMPARE(ActionFileParameters, QStringLiteral(" -x "));
+    // OK stores the countdown's file as typed.
+    OnNextModal([](QWidget* modal) {
+        auto* select = qobject_cast<frmSelectFile*>(modal);
+        select->txtFile->setText(QStringLiteral("https://example.org/report"));
+        select->txtParameters->setText(QString());
+        select->cmdClose->click();
+    });
+    w->cmdConf->click();
+    QCOMPARE(ActionFile, QStringLiteral("https://example.org/report"));
+    QVERIFY(f.Settings().contains("\r\nFileName=https://example.org/report\r\n"));
+    QVERIFY(f.Settings().contains("\r\nFileParameters=\r\n"));
+    // The pre-shutdown program never touches the countdown's file.
+    OnNextModal([](QWidget* modal) {
+        auto* select = qobject_cast<frmSelectFile*>(modal);
+        select->txtFile->setText(QStringLiteral("/usr/bin/backup"));
+        select->cmdClose->click();
+    });
+    w->optOptions->click();
+    w->tsOptions->setCurrentIndex(2);
+    w->cmdSelectShutProgram->click();
+    QCOMPARE(corvane::PreShutdownProgram, QStringLiteral("/usr/bin/backup"));
+    QVERIFY(f.Settings().contains("\r\nStartProgramFile=/usr/bin/backup\r\n"));
+    QVERIFY(f.Settings().contains("\r\nFileName=https://example.org/report\r\n"));
+}
+
+void tst_PerformAction::BrowseInsistsOnAnExistingFile()
+{
+    MainWindowFixture f;
+    const QString real = f.folder->path() + QStringLiteral("/settings.ini");
+    frmMain* w = f.Start(SettingsWith({"DefaultAction=6", "FileName=/does/not/exist"}));
+    f.fake.nextOpenFileNames = {QStringLiteral("/does/not/exist/either"), real};
+    QString chosen;
+    OnNextModal([&](QWidget* modal) {
+        auto* select = qobject_cast<frmSelectFile*>(modal);
+        select->cmdBrowse->click();
+        chosen = select->txtFile->text();
+        select->cmdClose->click();
+    });
+    w->cmdConf->click();
+    QCOMPARE(chosen, real);
+    QCOMPARE(f.fake.calls.filter("GetOpenFileName"), (QStringList{"GetOpenFileName()", "GetOpenFileName()"}));
+    QCOMPARE(f.fake.shownMessages.size(), 1);
+    QCOMPARE(f.fake.shownMessages[0].text, QStringLiteral("Specified file does not exist!"));
+    QCOMPARE(f.fake.shownMessages[0].icon, MessageIcon::Exclamation);
+    QCOMPARE(ActionFile, real);
+}
+
+CORVANE_TEST_MAIN(tst_PerformAction)
+#include "tst_PerformAction.moc"

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real program on a faked clock (libfaketime, sixty times as fast), with --dry-run: nothing happens to this
+// machine, the power operation is printed.
+#include "RealBinary.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <memory>
+
+using namespace corvane::test;
+
+namespace {
+
+std::unique_ptr<QProcess> StartFaked(const RealBinary& binary, const QString& start, const QStringList& words)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setWorkingDirectory(binary.Folder());
+    process->start(QStringLiteral("faketime"),
+                   QStringList{QStringLiteral("-f"), QStringLiteral("@%1 x60").arg(start), binary.Path(),
+                               QStringLiteral("--dry-run")} +
+                       words);
+    return process;
+}
+
+} // namespace
+
+class tst_endtoend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void AutotimerAcrossMidnightShutsDown();
+    void ShortAutotimerIsRefused();
+};
+
+void tst_endtoend::AutotimerAcrossMidnightShutsDown()
+{
+    RealBinary binary;
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/settings.ini"),
+                       "[General]\r\nDefaultAction=0\r\nForceShutdown=1\r\nShutDownConfirmation=1\r\n"
+                       "ShutdownConfirmationTimeout=2\r\n[Time]\r\nRelativeMinutes=5\r\n"));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    // 23:58:00 plus five minutes: the action time 00:03:00 lies on the next day.
+    auto process = StartFaked(binary, QStringLiteral("2026-12-13 23:58:00"), {QStringLiteral("autotimer")});
+    QVERIFY2(process->waitForFinished(60000), "the countdown never ended the program");
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: ExitWindowsEx(13, -1) -> ")), qPrintable(lines[0]));
+    // Five faked minutes are five real seconds; firing at the start would take well under one.
+    QVERIFY2(elapsed.elapsed() >= 4000, qPrintable(QString::number(elapsed.elapsed())));
+}
+
+void tst_endtoend::ShortAutotimerIsRefused()
+{
+    RealBinary binary;
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/settings.ini"),
+                       "[General]\r\nDefaultAction=0\r\n[Time]\r\nRelativeMinutes=2\r\n"));
+    auto process = StartFaked(binary, QStringLiteral("2026-12-13 12:00:00"), {QStringLiteral("autotimer")});
+    QByteArray said;
+    QElapsedTimer waited;
+    waited.start();
+    while (!said.contains("three minutes") && waited.elapsed() < 20000) {
+        process->waitForReadyRead(100);
+        said += process->readAllStandardError();
+    }
+    QVERIFY2(said.contains("Countdown time is smaller than three minutes."), said.constData());
+    process->kill();
+    process->waitForFinished(5000);
+    QVERIFY(!process->readAllStandardOutput().contains("dry-run"));
+}
+
+CORVANE_TEST_MAIN(tst_endtoend)
+#include "tst_endtoend.moc"
