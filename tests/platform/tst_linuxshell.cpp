@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening files, programs and links as ShellExecute would, with a handler application of the test's own
+// registered in its private XDG folders.
+#include "platform/linux/LinuxShell.h"
+
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane::platform;
+using namespace corvane::test;
+
+namespace {
+void MakeScript(const QString& path, const QString& marker)
+{
+    WriteBytes(path, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(marker).toUtf8());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+} // namespace
+
+class tst_linuxshell : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void Opens_data();
+    void Opens();
+
+private:
+    QTemporaryDir m_dir;
+    QString Marker() const { return m_dir.filePath(QStringLiteral("ran")); }
+};
+
+void tst_linuxshell::initTestCase()
+{
+    // A program on the PATH, and a handler that is the default for plain text.
+    const QString bin = m_dir.filePath(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    MakeScript(bin + QStringLiteral("/corvane-test-tool"), Marker());
+    MakeScript(bin + QStringLiteral("/corvane-test-viewer"), Marker());
+    qputenv("PATH", (bin + QStringLiteral(":") + qEnvironmentVariable("PATH")).toUtf8());
+    const QString applications = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
+    QDir().mkpath(applications);
+    QVERIFY(WriteBytes(applications + QStringLiteral("/corvane-test-viewer.desktop"),
+                       ("[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + bin.toUtf8() +
+                        "/corvane-test-viewer %f\nMimeType=text/plain;\n")));
+    QVERIFY(WriteBytes(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/mimeapps.list"),
+                       "[Default Applications]\ntext/plain=corvane-test-viewer.desktop\n"));
+    QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("notes.txt")), "hello\n"));
+    QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("data.corvane-unknown")), QByteArray(64, '\x01')));
+    MakeScript(m_dir.filePath(QStringLiteral("run me.sh")), Marker());
+}
+
+void tst_linuxshell::Opens_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("parameters");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("ran"); // what the started program was given, "" for nothing
+    QTest::newRow("program by path, parameters split as a shell would")
+        << "<dir>/run me.sh" << "--fast \"two words\"" << 42 << "--fast\ntwo words\n";
+    QTest::newRow("program on the PATH") << "corvane-test-tool" << "a $HOME `b`" << 42 << "a\n$HOME\n`b`\n";
+    QTest::newRow("document opens in its default application") << "<dir>/notes.txt" << "" << 42 << "<dir>/notes.txt\n";
+    QTest::newRow("missing file") << "<dir>/gone.txt" << "" << 2 << "";
+    QTest::newRow("missing program") << "corvane-no-such-program" << "" << 2 << "";
+    QTest::newRow("empty") << "  " << "" << 2 << "";
+    QTest::newRow("type without an application") << "<dir>/data.corvane-unknown" << "" << 31 << "";
+    QTest::newRow("link without an application") << "corvane-test-scheme://page" << "" << 31 << "";
+}
+
+void tst_linuxshell::Opens()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, parameters);
+    QFETCH(int, result);
+    QFETCH(QString, ran);
+    file.replace(QStringLiteral("<dir>"), m_dir.path());
+    ran.replace(QStringLiteral("<dir>"), m_dir.path());
+    QFile::remove(Marker());
+    LinuxShell shell;
+    QCOMPARE(shell.ShellExecute(QStringLiteral("Open"), file, parameters, QString(), SW_SHOWNORMAL), result);
+    if (ran.isEmpty()) {
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(Marker()));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Marker()) && !ReadBytes(Marker()).isEmpty(), 10000);
+    QCOMPARE(QString::fromUtf8(ReadBytes(Marker())), ran);
+}
+
+CORVANE_TEST_MAIN(tst_linuxshell)
+#include "tst_linuxshell.moc"
