@@ -104,6 +104,16 @@ void BM_BatchWrite(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
 }
 
+// The same keys set without the save, to tell the engine's bookkeeping from the file's writing.
+void BM_BatchSetOnly(benchmark::State& state)
+{
+    scratch();
+    for (auto _ : state) {
+        ProfileFile profile = BuildSchedule();
+        benchmark::DoNotOptimize(profile);
+    }
+}
+
 // One write of the same bytes, as a plain program would do it.
 void BM_PlainWrite(benchmark::State& state)
 {
@@ -165,15 +175,18 @@ void BM_WriteOneSetting(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    int minutes = 0;
     for (auto _ : state) {
+        // A different value each time: storing the value a key already holds writes nothing.
         benchmark::DoNotOptimize(WriteProfileString(path, QStringLiteral("Time"), QStringLiteral("RelativeMinutes"),
-                                                    QString::number(state.iterations())));
+                                                    QString::number(++minutes)));
     }
 }
 
 } // namespace
 
 BENCHMARK(BM_BatchWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchSetOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainAtomicWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchRead)->Unit(benchmark::kMillisecond);

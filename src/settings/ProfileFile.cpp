@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cstring>
+
 namespace corvane {
 
 namespace {
@@ -54,37 +57,96 @@ bool KeyName(QByteArrayView line, QByteArrayView& name)
     return name.isEmpty() || name[0] != ';';
 }
 
-// UTF-8 straight into the buffer: a large save converts a quarter of a million short values.
-void AppendUtf8(QByteArray& out, QStringView text)
+// UTF-8 straight into the buffer: a large save converts a quarter of a million short values. Line breaks
+// become blanks, so a value can never split its line.
+void AppendUtf8(std::string& out, QStringView text)
 {
-    const qsizetype start = out.size();
-    out.resize(start + text.size() * 3); // the most UTF-8 one UTF-16 unit can take
-    char* p = out.data() + start;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
+    const qsizetype size = text.size();
+    const char16_t* in = text.utf16();
+    // Most values are plain ASCII on one line: copied in one go.
+    qsizetype plain = 0;
+    while (plain < size && in[plain] < 0x80 && in[plain] != '\r' && in[plain] != '\n') {
+        ++plain;
+    }
+    if (plain > 0) {
+        const size_t old = out.size();
+        out.resize(old + size_t(plain));
+        char* p = out.data() + old;
+        for (qsizetype i = 0; i < plain; ++i) {
+            p[i] = char(in[i]);
+        }
+    }
+    for (qsizetype i = plain; i < size; ++i) {
+        char32_t c = in[i];
         if (c < 0x80) {
-            *p++ = char(c);
+            if (c == '\r' || c == '\n') {
+                // CR LF is one break and one blank.
+                if (c == '\r' && i + 1 < size && in[i + 1] == '\n') {
+                    ++i;
+                }
+                c = ' ';
+            }
+            out.push_back(char(c));
             continue;
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(char16_t(c), text[i + 1].unicode());
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
+            c = QChar::surrogateToUcs4(char16_t(c), in[i + 1]);
             ++i;
         } else if (QChar::isSurrogate(c)) {
             c = 0xFFFD; // a lone half of a pair is no character
         }
         if (c < 0x800) {
-            *p++ = char(0xC0 | (c >> 6));
+            out.push_back(char(0xC0 | (c >> 6)));
         } else if (c < 0x10000) {
-            *p++ = char(0xE0 | (c >> 12));
-            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            out.push_back(char(0xE0 | (c >> 12)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
         } else {
-            *p++ = char(0xF0 | (c >> 18));
-            *p++ = char(0x80 | ((c >> 12) & 0x3F));
-            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            out.push_back(char(0xF0 | (c >> 18)));
+            out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
         }
-        *p++ = char(0x80 | (c & 0x3F));
+        out.push_back(char(0x80 | (c & 0x3F)));
     }
-    out.resize(p - out.constData());
+}
+
+bool IsBlank(char16_t c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+QStringView TrimmedView(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin].unicode())) {
+        ++begin;
+    }
+    while (end > begin && IsBlank(text[end - 1].unicode())) {
+        --end;
+    }
+    if (begin == 0 && end == text.size()) {
+        return text;
+    }
+    // Other white space (no-break spaces and the like) is trimmed the way Qt trims it.
+    return text.sliced(begin, end - begin).trimmed();
+}
+
+// A key name written as a plain decimal number ("0", "17", not "017" or "+17"), as that number.
+template <typename Text> bool CanonicalNumber(const Text& name, quint32& number)
+{
+    const qsizetype size = name.size();
+    if (size == 0 || size > 9 || (size > 1 && QChar(name[0]) == QLatin1Char('0'))) {
+        return false;
+    }
+    number = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = char16_t(QChar(name[i]).unicode());
+        if (c < u'0' || c > u'9') {
+            return false;
+        }
+        number = number * 10 + quint32(c - u'0');
+    }
+    return true;
 }
 
 // The first of duplicate names wins, as the Windows profile functions have it.
@@ -131,9 +193,53 @@ ProfileFile::Name ProfileFile::Fold(QStringView name)
 
 ProfileFile::Span ProfileFile::Append(QByteArrayView bytes)
 {
-    const Span span{m_text.size(), bytes.size()};
-    m_text.append(bytes);
+    const Span span{qsizetype(m_text.size()), bytes.size()};
+    m_text.append(bytes.data(), size_t(bytes.size()));
     return span;
+}
+
+namespace {
+
+template <typename Section> qsizetype NumberedLine(const Section& section, quint32 number)
+{
+    if (number < section.dense.size() && section.dense[number] >= 0) {
+        return section.dense[number];
+    }
+    return section.numbered.value(number, -1);
+}
+
+} // namespace
+
+void ProfileFile::Remember(Section& section, QByteArrayView name, qsizetype line)
+{
+    quint32 number = 0;
+    if (!CanonicalNumber(name, number)) {
+        InsertFirst(section.keys, Fold(name), line);
+        return;
+    }
+    if (NumberedLine(section, number) >= 0) {
+        return; // the first of duplicate keys wins
+    }
+    // The dense table never grows beyond a few entries per line, whatever numbers a damaged file holds.
+    const size_t bound = 4 * section.lines.size() + 64;
+    if (number < bound) {
+        if (number >= section.dense.size()) {
+            section.dense.resize(std::min(std::max<size_t>(number + 1, section.dense.size() * 2), bound), -1);
+        }
+        section.dense[number] = line;
+    } else {
+        section.numbered.insert(number, line);
+    }
+}
+
+qsizetype ProfileFile::Line(const Section& section, QStringView name)
+{
+    const QStringView trimmed = TrimmedView(name);
+    quint32 number = 0;
+    if (CanonicalNumber(trimmed, number)) {
+        return NumberedLine(section, number);
+    }
+    return section.keys.value(Fold(trimmed), -1);
 }
 
 void ProfileFile::Parse()
@@ -141,11 +247,14 @@ void ProfileFile::Parse()
     m_sections.clear();
     m_sectionIndex.clear();
     m_lookupCache.clear();
+    for (Recent& recent : m_recent) {
+        recent = Recent{};
+    }
     m_sections.push_back(Section{}); // lines before the first header
 
-    qsizetype start = m_text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const qsizetype size = m_text.size();
-    const char* data = m_text.constData();
+    qsizetype start = m_text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    const qsizetype size = qsizetype(m_text.size());
+    const char* data = m_text.data();
     while (start < size) {
         qsizetype end = start;
         while (end < size && data[end] != '\n' && data[end] != '\r') {
@@ -172,7 +281,7 @@ void ProfileFile::Parse()
         current.lines.push_back(span);
         const qsizetype index = qsizetype(current.lines.size() - 1);
         if (KeyName(line, name)) {
-            InsertFirst(current.keys, Fold(name), index);
+            Remember(current, name, index);
         }
         if (!IsBlankLine(line)) {
             current.insertAt = index + 1;
@@ -188,7 +297,8 @@ bool ProfileFile::Load(const QString& path)
     if (file.exists()) {
         loaded = file.open(QIODevice::ReadOnly);
         if (loaded) {
-            m_text = file.readAll();
+            const QByteArray bytes = file.readAll();
+            m_text.assign(bytes.constData(), size_t(bytes.size()));
         }
     }
     Parse();
@@ -199,21 +309,25 @@ QByteArray ProfileFile::ToBytes() const
 {
     qsizetype total = 0;
     for (const Section& section : m_sections) {
-        total += section.header.length + 2;
+        total += section.hasHeader ? section.header.length + 2 : 0;
         for (const Span& line : section.lines) {
             total += line.length + 2;
         }
     }
-    QByteArray bytes;
-    bytes.reserve(total);
+    QByteArray bytes(total, Qt::Uninitialized);
+    char* out = bytes.data();
+    const auto put = [&out, this](Span span) {
+        std::memcpy(out, m_text.data() + span.offset, size_t(span.length));
+        out += span.length;
+        *out++ = '\r';
+        *out++ = '\n';
+    };
     for (const Section& section : m_sections) {
         if (section.hasHeader) {
-            bytes += Bytes(section.header);
-            bytes += "\r\n";
+            put(section.header);
         }
         for (const Span& line : section.lines) {
-            bytes += Bytes(line);
-            bytes += "\r\n";
+            put(line);
         }
     }
     return bytes;
@@ -237,17 +351,27 @@ bool ProfileFile::Save(const QString& path) const
 
 const ProfileFile::Section* ProfileFile::Find(const QString& section) const
 {
+    for (const Recent& recent : m_recent) {
+        if (recent.name.size() == section.size() &&
+            std::memcmp(recent.name.constData(), section.constData(), size_t(section.size()) * sizeof(QChar)) == 0) {
+            return &m_sections[size_t(recent.index)];
+        }
+    }
     // Callers name the same few sections over and over, spelled the same way each time.
+    qsizetype index = -1;
     const auto cached = m_lookupCache.constFind(section);
     if (cached != m_lookupCache.constEnd()) {
-        return &m_sections[size_t(*cached)];
+        index = *cached;
+    } else {
+        const auto it = m_sectionIndex.constFind(Fold(QStringView(section)));
+        if (it == m_sectionIndex.constEnd()) {
+            return nullptr;
+        }
+        index = *it;
+        m_lookupCache.insert(section, index);
     }
-    const auto it = m_sectionIndex.constFind(Fold(QStringView(section)));
-    if (it == m_sectionIndex.constEnd()) {
-        return nullptr;
-    }
-    m_lookupCache.insert(section, *it);
-    return &m_sections[size_t(*it)];
+    m_recent[m_nextRecent++ % 8] = Recent{section, index};
+    return &m_sections[size_t(index)];
 }
 
 ProfileFile::Section* ProfileFile::Find(const QString& section)
@@ -258,20 +382,17 @@ ProfileFile::Section* ProfileFile::Find(const QString& section)
 bool ProfileFile::Contains(const QString& section, const QString& key) const
 {
     const Section* found = Find(section);
-    return found && found->keys.contains(Fold(QStringView(key)));
+    return found && Line(*found, key) >= 0;
 }
 
 QString ProfileFile::Value(const QString& section, const QString& key) const
 {
     const Section* found = Find(section);
-    if (!found) {
+    const qsizetype at = found ? Line(*found, key) : -1;
+    if (at < 0) {
         return {};
     }
-    const auto it = found->keys.constFind(Fold(QStringView(key)));
-    if (it == found->keys.constEnd()) {
-        return {};
-    }
-    const QByteArrayView line = Bytes(found->lines[size_t(*it)]);
+    const QByteArrayView line = Bytes(found->lines[size_t(at)]);
     return QString::fromUtf8(line.sliced(line.indexOf('=') + 1));
 }
 
@@ -281,44 +402,40 @@ void ProfileFile::SetValue(const QString& section, const QString& key, const QSt
         Parse();
     }
     // The new line goes to the end of the buffer first: m_text may move, so no view into it is held across.
-    const qsizetype lineStart = m_text.size();
-    AppendUtf8(m_text, QStringView(key).trimmed());
-    m_text += '=';
-    if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'))) {
-        // A line break would split the line and turn the rest of the value into a line of its own.
-        QString single = value;
-        single.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        single.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        single.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        AppendUtf8(m_text, single);
-    } else {
-        AppendUtf8(m_text, value);
-    }
-    const Span line{lineStart, m_text.size() - lineStart};
+    const QStringView keyName = TrimmedView(key);
+    const qsizetype lineStart = qsizetype(m_text.size());
+    AppendUtf8(m_text, keyName);
+    const qsizetype keyLength = qsizetype(m_text.size()) - lineStart;
+    m_text.push_back('=');
+    AppendUtf8(m_text, value);
+    const Span line{lineStart, qsizetype(m_text.size()) - lineStart};
 
     Section* target = Find(section);
     if (!target) {
-        QByteArray header("[");
+        std::string header("[");
         AppendUtf8(header, QStringView(section).trimmed());
-        header += ']';
+        header.push_back(']');
         Section created;
         created.hasHeader = true;
-        created.header = Append(header);
+        created.header = Append(QByteArrayView(header.data(), qsizetype(header.size())));
         m_sections.push_back(std::move(created));
         m_sectionIndex.insert(Fold(QStringView(section)), qsizetype(m_sections.size() - 1));
-        m_lookupCache.clear(); // the vector may have moved its sections; indexes stay valid, pointers do not
+        m_lookupCache.clear(); // a section name that was missing is missing no more
         target = &m_sections.back();
     }
-    Name name = Fold(QStringView(key));
-    const auto it = target->keys.constFind(name);
-    if (it != target->keys.constEnd()) {
-        target->lines[size_t(*it)] = line;
+    const qsizetype existing = Line(*target, keyName);
+    if (existing >= 0) {
+        target->lines[size_t(existing)] = line;
         return;
     }
+    Remember(*target, QByteArrayView(m_text.data() + lineStart, keyLength), target->insertAt);
     // After the section's last non-blank line, so blank lines before the next section stay where they are.
     const qsizetype at = target->insertAt;
-    target->lines.insert(target->lines.begin() + at, line);
-    target->keys.insert(std::move(name), at);
+    if (at == qsizetype(target->lines.size())) {
+        target->lines.push_back(line);
+    } else {
+        target->lines.insert(target->lines.begin() + at, line);
+    }
     target->insertAt = at + 1;
 }
 

@@ -61,25 +61,39 @@ private:
 
     struct Section
     {
-        bool hasHeader = false;       // false only for the lines before the first header
+        bool hasHeader = false; // false only for the lines before the first header
         Span header;
         std::vector<Span> lines;
-        QHash<Name, qsizetype> keys;  // key -> index in lines of its first occurrence
-        qsizetype insertAt = 0;       // after the last non-blank line: where a new key goes
+        qsizetype insertAt = 0; // after the last non-blank line: where a new key goes
+        // Key -> index in lines of its first occurrence. Keys written as plain decimal numbers (the task list
+        // has a quarter of a million) are found by their number, without folding or hashing text.
+        std::vector<qsizetype> dense;      // by number while numbers stay near the line count; -1 for none
+        QHash<quint32, qsizetype> numbered; // the other numbers
+        QHash<Name, qsizetype> keys;
     };
 
     static Name Fold(QByteArrayView name);
     static Name Fold(QStringView name);
-    QByteArrayView Bytes(Span span) const { return QByteArrayView(m_text.constData() + span.offset, span.length); }
+    QByteArrayView Bytes(Span span) const { return QByteArrayView(m_text.data() + span.offset, span.length); }
     Span Append(QByteArrayView bytes);
     void Parse();
+    static void Remember(Section& section, QByteArrayView name, qsizetype line);
+    static qsizetype Line(const Section& section, QStringView name);
     const Section* Find(const QString& section) const;
     Section* Find(const QString& section);
 
-    QByteArray m_text; // the file as read, then every line added since
+    std::string m_text; // the file as read, then every line added since
     std::vector<Section> m_sections;
     QHash<Name, qsizetype> m_sectionIndex;            // name -> index of its first occurrence
     mutable QHash<QString, qsizetype> m_lookupCache; // a section name as a caller spelled it -> index
+    // The last sections found: callers pass the same few names again and again.
+    struct Recent
+    {
+        QString name;
+        qsizetype index = 0;
+    };
+    mutable Recent m_recent[8];
+    mutable unsigned m_nextRecent = 0;
 };
 
 // One key, read as GetPrivateProfileString does: "" for a missing file, section or key; at most 254 characters.

@@ -67,6 +67,11 @@ void tst_ProfileFile::Read_data()
     QTest::newRow("header without ]") << QByteArray("[S\r\nk=1\r\n") << "S" << "k" << "1";
     QTest::newRow("key before any section is in none") << QByteArray("k=0\r\n[S]\r\n") << "S" << "k" << "";
     QTest::newRow("comment line is no key") << QByteArray("[S]\r\n;k=1\r\n") << "S" << ";k" << "";
+    QTest::newRow("017 and 17 are different keys") << QByteArray("[S]\r\n017=a\r\n17=b\r\n") << "S" << "17" << "b";
+    QTest::newRow("017 found as written") << QByteArray("[S]\r\n017=a\r\n17=b\r\n") << "S" << "017" << "a";
+    QTest::newRow("duplicate numbered keys: first wins") << QByteArray("[S]\r\n 3=a\r\n3=b\r\n") << "S" << "3" << "a";
+    QTest::newRow("number far beyond the lines") << QByteArray("[S]\r\n999999999=y\r\n") << "S" << " 999999999" << "y";
+    QTest::newRow("number of ten digits") << QByteArray("[S]\r\n4000000000=x\r\n") << "S" << "4000000000" << "x";
     QTest::newRow("UTF-8 value") << QByteArray("[S]\r\nMessage=Gute Nacht, Jürgen ☾\r\n") << "S" << "message"
                                  << "Gute Nacht, Jürgen ☾";
     QTest::newRow("NUL and invalid bytes elsewhere") << QByteArray("[S]\r\nx=\xff\xfe\0\x01\r\nk=1\r\n", 22) << "S"
@@ -107,6 +112,10 @@ void tst_ProfileFile::Write_data()
         << QByteArray("[S]\r\na=1\r\nb=2\r\n\r\n\r\n[T]\r\n");
     QTest::newRow("missing section at the end of the file")
         << QByteArray("[S]\r\na=1\r\n") << "New" << "k" << "v" << QByteArray("[S]\r\na=1\r\n[New]\r\nk=v\r\n");
+    QTest::newRow("numbered key replaced in place")
+        << QByteArray("[S]\r\n1=a\r\n2=b\r\n3=c\r\n") << "S" << " 2" << "B" << QByteArray("[S]\r\n1=a\r\n2=B\r\n3=c\r\n");
+    QTest::newRow("lower number appended after higher ones")
+        << QByteArray("[S]\r\n5=a\r\n") << "S" << " 4" << "b" << QByteArray("[S]\r\n5=a\r\n4=b\r\n");
     QTest::newRow("missing file created") << QByteArray("<none>") << "General" << "k" << "v"
                                           << QByteArray("[General]\r\nk=v\r\n");
     QTest::newRow("empty file") << QByteArray("") << "S" << "k" << "v" << QByteArray("[S]\r\nk=v\r\n");
