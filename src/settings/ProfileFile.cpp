@@ -124,11 +124,12 @@ QStringView TrimmedView(QStringView text)
     while (end > begin && IsBlank(text[end - 1].unicode())) {
         --end;
     }
-    if (begin == 0 && end == text.size()) {
-        return text;
-    }
+    const QStringView inner = text.sliced(begin, end - begin);
     // Other white space (no-break spaces and the like) is trimmed the way Qt trims it.
-    return text.sliced(begin, end - begin).trimmed();
+    if (!inner.isEmpty() && (inner.front().unicode() >= 0x80 || inner.back().unicode() >= 0x80)) {
+        return inner.trimmed();
+    }
+    return inner;
 }
 
 // A key name written as a plain decimal number ("0", "17", not "017" or "+17"), as that number.
