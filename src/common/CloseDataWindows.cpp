@@ -3,11 +3,15 @@
 #include "actions/frmSelectFile.h"
 #include "common/modCorvane.h"
 #include "countdown/frmGetDate.h"
+#include "scheduler/frmAddTask.h"
 
 namespace corvane {
 
 void CloseDataWindows()
 {
+    if (frmAddTask* editor = frmAddTask::Instance()) {
+        editor->reject();
+    }
     if (frmGetDate* picker = frmGetDate::Instance()) {
         picker->reject();
     }

@@ -24,6 +24,7 @@ bool SelectingActionFile = false;
 QString TaskFile;
 QString TaskParameters;
 QString TaskMessage;
+bool IsFillingTaskEditor = false;
 bool TrayIconShown = false;
 bool IsExitingFromTray = false;
 
@@ -50,6 +51,7 @@ void ResetProcessValues()
     TaskFile.clear();
     TaskParameters.clear();
     TaskMessage.clear();
+    IsFillingTaskEditor = false;
     TrayIconShown = false;
     IsExitingFromTray = false;
 }

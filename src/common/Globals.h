@@ -27,6 +27,7 @@ extern bool SelectingActionFile;
 extern QString TaskFile;
 extern QString TaskParameters;
 extern QString TaskMessage;
+extern bool IsFillingTaskEditor; // Add New or Edit is filling the task editor: no dialog may open
 extern bool TrayIconShown;
 extern bool IsExitingFromTray;
 

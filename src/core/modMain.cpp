@@ -169,6 +169,7 @@ bool InitMainWindow()
         }
     }
 
+    Guarded([window] { window->LoadTaskList(); });
     ConfirmCancelled = false;
     Guarded([window] { window->ScheduleButtonsCheck(); });
     IsExitingFromTray = false;

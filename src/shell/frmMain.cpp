@@ -12,6 +12,10 @@
 #include "common/modCorvane.h"
 #include "countdown/frmGetDate.h"
 #include "countdown/frmMsg.h"
+#include "scheduler/DueCheck.h"
+#include "scheduler/ScheduleFile.h"
+#include "scheduler/TreeTaskRows.h"
+#include "scheduler/frmAddTask.h"
 #include "clock/modTime.h"
 #include "common/Globals.h"
 #include "common/Guard.h"
@@ -42,6 +46,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QPointer>
 
 #include <cmath>
 #include <functional>
@@ -128,6 +133,7 @@ frmMain::frmMain()
 
 frmMain::~frmMain()
 {
+    ScheduledTasks->disconnect(this);
     if (g_instance == this) {
         g_instance = nullptr;
     }
@@ -284,6 +290,7 @@ void frmMain::BuildScheduleSection()
     ScheduledTasks->setColumnCount(0);
     ScheduledTasks->setHeaderLabels({});
     Place(ScheduledTasks, 150, 1560, 5415, 3045);
+    m_tasks = std::make_unique<TreeTaskRows>(ScheduledTasks);
     auto* note = MakeLabel(fraSchedule, QStringLiteral("lblCheckedNote"), QStringLiteral("Checked items are active."), 180, 4650, 5385);
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -511,6 +518,18 @@ void frmMain::Connect()
     connect(cmdPickDate, &QPushButton::clicked, this, &frmMain::cmdPickDate_Click);
     connect(cmdConf, &QToolButton::clicked, this, &frmMain::cmdConf_Click);
     connect(cmdSelectShutProgram, &QPushButton::clicked, this, &frmMain::cmdSelectShutProgram_Click);
+    connect(cmdAddNew, &QPushButton::clicked, this, &frmMain::cmdAddNew_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmMain::cmdEdit_Click);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmMain::cmdRemove_Click);
+    connect(cmdRemoveAll, &QPushButton::clicked, this, &frmMain::cmdRemoveAll_Click);
+    connect(ScheduledTasks, &QTreeWidget::itemDoubleClicked, this, &frmMain::cmdEdit_Click);
+    connect(ScheduledTasks, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
+        // Only the user's tick or untick is saved here; the program saves its own changes itself.
+        if (column == 0 && !m_tasks->Changing()) {
+            SaveTaskList();
+        }
+    });
+    ScheduledTasks->installEventFilter(this);
     connect(tmrTime, &QTimer::timeout, this, [this] {
         tmrTime_Timer();
         ScheduleNextTick();
@@ -556,6 +575,11 @@ void frmMain::Connect()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ScheduledTasks && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        cmdRemove_Click();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         if (watched == cmbActions) {
             cmbActions_KeyDown();
@@ -586,6 +610,7 @@ void frmMain::tmrTime_Timer()
     const std::vector<std::function<void()>> steps = {
         [this] { RefreshTime(); },
         [this] { RefreshVolumeLabel(); },
+        [this] { CheckScheduledTasks(); },
     };
     RunGuardedSteps(steps);
 }
@@ -825,7 +850,10 @@ void frmMain::cmdActivate_Click()
 void frmMain::PerformAction(int kind, const QString& data, bool fromSchedule)
 {
     const QString dataCopy = data;
-    Q_UNUSED(fromSchedule);
+    // The due check has removed or stamped the task: the file holds that before the action can end anything.
+    if (fromSchedule) {
+        Guarded([this] { SaveTaskList(); });
+    }
     Guarded([this] {
         if (cmdActivate->text() == QLatin1String("&Stop")) {
             SetCountdownState(true);
@@ -983,6 +1011,152 @@ void frmMain::chkDecreaseVolume_Click()
 void frmMain::cmbMinVolume_Click()
 {
     WriteSetting(QStringLiteral("General"), QStringLiteral("MinVolume"), cmbMinVolume->currentText());
+}
+
+// ---- Schedule ----
+
+TaskRows& frmMain::Tasks()
+{
+    return *m_tasks;
+}
+
+void frmMain::SaveTaskList()
+{
+    SaveSchedule(*m_tasks, SchedulePath());
+}
+
+void frmMain::LoadTaskList()
+{
+    LoadSchedule(*m_tasks, SchedulePath());
+}
+
+void frmMain::CheckScheduledTasks()
+{
+    DueCheckContext context;
+    context.schedulingEnabled = [this] { return chkEnableScheduling->isChecked(); };
+    context.maximalDelay = [this] { return int(LeadingNumber(cmbTimeDeflection->currentText())); };
+    context.perform = [this](int kind, const QString& data) { PerformAction(kind, data, true); };
+    corvane::CheckScheduledTasks(*m_tasks, context);
+}
+
+namespace {
+void ShowEditor(frmAddTask* editor)
+{
+    IsFillingTaskEditor = false;
+    ++OpenWindowCount;
+    QPointer<frmAddTask> guard = editor;
+    editor->exec();
+    --OpenWindowCount;
+    delete guard.data();
+}
+} // namespace
+
+void frmMain::cmdAddNew_Click()
+{
+    IsFillingTaskEditor = true;
+    auto* editor = new frmAddTask(this);
+    editor->cmdOK->setText(QStringLiteral("&Add"));
+    if (m_tasks->Count() > 0) {
+        const int selected = m_tasks->Selected();
+        // With rows but none selected, the first row lends its action.
+        const ScheduledTask model = m_tasks->Row(selected > 0 ? selected : 1);
+        editor->cmbActions->setCurrentIndex(ActionIndexFromName(model.action));
+    }
+    ShowEditor(editor);
+}
+
+void frmMain::cmdEdit_Click()
+{
+    if (m_tasks->Count() == 0) {
+        const auto answer = platform::messageBoxes().Show(
+            QStringLiteral("The list is empty! Would you like to schedule a new task?"), QStringLiteral("Corvane"),
+            platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+        if (answer == platform::MessageAnswer::Yes) {
+            cmdAddNew_Click();
+        }
+        return;
+    }
+    const int selected = m_tasks->Selected();
+    const int position = selected > 0 ? selected : 1;
+    m_tasks->Select(position);
+    const ScheduledTask task = m_tasks->Row(position);
+    IsFillingTaskEditor = true;
+    auto* editor = new frmAddTask(this);
+    editor->cmdOK->setText(QStringLiteral("&OK"));
+    const auto setTime = [editor, &task] {
+        editor->cmbHours->setCurrentIndex(task.scheduleTag.mid(2, 2).toInt());
+        editor->cmbMinutes->setCurrentIndex(task.scheduleTag.mid(5, 2).toInt());
+        editor->cmbSeconds->setCurrentIndex(task.scheduleTag.mid(8, 2).toInt());
+    };
+    const QString kind = task.scheduleTag.left(2);
+    if (kind == QLatin1String("e-")) {
+        editor->optEveryDay->setChecked(true);
+        setTime();
+    } else if (kind == QLatin1String("o-")) {
+        editor->optOnce->setChecked(true);
+        setTime();
+        editor->lblDate->setText(task.scheduleTag.mid(10).trimmed());
+    } else if (kind == QLatin1String("x-")) {
+        editor->optSpecifiedDays->setChecked(true);
+        setTime();
+        const QList<QCheckBox*> boxes = editor->DayBoxes();
+        for (int i = 0; i < boxes.size(); ++i) {
+            boxes[i]->setChecked(task.scheduleTag.mid(10).contains(QLatin1Char(kDayLetters[i]), Qt::CaseSensitive));
+        }
+    }
+    if (task.action == QLatin1String("Display Message")) {
+        TaskMessage = task.actionData;
+    } else if (task.action == QLatin1String("Execute File")) {
+        TaskFile = TextAfterLastStar(task.actionData);
+        TaskParameters = TextBeforeLastStar(task.actionData);
+    }
+    editor->txtComment->setText(task.comment);
+    editor->cmbActions->setCurrentIndex(ActionIndexFromName(task.action));
+    editor->JustifyActions(false);
+    ShowEditor(editor);
+}
+
+void frmMain::cmdRemove_Click()
+{
+    if (m_tasks->Count() == 0) {
+        platform::messageBoxes().Show(QStringLiteral("The list is empty!"), QStringLiteral("Corvane"),
+                                      platform::MessageIcon::Information);
+        return;
+    }
+    const int position = m_tasks->Selected();
+    if (position > 0) {
+        const auto answer = platform::messageBoxes().Show(QStringLiteral("Are you sure want to remove selected item?"),
+                                                          QStringLiteral("Corvane"), platform::MessageIcon::Question,
+                                                          platform::MessageButtons::YesNo);
+        if (answer == platform::MessageAnswer::Yes) {
+            m_tasks->Remove(position);
+            SaveTaskList();
+            SelectTaskAt(position);
+        }
+    }
+    ScheduleButtonsCheck();
+}
+
+void frmMain::SelectTaskAt(int position)
+{
+    if (m_tasks->Count() == 0) {
+        return;
+    }
+    if (!m_tasks->Select(position) && position > 1) {
+        m_tasks->Select(position - 1);
+    }
+}
+
+void frmMain::cmdRemoveAll_Click()
+{
+    const auto answer = platform::messageBoxes().Show(QStringLiteral("Are you sure want to remove all items from the list?"),
+                                                      QStringLiteral("Corvane"), platform::MessageIcon::Question,
+                                                      platform::MessageButtons::YesNo);
+    if (answer == platform::MessageAnswer::Yes) {
+        m_tasks->Clear();
+        SaveTaskList();
+    }
+    ScheduleButtonsCheck();
 }
 
 // ---- Sections and option tabs ----

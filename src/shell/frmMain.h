@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -17,6 +19,9 @@ class QToolButton;
 class QTreeWidget;
 
 namespace corvane {
+
+class TaskRows;
+class TreeTaskRows;
 
 // The main window. One exists per process; it is created by InitMainWindow and lives until the program ends.
 // Its controls are the working copy of the options, the countdown's settings and the task list.
@@ -50,6 +55,13 @@ public:
     // Carries out an action: the countdown's (data NoDataMarker) or a scheduled task's.
     void PerformAction(int kind, const QString& data, bool fromSchedule);
     void LaunchPreShutdownProgram();
+
+    // The task list and its file.
+    TaskRows& Tasks();
+    void SaveTaskList();
+    void LoadTaskList();
+    void CheckScheduledTasks();
+    void SelectTaskAt(int position);
 
     // One tick of tmrTime: the four steps in order, each passed over on failure.
     void tmrTime_Timer();
@@ -108,6 +120,10 @@ public:
     void cmdPickDate_Click();
     void cmdConf_Click();
     void cmdSelectShutProgram_Click();
+    void cmdAddNew_Click();
+    void cmdEdit_Click();
+    void cmdRemove_Click();
+    void cmdRemoveAll_Click();
     void cmbActions_Click();
     void cmbActions_KeyDown();
     void cmbFromNow_Change();
@@ -155,6 +171,7 @@ private:
     void ExecuteFile(const QString& data);
     void DisplayMessage(const QString& data);
 
+    std::unique_ptr<TreeTaskRows> m_tasks;
     QButtonGroup* m_sections;
     QButtonGroup* m_minimizeGroup;
 };

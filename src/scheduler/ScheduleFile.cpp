@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scheduler/ScheduleFile.h"
+
+#include "common/Globals.h"
+#include "common/Numbers.h"
+#include "common/modCorvane.h"
+#include "settings/ProfileFile.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <limits>
+
+namespace corvane {
+
+namespace {
+
+// Begins a value that held line breaks; no-break spaces around it keep it apart from anything typed.
+const QString kLinesMarker = QStringLiteral("\u00A0lines\u00A0");
+
+const QString kGeneral = QStringLiteral("General");
+const QString kListItems = QStringLiteral("ListItems");
+const QString kSubItems1 = QStringLiteral("SubItems1");
+const QString kSubItems1Tag = QStringLiteral("SubItems1Tag");
+const QString kSubItems2 = QStringLiteral("SubItems2");
+const QString kSubItems2Tag = QStringLiteral("SubItems2Tag");
+const QString kChecked = QStringLiteral("Checked");
+const QString kTag = QStringLiteral("Tag");
+
+QString Key(int position)
+{
+    // The number with the blank of its sign position, as the keys have always been formed.
+    return QLatin1Char(' ') + QString::number(position);
+}
+
+} // namespace
+
+QString SchedulePath()
+{
+    return AppFolder + QStringLiteral("schedule.ini");
+}
+
+QString EncodeValue(const QString& value)
+{
+    if (!value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')) && !value.startsWith(kLinesMarker)) {
+        return value;
+    }
+    QString escaped = kLinesMarker;
+    for (const QChar c : value) {
+        if (c == QLatin1Char('\\')) {
+            escaped += QStringLiteral("\\\\");
+        } else if (c == QLatin1Char('\n')) {
+            escaped += QStringLiteral("\\n");
+        } else if (c == QLatin1Char('\r')) {
+            escaped += QStringLiteral("\\r");
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QString DecodeValue(const QString& stored)
+{
+    if (!stored.startsWith(kLinesMarker)) {
+        return stored;
+    }
+    QString plain;
+    for (qsizetype i = kLinesMarker.size(); i < stored.size(); ++i) {
+        const QChar c = stored.at(i);
+        if (c != QLatin1Char('\\') || i + 1 == stored.size()) {
+            plain += c;
+            continue;
+        }
+        const QChar next = stored.at(++i);
+        plain += next == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : next == QLatin1Char('r') ? QChar(QLatin1Char('\r')) : next;
+    }
+    return plain;
+}
+
+bool SaveSchedule(const TaskRows& rows, const QString& path)
+{
+    const int count = rows.Count();
+    if (count == 0) {
+        return !QFile::exists(path) || QFile::remove(path);
+    }
+    // One new file, renamed over the old one: a crash or a full disk never leaves the schedule half written
+    // or gone, and keys of tasks removed since, or lines added by hand, do not survive a save.
+    ProfileFile file;
+    file.SetValue(kGeneral, QStringLiteral("ListItemCount"), Key(count));
+    for (int i = 1; i <= count; ++i) {
+        const ScheduledTask task = rows.Row(i);
+        const QString key = Key(i);
+        file.SetValue(kListItems, key, EncodeValue(task.comment));
+        file.SetValue(kSubItems1, key, EncodeValue(task.action));
+        file.SetValue(kSubItems1Tag, key, EncodeValue(task.lastRun));
+        file.SetValue(kSubItems2, key, EncodeValue(task.when));
+        file.SetValue(kSubItems2Tag, key, EncodeValue(task.actionData));
+        file.SetValue(kChecked, key, task.active ? QStringLiteral("True") : QStringLiteral("False"));
+        file.SetValue(kTag, key, EncodeValue(task.scheduleTag));
+    }
+    return file.Save(path);
+}
+
+void LoadSchedule(TaskRows& rows, const QString& path)
+{
+    if (!FileExists(path)) {
+        return;
+    }
+    ProfileFile file;
+    if (!file.Load(path)) {
+        return;
+    }
+    const QString countText = ReadLimit(file.Value(kGeneral, QStringLiteral("ListItemCount")));
+    if (countText.isEmpty()) {
+        return;
+    }
+    const double count = RoundHalfEven(LeadingNumber(countText));
+    if (count < 1 || count > std::numeric_limits<qint16>::max()) {
+        return; // a count beyond the list's limit loads nothing
+    }
+    const auto read = [&file](const QString& section, const QString& key) {
+        return ReadLimit(DecodeValue(file.Value(section, key)));
+    };
+    for (int i = 1; i <= int(count); ++i) {
+        const QString key = Key(i);
+        ScheduledTask task;
+        task.comment = read(kListItems, key);
+        task.action = read(kSubItems1, key);
+        task.when = read(kSubItems2, key);
+        task.scheduleTag = read(kTag, key);
+        task.lastRun = read(kSubItems1Tag, key);
+        task.active = read(kChecked, key) == QLatin1String("True");
+        task.actionData = read(kSubItems2Tag, key);
+        rows.Add(task);
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scheduler/ScheduledTask.h"
+
+namespace corvane {
+
+QString TextAfterLastStar(const QString& text)
+{
+    const qsizetype star = text.lastIndexOf(QLatin1Char('*'));
+    return star < 0 ? QString() : text.mid(star + 1);
+}
+
+QString TextBeforeLastStar(const QString& text)
+{
+    const qsizetype star = text.lastIndexOf(QLatin1Char('*'));
+    return star < 0 ? QString() : text.left(star);
+}
+
+QChar DayLetter(int dayOfWeek)
+{
+    static const char letters[] = "umtwhfs"; // Sunday first
+    return dayOfWeek >= 0 && dayOfWeek < 7 ? QLatin1Char(letters[dayOfWeek]) : QChar();
+}
+
+} // namespace corvane

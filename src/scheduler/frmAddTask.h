@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+
+namespace corvane {
+
+// The task editor: a new task ("&Add") or the selected one ("&OK").
+class frmAddTask : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmAddTask(QWidget* owner);
+    ~frmAddTask() override;
+    static frmAddTask* Instance();
+
+    // clang-format off
+    QGroupBox* fraRepeat; QRadioButton* optOnce; QRadioButton* optEveryDay; QRadioButton* optSpecifiedDays;
+    QCheckBox* chkMonday; QCheckBox* chkTuesday; QCheckBox* chkWednesday; QCheckBox* chkThursday;
+    QCheckBox* chkFriday; QCheckBox* chkSaturday; QCheckBox* chkSunday;
+    QGroupBox* fraDate; QLabel* lblDate; QPushButton* cmdTodayDate; QPushButton* cmdSelectDate;
+    QGroupBox* fraComment; QLineEdit* txtComment;
+    QComboBox* cmbActions; QToolButton* cmdConf;
+    QComboBox* cmbHours; QComboBox* cmbMinutes; QComboBox* cmbSeconds; QPushButton* cmdCurrentTime;
+    QLabel* lblCurrentTime; QLabel* lblCurrentDate;
+    QPushButton* cmdOK; QPushButton* cmdStorno;
+    QTimer* tmrRefresh;
+    // clang-format on
+
+    // The date shown before Every day or Specified days put "n/a" there.
+    QString RememberedDate;
+
+    void JustifyActions(bool noDialog);
+    void EnableDayBoxes(bool on);
+    void EnableDateControls(bool on);
+    void cmdOK_Click();
+    QList<QCheckBox*> DayBoxes() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void optOnce_Click();
+    void optRepeating_Click(bool specifiedDays);
+};
+
+} // namespace corvane
