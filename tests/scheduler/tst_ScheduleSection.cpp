@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The task editor and the Schedule section, driven as a user would on the fake clock.
+#include "common/Globals.h"
+#include "scheduler/MemoryTaskRows.h"
+#include "scheduler/ScheduleFile.h"
+#include "scheduler/frmAddTask.h"
+
+#include "MainWindowFixture.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace corvane;
+using namespace corvane::test;
+using corvane::platform::MessageAnswer;
+
+namespace {
+
+ScheduledTask Task(const QString& comment, const QString& action, const QString& lastRun, const QString& when,
+                   const QString& data, const QString& tag)
+{
+    return ScheduledTask{comment, action, lastRun, when, data, tag, true};
+}
+
+// Starts the program with these tasks in schedule.ini.
+frmMain* StartWith(MainWindowFixture& f, const QList<ScheduledTask>& tasks)
+{
+    MemoryTaskRows rows;
+    rows.rows = tasks;
+    SaveSchedule(rows, f.folder->path() + QStringLiteral("/schedule.ini"));
+    frmMain* w = f.Start();
+    w->optSchedule->click();
+    return w;
+}
+
+// Opens the editor with the button and runs fill on it while it is open.
+void InEditor(QPushButton* button, const std::function<void(frmAddTask*)>& fill)
+{
+    OnNextModal([fill](QWidget* modal) { fill(qobject_cast<frmAddTask*>(modal)); });
+    button->click();
+}
+
+} // namespace
+
+class tst_ScheduleSection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void NewTaskStartsAsOnceWithCommentNone();
+    void RepetitionKinds_data();
+    void RepetitionKinds();
+    void PastMomentQuestion_data();
+    void PastMomentQuestion();
+    void OnceEveryDayOnceRestoresTheDate();
+    void EditKeepsOrResetsLastRun_data();
+    void EditKeepsOrResetsLastRun();
+    void EditLoadsTheTask();
+    void AddNewBorrowsTheSelectedAction();
+    void RemoveSelectsTheNextRow();
+    void RemoveAllDeletesTheFile();
+    void EmptyListQuestions();
+    void UntickingSavesAtOnce();
+    void ScheduledTaskFiresFromTheTick();
+};
+
+void tst_ScheduleSection::NewTaskStartsAsOnceWithCommentNone()
+{
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, {});
+    InEditor(w->cmdAddNew, [](frmAddTask* e) {
+        QVERIFY(e->optOnce->isChecked());
+        QCOMPARE(e->cmdOK->text(), QStringLiteral("&Add"));
+        QVERIFY(!e->chkMonday->isEnabled());
+        QCOMPARE(e->cmbHours->currentText(), QStringLiteral("12"));
+        e->lblDate->setText(QStringLiteral("14.12.2026")); // tomorrow
+        e->cmbHours->setCurrentIndex(8);
+        e->cmdOK->click();
+    });
+    QCOMPARE(w->Tasks().Count(), 1);
+    const ScheduledTask task = w->Tasks().Row(1);
+    QCOMPARE(task.comment, QStringLiteral("None"));
+    QCOMPARE(task.action, QStringLiteral("Shutdown"));
+    QCOMPARE(task.when, QStringLiteral("08:00:00 14.12.2026"));
+    QCOMPARE(task.scheduleTag, QStringLiteral("o-08:00:0014.12.2026"));
+    QCOMPARE(task.lastRun, QString());
+    QVERIFY(task.active);
+    QVERIFY(f.fake.shownMessages.isEmpty()); // tomorrow, earlier in the day: no question
+    QVERIFY(ReadBytes(SchedulePath()).contains("o-08:00:0014.12.2026"));
+    QVERIFY(w->cmdEdit->isEnabledTo(w->fraSchedule));
+    QCOMPARE(OpenWindowCount, qint16(0));
+}
+
+void tst_ScheduleSection::RepetitionKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("days");
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("every day") << "every" << QStringList{} << "07:05:00 Every day" << "e-07:05:00" << false;
+    QTest::newRow("Sunday and Monday") << "days" << QStringList{"chkSunday", "chkMonday"} << "07:05:00 Specified days" << "x-07:05:00mu" << false;
+    QTest::newRow("no day: warned, stored") << "days" << QStringList{} << "07:05:00 Specified days" << "x-07:05:00" << true;
+}
+
+void tst_ScheduleSection::RepetitionKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, days);
+    QFETCH(QString, when);
+    QFETCH(QString, tag);
+    QFETCH(bool, warned);
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, {});
+    TaskMessage = QStringLiteral("Stretch your legs");
+    InEditor(w->cmdAddNew, [&](frmAddTask* e) {
+        (kind == "every" ? e->optEveryDay : e->optSpecifiedDays)->setChecked(true);
+        QCOMPARE(e->lblDate->text(), QStringLiteral("n/a"));
+        QVERIFY(!e->cmdTodayDate->isEnabled());
+        QCOMPARE(e->chkMonday->isEnabled(), kind == "days");
+        for (const QString& day : days) {
+            e->findChild<QCheckBox*>(day)->setChecked(true);
+        }
+        IsFillingTaskEditor = true; // choose the action without the message dialog
+        e->cmbActions->setCurrentIndex(7);
+        IsFillingTaskEditor = false;
+        e->cmbHours->setCurrentIndex(7);
+        e->cmbMinutes->setCurrentIndex(5);
+        e->txtComment->setText(QStringLiteral("Break"));
+        e->cmdOK->click();
+    });
+    const ScheduledTask task = w->Tasks().Row(1);
+    QCOMPARE(task.when, when);
+    QCOMPARE(task.scheduleTag, tag);
+    QCOMPARE(task.lastRun, QStringLiteral("never"));
+    QCOMPARE(task.actionData, QStringLiteral("Stretch your legs"));
+    QCOMPARE(task.comment, QStringLiteral("Break"));
+    QCOMPARE(f.fake.shownMessages.size(), warned ? 1 : 0);
+    if (warned) {
+        QCOMPARE(f.fake.shownMessages[0].text, QStringLiteral("Warning: You did not selected any day, this task will never be performed!"));
+    }
+}
+
+void tst_ScheduleSection::PastMomentQuestion_data()
+{
+    QTest::addColumn<QTime>("at");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("a minute ago, No keeps the window") << QTime(14, 19, 0) << MessageAnswer::No << true << 0;
+    QTest::newRow("a minute ago, Yes stores") << QTime(14, 19, 0) << MessageAnswer::Yes << true << 1;
+    QTest::newRow("this very second") << QTime(14, 20, 0) << MessageAnswer::No << false << 1;
+}
+
+void tst_ScheduleSection::PastMomentQuestion()
+{
+    QFETCH(QTime, at);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, asked);
+    QFETCH(int, stored);
+    MainWindowFixture f; // 13.12.2026, 14:20:00
+    frmMain* w = StartWith(f, {});
+    f.fake.nextAnswers = {answer};
+    bool stillOpen = false;
+    InEditor(w->cmdAddNew, [&](frmAddTask* e) {
+        e->cmbHours->setCurrentIndex(at.hour());
+        e->cmbMinutes->setCurrentIndex(at.minute());
+        e->cmdOK->click();
+        stillOpen = e->isVisible();
+        if (stillOpen) {
+            QCOMPARE(e->cmbMinutes->currentIndex(), at.minute()); // choices intact
+            e->cmdStorno->click();
+        }
+    });
+    QCOMPARE(f.fake.shownMessages.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(f.fake.shownMessages[0].text,
+                 QStringLiteral("Warning: According the date and time you've specified, the task will never be performed. Continue?"));
+    }
+    QCOMPARE(stillOpen, stored == 0);
+    QCOMPARE(w->Tasks().Count(), stored);
+}
+
+void tst_ScheduleSection::OnceEveryDayOnceRestoresTheDate()
+{
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, {});
+    InEditor(w->cmdAddNew, [](frmAddTask* e) {
+        e->lblDate->setText(QStringLiteral("24.12.2026"));
+        e->optEveryDay->setChecked(true);
+        QCOMPARE(e->lblDate->text(), QStringLiteral("n/a"));
+        e->optSpecifiedDays->setChecked(true);
+        QCOMPARE(e->lblDate->text(), QStringLiteral("n/a"));
+        e->optOnce->setChecked(true);
+        QCOMPARE(e->lblDate->text(), QStringLiteral("24.12.2026"));
+        QVERIFY(e->cmdSelectDate->isEnabled());
+        e->cmdStorno->click();
+    });
+    QCOMPARE(w->Tasks().Count(), 0);
+}
+
+void tst_ScheduleSection::EditKeepsOrResetsLastRun_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("lastRun");
+    QTest::newRow("comment only") << "comment" << "13.12.2026";
+    QTest::newRow("action only") << "action" << "13.12.2026";
+    QTest::newRow("time") << "time" << "never";
+    QTest::newRow("another day added") << "day" << "never";
+}
+
+void tst_ScheduleSection::EditKeepsOrResetsLastRun()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, lastRun);
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, {Task("Gym", "Hibernate", "13.12.2026", "18:00:00 Specified days", "", "x-18:00:00m")});
+    w->Tasks().Select(1);
+    InEditor(w->cmdEdit, [&](frmAddTask* e) {
+        QCOMPARE(e->cmdOK->text(), QStringLiteral("&OK"));
+        if (change == "comment") {
+            e->txtComment->setText(QStringLiteral("Gym, then home"));
+        } else if (change == "action") {
+            e->cmbActions->setCurrentIndex(5);
+        } else if (change == "time") {
+            e->cmbMinutes->setCurrentIndex(30);
+        } else {
+            e->chkFriday->setChecked(true);
+        }
+        e->cmdOK->click();
+    });
+    QCOMPARE(w->Tasks().Count(), 1);
+    QCOMPARE(w->Tasks().Row(1).lastRun, lastRun);
+    QVERIFY(w->Tasks().Row(1).active);
+}
+
+void tst_ScheduleSection::EditLoadsTheTask()
+{
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, {Task("Report", "Execute File", "", "09:15:30 24.12.2026", "-q*/usr/bin/report", "o-09:15:3024.12.2026"),
+                               Task("Days", "Display Message", "never", "07:00:00 Specified days", "Up!", "x-07:00:00mWf")});
+    w->Tasks().Select(1);
+    InEditor(w->cmdEdit, [](frmAddTask* e) {
+        QVERIFY(e->optOnce->isChecked());
+        QCOMPARE(e->lblDate->text(), QStringLiteral("24.12.2026"));
+        QCOMPARE(e->cmbHours->currentText() + ":" + e->cmbMinutes->currentText() + ":" + e->cmbSeconds->currentText(),
+                 QStringLiteral("9:15:30"));
+        QCOMPARE(e->cmbActions->currentText(), QStringLiteral("Execute File"));
+        QVERIFY(e->cmdConf->isEnabled());
+        QCOMPARE(e->txtComment->text(), QStringLiteral("Report"));
+        e->cmdStorno->click();
+    });
+    QCOMPARE(TaskFile, QStringLiteral("/usr/bin/report"));
+    QCOMPARE(TaskParameters, QStringLiteral("-q"));
+    w->Tasks().Select(2);
+    InEditor(w->cmdEdit, [](frmAddTask* e) {
+        QVERIFY(e->optSpecifiedDays->isChecked());
+        // Letters are looked for in lower case: the capital W ticks nothing.
+        QVERIFY(e->chkMonday->isChecked() && e->chkFriday->isChecked() && !e->chkWednesday->isChecked());
+        e->cmdStorno->click();
+    });
+    QCOMPARE(TaskMessage, QStringLiteral("Up!"));
+    QVERIFY(!frmAddTask::Instance());
+}
+
+void tst_ScheduleSection::AddNewBorrowsTheSelectedAction()
+{
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, {Task("Lunch", "Display Message", "never", "12:30:00 Every day", "Lunch!", "e-12:30:00")});
+    w->Tasks().Select(1);
+    InEditor(w->cmdAddNew, [](frmAddTask* e) {
+        QCOMPARE(e->cmbActions->currentText(), QStringLiteral("Display Message"));
+        QVERIFY(e->cmdConf->isEnabled());
+        e->cmdStorno->click();
+    });
+    QVERIFY(!frmAddTask::Instance()); // no message dialog was opened on the way
+}
+
+void tst_ScheduleSection::RemoveSelectsTheNextRow()
+{
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00"),
+                               Task("B", "Hibernate", "never", "02:00:00 Every day", "", "e-02:00:00"),
+                               Task("C", "Hibernate", "never", "03:00:00 Every day", "", "e-03:00:00")});
+    w->Tasks().Select(2);
+    f.fake.nextAnswers = {MessageAnswer::Yes};
+    w->cmdRemove->click();
+    QCOMPARE(w->Tasks().Count(), 2);
+    QCOMPARE(w->Tasks().Row(w->Tasks().Selected()).comment, QStringLiteral("C"));
+    QVERIFY(!ReadBytes(SchedulePath()).contains("=B\r\n"));
+    // The Delete key removes too; the last row removed selects the new last row.
+    f.fake.nextAnswers = {MessageAnswer::Yes};
+    QTest::keyClick(w->ScheduledTasks, Qt::Key_Delete);
+    QCOMPARE(w->Tasks().Count(), 1);
+    QCOMPARE(w->Tasks().Row(w->Tasks().Selected()).comment, QStringLiteral("A"));
+    // No removes nothing.
+    f.fake.nextAnswers = {MessageAnswer::No};
+    w->cmdRemove->click();
+    QCOMPARE(w->Tasks().Count(), 1);
+}
+
+void tst_ScheduleSection::RemoveAllDeletesTheFile()
+{
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00")});
+    QVERIFY(QFile::exists(SchedulePath()));
+    f.fake.nextAnswers = {MessageAnswer::Yes};
+    w->cmdRemoveAll->click();
+    QCOMPARE(w->Tasks().Count(), 0);
+    QVERIFY(!QFile::exists(SchedulePath()));
+    QVERIFY(!w->cmdEdit->isEnabled() && !w->cmdRemove->isEnabled() && !w->cmdRemoveAll->isEnabled());
+}
+
+void tst_ScheduleSection::EmptyListQuestions()
+{
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, {Task("Once", "Hibernate", "", "14:20:01 13.12.2026", "", "o-14:20:0113.12.2026")});
+    QVERIFY(f.Tick(1)); // the Once task fires and leaves the list; the buttons stay as they were
+    QCOMPARE(w->Tasks().Count(), 0);
+    QVERIFY(w->cmdEdit->isEnabled());
+    w->cmdRemove->click();
+    QCOMPARE(f.fake.shownMessages.last().text, QStringLiteral("The list is empty!"));
+    f.fake.nextAnswers = {MessageAnswer::Yes};
+    bool editorOpened = false;
+    InEditor(w->cmdEdit, [&](frmAddTask* e) {
+        editorOpened = e->cmdOK->text() == QStringLiteral("&Add");
+        e->cmdStorno->click();
+    });
+    QCOMPARE(f.fake.shownMessages.last().text, QStringLiteral("The list is empty! Would you like to schedule a new task?"));
+    QVERIFY(editorOpened);
+}
+
+void tst_ScheduleSection::UntickingSavesAtOnce()
+{
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00")});
+    QVERIFY(ReadBytes(SchedulePath()).contains("[Checked]\r\n1=True"));
+    w->ScheduledTasks->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    QVERIFY(ReadBytes(SchedulePath()).contains("[Checked]\r\n1=False"));
+}
+
+void tst_ScheduleSection::ScheduledTaskFiresFromTheTick()
+{
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, {Task("Night", "Shutdown", "", "14:20:02 13.12.2026", "", "o-14:20:0213.12.2026")});
+    Q_UNUSED(w);
+    f.fake.calls.clear();
+    QVERIFY(f.Tick(1));
+    QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty());
+    // The confirmation window's timeout lets the shutdown through.
+    OnNextModal([](QWidget* modal) { QTest::keyClick(modal->findChild<QPushButton*>(QStringLiteral("cmdShutDown")), Qt::Key_Space); });
+    QVERIFY(!f.Tick(1));
+    QCOMPARE(f.fake.calls.filter("ExitWindowsEx"), QStringList{"ExitWindowsEx(13, -1)"});
+    QVERIFY(!QFile::exists(SchedulePath())); // gone from the file before the action
+}
+
+CORVANE_TEST_MAIN(tst_ScheduleSection)
+#include "tst_ScheduleSection.moc"
