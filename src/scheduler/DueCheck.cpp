@@ -17,13 +17,20 @@ enum class Found
     Performed,
 };
 
-bool TimeTestPasses(const QString& time, int maximalDelay)
+int SecondsOfDay(QStringView time)
+{
+    const auto two = [&time](int at) { return (time[at].unicode() - '0') * 10 + (time[at + 1].unicode() - '0'); };
+    return two(0) * 3600 + two(3) * 60 + two(6);
+}
+
+// The clock reads the task's time, or a time at most the maximal delay after it, on the same day.
+bool TimeTestPasses(QStringView time, int now, int maximalDelay)
 {
     // A time written by hand that is no clock text is never due.
     if (!IsClockText(time)) {
         return false;
     }
-    const qint32 seconds = CompareTimes(CurrentTimeText(), QStringLiteral("n"), time, QStringLiteral("n"), QStringLiteral("s"));
+    const int seconds = SecondsOfDay(time) - now;
     return seconds <= 0 && seconds >= -maximalDelay;
 }
 
@@ -72,31 +79,38 @@ Found Scan(TaskRows& rows, const DueCheckContext& context)
     }
     const int count = rows.Count();
     const int delay = context.maximalDelay();
+    // The clock as this scan sees it; a second that ticks over meanwhile belongs to the next scan.
+    const QString nowText = CurrentTimeText();
+    const int now = SecondsOfDay(nowText);
+    const QString today = CurrentDateText();
     for (int i = 1; i <= count && i <= rows.Count(); ++i) {
-        const ScheduledTask task = rows.Row(i);
-        if (!task.active || task.scheduleTag.isEmpty()) {
+        if (!rows.IsActive(i)) {
             continue;
         }
-        const QChar kind = task.scheduleTag.at(0);
-        const QString time = task.when.left(8);
+        const QString tag = rows.ScheduleTag(i);
+        const QChar kind = tag.isEmpty() ? QChar() : tag.at(0);
+        if (kind != QLatin1Char('o') && kind != QLatin1Char('e') && kind != QLatin1Char('x')) {
+            continue;
+        }
+        const QString when = rows.When(i);
+        if (!TimeTestPasses(QStringView(when).left(8), now, delay)) {
+            continue;
+        }
+        const ScheduledTask task = rows.Row(i);
         if (kind == QLatin1Char('o')) {
-            const qsizetype blank = task.when.indexOf(QLatin1Char(' '));
-            const QString date = blank < 0 ? QString() : task.when.mid(blank + 1).trimmed();
-            if (date != CurrentDateText() || !TimeTestPasses(time, delay)) {
+            const qsizetype blank = when.indexOf(QLatin1Char(' '));
+            if (blank < 0 || QStringView(when).mid(blank + 1).trimmed() != today) {
                 continue;
             }
             Perform(rows, i, task, true, context);
             return Found::Performed;
         }
-        if (kind != QLatin1Char('e') && kind != QLatin1Char('x')) {
-            continue;
-        }
-        if (!TimeTestPasses(time, delay) || !LastRunTestPasses(task.lastRun)) {
+        if (!LastRunTestPasses(task.lastRun)) {
             continue;
         }
         if (kind == QLatin1Char('x')) {
-            const QChar today = DayLetter(platform::clock().GetLocalTime().dayOfWeek);
-            if (!task.scheduleTag.contains(today, Qt::CaseInsensitive)) {
+            const QChar letter = DayLetter(platform::clock().GetLocalTime().dayOfWeek);
+            if (!tag.contains(letter, Qt::CaseInsensitive)) {
                 continue;
             }
         }
@@ -108,7 +122,7 @@ Found Scan(TaskRows& rows, const DueCheckContext& context)
 
 } // namespace
 
-bool IsClockText(const QString& text)
+bool IsClockText(QStringView text)
 {
     if (text.size() != 8 || text.at(2) != QLatin1Char(':') || text.at(5) != QLatin1Char(':')) {
         return false;
@@ -118,7 +132,8 @@ bool IsClockText(const QString& text)
             return false;
         }
     }
-    return text.left(2).toInt() < 24 && text.mid(3, 2).toInt() < 60 && text.mid(6, 2).toInt() < 60;
+    const auto two = [&text](int at) { return (text[at].unicode() - '0') * 10 + (text[at + 1].unicode() - '0'); };
+    return two(0) < 24 && two(3) < 60 && two(6) < 60;
 }
 
 void CheckScheduledTasks(TaskRows& rows, const DueCheckContext& context)

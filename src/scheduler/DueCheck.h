@@ -21,6 +21,6 @@ struct DueCheckContext
 void CheckScheduledTasks(TaskRows& rows, const DueCheckContext& context);
 
 // True for "HH:MM:SS" with hours below 24 and minutes and seconds below 60.
-bool IsClockText(const QString& text);
+bool IsClockText(QStringView text);
 
 } // namespace corvane

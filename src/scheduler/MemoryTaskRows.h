@@ -16,6 +16,9 @@ public:
 
     int Count() const override { return int(rows.size()); }
     ScheduledTask Row(int position) const override { return rows.value(position - 1); }
+    bool IsActive(int position) const override { return rows.at(position - 1).active; }
+    QString ScheduleTag(int position) const override { return rows.at(position - 1).scheduleTag; }
+    QString When(int position) const override { return rows.at(position - 1).when; }
     void SetRow(int position, const ScheduledTask& task) override
     {
         if (position >= 1 && position <= rows.size()) {

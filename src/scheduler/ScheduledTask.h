@@ -27,6 +27,10 @@ public:
 
     virtual int Count() const = 0;
     virtual ScheduledTask Row(int position) const = 0;
+    // The slots the due check reads for every row each second, without copying the rest.
+    virtual bool IsActive(int position) const { return Row(position).active; }
+    virtual QString ScheduleTag(int position) const { return Row(position).scheduleTag; }
+    virtual QString When(int position) const { return Row(position).when; }
     virtual void SetRow(int position, const ScheduledTask& task) = 0;
     virtual void Add(const ScheduledTask& task) = 0;
     virtual void Remove(int position) = 0;

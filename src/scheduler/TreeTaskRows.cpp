@@ -31,6 +31,24 @@ ScheduledTask TreeTaskRows::Row(int position) const
     return task;
 }
 
+bool TreeTaskRows::IsActive(int position) const
+{
+    const QTreeWidgetItem* item = m_view->topLevelItem(position - 1);
+    return item && item->checkState(0) == Qt::Checked;
+}
+
+QString TreeTaskRows::ScheduleTag(int position) const
+{
+    const QTreeWidgetItem* item = m_view->topLevelItem(position - 1);
+    return item ? item->data(0, kTagRole).toString() : QString();
+}
+
+QString TreeTaskRows::When(int position) const
+{
+    const QTreeWidgetItem* item = m_view->topLevelItem(position - 1);
+    return item ? item->text(2) : QString();
+}
+
 void TreeTaskRows::Fill(QTreeWidgetItem* item, const ScheduledTask& task)
 {
     ++m_changing;
