@@ -18,12 +18,16 @@ namespace {
 std::unique_ptr<QProcess> StartFaked(const RealBinary& binary, const QString& start, const QStringList& words,
                                      int speed = 60)
 {
+    // libfaketime preloaded into the program itself, not through the faketime wrapper: the process started is
+    // Corvane, so stopping it leaves nothing behind.
     auto process = std::make_unique<QProcess>();
     process->setWorkingDirectory(binary.Folder());
-    process->start(QStringLiteral("faketime"),
-                   QStringList{QStringLiteral("-f"), QStringLiteral("@%1 x%2").arg(start).arg(speed), binary.Path(),
-                               QStringLiteral("--dry-run")} +
-                       words);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CORVANE_LIBFAKETIME));
+    environment.insert(QStringLiteral("FAKETIME"), QStringLiteral("@%1 x%2").arg(start).arg(speed));
+    environment.insert(QStringLiteral("FAKETIME_DONT_RESET"), QStringLiteral("1"));
+    process->setProcessEnvironment(environment);
+    process->start(binary.Path(), QStringList{QStringLiteral("--dry-run")} + words);
     return process;
 }
 
@@ -83,23 +87,24 @@ void tst_endtoend::OnceTaskShutsDownAndLeavesTheFile()
     RealBinary binary;
     QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/settings.ini"),
                        "[General]\r\nForceShutdown=0\r\nShutDownConfirmation=1\r\nShutdownConfirmationTimeout=3\r\n"
-                       "EnableScheduling=1\r\nMaxDeflection=3\r\n"));
-    // Written by hand: a Once Shutdown task thirty seconds ahead, and an Every day task that stays.
+                       "EnableScheduling=1\r\nMaxDeflection=15\r\n"));
+    // Written by hand: a Once Shutdown task ten seconds ahead, and an Every day task that stays.
     QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/schedule.ini"),
                        "[General]\r\nListItemCount= 2\r\n[ListItems]\r\n1=Go home\r\n2=Lunch\r\n"
                        "[SubItems1]\r\n1=Shutdown\r\n2=Display Message\r\n[SubItems1Tag]\r\n1=\r\n2=never\r\n"
-                       "[SubItems2]\r\n1=18:00:30 13.12.2026\r\n2=12:30:00 Every day\r\n"
+                       "[SubItems2]\r\n1=18:00:10 13.12.2026\r\n2=12:30:00 Every day\r\n"
                        "[SubItems2Tag]\r\n1=\r\n2=Lunch!\r\n[Checked]\r\n1=True\r\n2=True\r\n"
-                       "[Tag]\r\n1=o-18:00:3013.12.2026\r\n2=e-12:30:00\r\n"));
+                       "[Tag]\r\n1=o-18:00:1013.12.2026\r\n2=e-12:30:00\r\n"));
     QElapsedTimer elapsed;
     elapsed.start();
-    auto process = StartFaked(binary, QStringLiteral("2026-12-13 18:00:00"), {}, 10);
+    // At twice the speed, with the longest delay: a busy machine still catches the task's second.
+    auto process = StartFaked(binary, QStringLiteral("2026-12-13 18:00:00"), {}, 2);
     QVERIFY2(process->waitForFinished(60000), "the task never ended the program");
     QCOMPARE(process->exitCode(), 0);
     const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: ExitWindowsEx(25, -1) -> ")), qPrintable(lines[0]));
-    QVERIFY2(elapsed.elapsed() >= 2500, qPrintable(QString::number(elapsed.elapsed()))); // 30 faked seconds
+    QVERIFY2(elapsed.elapsed() >= 4000, qPrintable(QString::number(elapsed.elapsed()))); // ten faked seconds
     const QByteArray schedule = ReadBytes(binary.Folder() + QStringLiteral("/schedule.ini"));
     QVERIFY(schedule.contains("ListItemCount= 1\r\n"));
     QVERIFY(!schedule.contains("Go home"));
