@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,7 +70,8 @@ frmAddTask::frmAddTask(QWidget* owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Twips(6705), Twips(4230));
     QFont font(QStringLiteral("Trebuchet MS"));
-    font.setPointSizeF(8.25);
+    // Where that face is missing, the fallback is wider: a size smaller keeps every caption whole.
+    font.setPointSizeF(QFontInfo(font).family() == QLatin1String("Trebuchet MS") ? 8.25 : 8);
     setFont(font);
 
     fraRepeat = MakeFrame(this, QStringLiteral("fraRepeat"), QStringLiteral("How often?"), 60, 90, 3705, 2175);
@@ -80,7 +82,9 @@ frmAddTask::frmAddTask(QWidget* owner) : QDialog(owner)
     optSpecifiedDays = MakeOption(fraRepeat, QStringLiteral("optSpecifiedDays"), QStringLiteral("&Specified days"),
                                   QStringLiteral("The task will be performed only at specified days"), 150, 840);
     const auto day = [this](const QString& name, const QString& caption, const QString& weekday, int left, int top) {
-        auto* box = MakeCheck(fraRepeat, name, caption, QStringLiteral("Perform at ") + weekday, left, top, 1080);
+        // The right-hand column reaches to the frame's edge, where the longest names stand.
+        const int width = left >= 2370 ? 1290 : 1080;
+        auto* box = MakeCheck(fraRepeat, name, caption, QStringLiteral("Perform at ") + weekday, left, top, width);
         box->setProperty("tag", QStringLiteral("dch"));
         return box;
     };
@@ -125,10 +129,10 @@ frmAddTask::frmAddTask(QWidget* owner) : QDialog(owner)
                                 QStringLiteral("Set to current time"), 1380, 900, 1260, 345);
 
     auto* now = MakeFrame(this, QStringLiteral("fraCurrentTimeAndDate"), QStringLiteral("Current Time and Date"), 3840, 2550, 2805, 1095);
-    MakeLabel(now, QStringLiteral("lblCurrentTimeCaption"), QStringLiteral("Current time:"), 150, 360, 1050);
-    MakeLabel(now, QStringLiteral("lblCurrentDateCaption"), QStringLiteral("Current date:"), 150, 720, 1050);
-    lblCurrentTime = MakeBorderedDisplay(now, QStringLiteral("lblCurrentTime"), 1200, 300, 1425);
-    lblCurrentDate = MakeBorderedDisplay(now, QStringLiteral("lblCurrentDate"), 1200, 690, 1425);
+    MakeLabel(now, QStringLiteral("lblCurrentTimeCaption"), QStringLiteral("Current time:"), 120, 330, 1230);
+    MakeLabel(now, QStringLiteral("lblCurrentDateCaption"), QStringLiteral("Current date:"), 120, 720, 1230);
+    lblCurrentTime = MakeBorderedDisplay(now, QStringLiteral("lblCurrentTime"), 1365, 300, 1335);
+    lblCurrentDate = MakeBorderedDisplay(now, QStringLiteral("lblCurrentDate"), 1365, 690, 1335);
 
     cmdOK = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&Add"), QStringLiteral("Confirm"), 4440, 3780, 1065);
     cmdOK->setDefault(true);
