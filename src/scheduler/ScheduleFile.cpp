@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scheduler/ScheduleFile.h"
 
+#include "common/Escaping.h"
 #include "common/Globals.h"
 #include "common/Numbers.h"
 #include "common/modCorvane.h"
@@ -45,19 +46,7 @@ QString EncodeValue(const QString& value)
     if (!value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')) && !value.startsWith(kLinesMarker)) {
         return value;
     }
-    QString escaped = kLinesMarker;
-    for (const QChar c : value) {
-        if (c == QLatin1Char('\\')) {
-            escaped += QStringLiteral("\\\\");
-        } else if (c == QLatin1Char('\n')) {
-            escaped += QStringLiteral("\\n");
-        } else if (c == QLatin1Char('\r')) {
-            escaped += QStringLiteral("\\r");
-        } else {
-            escaped += c;
-        }
-    }
-    return escaped;
+    return kLinesMarker + BackslashEscape(value);
 }
 
 QString DecodeValue(const QString& stored)
@@ -65,17 +54,7 @@ QString DecodeValue(const QString& stored)
     if (!stored.startsWith(kLinesMarker)) {
         return stored;
     }
-    QString plain;
-    for (qsizetype i = kLinesMarker.size(); i < stored.size(); ++i) {
-        const QChar c = stored.at(i);
-        if (c != QLatin1Char('\\') || i + 1 == stored.size()) {
-            plain += c;
-            continue;
-        }
-        const QChar next = stored.at(++i);
-        plain += next == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : next == QLatin1Char('r') ? QChar(QLatin1Char('\r')) : next;
-    }
-    return plain;
+    return BackslashUnescape(QStringView(stored).mid(kLinesMarker.size()));
 }
 
 bool SaveSchedule(const TaskRows& rows, const QString& path)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/LinuxRegistry.h"
 
+#include "common/Escaping.h"
 #include "settings/ProfileFile.h"
 
 #include <QDir>
@@ -16,45 +17,6 @@ namespace {
 bool IsRunValue(const QString& key, const QString& name)
 {
     return key.compare(kRunKey, Qt::CaseInsensitive) == 0 && name.compare(kRunValueName, Qt::CaseInsensitive) == 0;
-}
-
-// Desktop Entry string values: backslash, line breaks and tabs are escaped with a backslash.
-QString EscapeValue(const QString& value)
-{
-    QString escaped;
-    for (const QChar c : value) {
-        if (c == QLatin1Char('\\')) {
-            escaped += QStringLiteral("\\\\");
-        } else if (c == QLatin1Char('\n')) {
-            escaped += QStringLiteral("\\n");
-        } else if (c == QLatin1Char('\r')) {
-            escaped += QStringLiteral("\\r");
-        } else if (c == QLatin1Char('\t')) {
-            escaped += QStringLiteral("\\t");
-        } else {
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
-QString UnescapeValue(const QString& value)
-{
-    QString plain;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c != QLatin1Char('\\') || i + 1 == value.size()) {
-            plain += c;
-            continue;
-        }
-        const QChar next = value.at(++i);
-        plain += next == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
-                 : next == QLatin1Char('r') ? QChar(QLatin1Char('\r'))
-                 : next == QLatin1Char('t') ? QChar(QLatin1Char('\t'))
-                 : next == QLatin1Char('s') ? QChar(QLatin1Char(' '))
-                                            : next;
-    }
-    return plain;
 }
 
 QString RegistrySection(const QString& key)
@@ -92,7 +54,7 @@ bool LinuxRegistry::WriteText(const QString& key, const QString& name, const QSt
                                          "Icon=corvane\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(EscapeValue(text));
+                              .arg(BackslashEscape(text));
     // Written beside the old entry and renamed into place, so a session never starts from half a file.
     QSaveFile file(path);
     const QByteArray bytes = entry.toUtf8();
@@ -117,7 +79,7 @@ QString LinuxRegistry::ReadText(const QString& key, const QString& name)
         } else if (inEntry && line.startsWith(QLatin1String("Exec"))) {
             const qsizetype equals = line.indexOf(QLatin1Char('='));
             if (equals > 0 && line.left(equals).trimmed() == QLatin1String("Exec")) {
-                return UnescapeValue(line.mid(equals + 1).trimmed());
+                return BackslashUnescape(QStringView(line).mid(equals + 1).trimmed());
             }
         }
     }

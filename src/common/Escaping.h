@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace corvane {
+
+// A text as one line: backslash, line breaks and tabs written as \\, \n, \r and \t (the escapes of Desktop
+// Entry values, which BackslashUnescape also reads, with \s for a blank).
+QString BackslashEscape(const QString& text);
+QString BackslashUnescape(QStringView text);
+
+} // namespace corvane
