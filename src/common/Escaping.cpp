@@ -58,4 +58,25 @@ QString BackslashUnescape(QStringView text)
     return plain;
 }
 
+namespace {
+// Begins a value that held line breaks; no-break spaces around it keep it apart from anything typed.
+const QString kLinesMarker = QStringLiteral("\u00A0lines\u00A0");
+} // namespace
+
+QString EncodeValue(const QString& value)
+{
+    if (!value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')) && !value.startsWith(kLinesMarker)) {
+        return value;
+    }
+    return kLinesMarker + BackslashEscape(value);
+}
+
+QString DecodeValue(const QString& stored)
+{
+    if (!stored.startsWith(kLinesMarker)) {
+        return stored;
+    }
+    return BackslashUnescape(QStringView(stored).mid(kLinesMarker.size()));
+}
+
 } // namespace corvane

@@ -16,9 +16,6 @@ namespace corvane {
 
 namespace {
 
-// Begins a value that held line breaks; no-break spaces around it keep it apart from anything typed.
-const QString kLinesMarker = QStringLiteral("\u00A0lines\u00A0");
-
 const QString kGeneral = QStringLiteral("General");
 const QString kListItems = QStringLiteral("ListItems");
 const QString kSubItems1 = QStringLiteral("SubItems1");
@@ -39,22 +36,6 @@ QString Key(int position)
 QString SchedulePath()
 {
     return AppFolder + QStringLiteral("schedule.ini");
-}
-
-QString EncodeValue(const QString& value)
-{
-    if (!value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')) && !value.startsWith(kLinesMarker)) {
-        return value;
-    }
-    return kLinesMarker + BackslashEscape(value);
-}
-
-QString DecodeValue(const QString& stored)
-{
-    if (!stored.startsWith(kLinesMarker)) {
-        return stored;
-    }
-    return BackslashUnescape(QStringView(stored).mid(kLinesMarker.size()));
 }
 
 bool SaveSchedule(const TaskRows& rows, const QString& path)

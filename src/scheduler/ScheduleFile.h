@@ -15,9 +15,4 @@ bool SaveSchedule(const TaskRows& rows, const QString& path);
 // Appends the tasks of the file to the list.
 void LoadSchedule(TaskRows& rows, const QString& path);
 
-// A value as one line of the file. Texts with line breaks (and the rare text that begins like an encoded one)
-// are marked and escaped; every other text is stored exactly as it stands.
-QString EncodeValue(const QString& value);
-QString DecodeValue(const QString& stored);
-
 } // namespace corvane

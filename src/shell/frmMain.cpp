@@ -17,6 +17,7 @@
 #include "scheduler/TreeTaskRows.h"
 #include "scheduler/frmAddTask.h"
 #include "clock/modTime.h"
+#include "common/Escaping.h"
 #include "common/Globals.h"
 #include "common/Guard.h"
 #include "common/Numbers.h"
@@ -750,7 +751,8 @@ void frmMain::cmdConf_Click()
         if (ActionMessage.isEmpty()) {
             ActionMessage = QStringLiteral("Alert!");
         }
-        WriteSetting(QStringLiteral("General"), QStringLiteral("Message"), ActionMessage);
+        // Line breaks survive in settings.ini as they do in schedule.ini.
+        WriteSetting(QStringLiteral("General"), QStringLiteral("Message"), EncodeValue(ActionMessage));
     }
 }
 
@@ -1439,7 +1441,7 @@ void frmMain::LoadSettings()
         PreShutdownParameters = ReadSetting(QStringLiteral("General"), QStringLiteral("StartProgramParams"));
         ActionFile = ReadSetting(QStringLiteral("General"), QStringLiteral("FileName"));
         ActionFileParameters = ReadSetting(QStringLiteral("General"), QStringLiteral("FileParameters"));
-        ActionMessage = ReadSetting(QStringLiteral("General"), QStringLiteral("Message"));
+        ActionMessage = DecodeValue(ReadSetting(QStringLiteral("General"), QStringLiteral("Message")));
     } catch (const std::exception&) {
         platform::messageBoxes().Show(QStringLiteral("Error while loading settings!"), QStringLiteral("Corvane"),
                                       platform::MessageIcon::Critical);

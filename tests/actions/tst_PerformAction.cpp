@@ -7,6 +7,7 @@
 #include "actions/frmInput.h"
 #include "actions/frmMessagebox.h"
 #include "actions/frmSelectFile.h"
+#include "common/Escaping.h"
 #include "common/Globals.h"
 
 #include "MainWindowFixture.h"
@@ -431,7 +432,12 @@ void tst_PerformAction::MessageEntry()
     QCOMPARE(openWhileShown, 1);
     QCOMPARE(OpenWindowCount, qint16(0));
     QCOMPARE(ActionMessage, after);
-    QVERIFY(f.Settings().contains("\r\nMessage=" + QString(after).replace('\n', ' ').toUtf8() + "\r\n"));
+    QVERIFY(f.Settings().contains("\r\nMessage=" + EncodeValue(after).toUtf8() + "\r\n"));
+    // And back, line breaks included, at the next start.
+    delete f.window;
+    ActionMessage.clear();
+    f.Start();
+    QCOMPARE(ActionMessage, after);
 }
 
 void tst_PerformAction::ChoosingAnActionOpensItsConfiguration()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The task record, schedule.ini and the due check, without a window.
 #include "actions/ActionCatalogue.h"
+#include "common/Escaping.h"
 #include "common/Globals.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "scheduler/DueCheck.h"
