@@ -6,6 +6,7 @@
 #include "settings/modSettings.h"
 #include "shell/frmMain.h"
 
+#include "MainWindowFixture.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -37,16 +38,6 @@ const QByteArray kDefaults = "[General]\r\nRunOnStartup=0\r\nAutoTimer=0\r\nRunM
                              "AbsoluteHour=-1\r\nAbsoluteMin=-1\r\nAbsoluteSec=-1\r\n[WindowPos]\r\nfrmMainX=\r\n"
                              "frmMainY=\r\n";
 
-// The defaults with one line replaced ("Key=old" by "Key=new").
-QByteArray DefaultsWith(const QByteArray& line)
-{
-    const QByteArray key = line.left(line.indexOf('=') + 1);
-    QByteArray bytes = kDefaults;
-    const qsizetype at = bytes.indexOf("\r\n" + key) + 2;
-    const qsizetype end = bytes.indexOf("\r\n", at);
-    bytes.replace(at, end - at, line);
-    return bytes;
-}
 } // namespace
 
 class tst_frmMain : public QObject
@@ -73,41 +64,20 @@ private slots:
     void TickKeepsTheClockLabels();
 
 private:
-    frmMain* Start(const QByteArray& settings = {}, const QString& commandLine = {});
-    QByteArray SettingsBytes() const { return ReadBytes(SettingsPath); }
+    frmMain* Start(const QByteArray& settings = {}) { return m_f->Start(settings); }
+    QByteArray SettingsBytes() const { return m_f->Settings(); }
 
-    RecordingPlatform m_fake;
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<MainWindowFixture> m_f;
 };
 
 void tst_frmMain::init()
 {
-    ResetProcessValues();
-    m_fake = {};
-    m_fake.now = QDateTime(QDate(2026, 12, 13), QTime(14, 20, 0));
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_fake.programFolder = m_folder->path();
-    m_fake.Install();
+    m_f = std::make_unique<MainWindowFixture>();
 }
 
 void tst_frmMain::cleanup()
 {
-    delete frmMain::Instance();
-}
-
-frmMain* tst_frmMain::Start(const QByteArray& settings, const QString& commandLine)
-{
-    AppFolder = m_folder->path() + QLatin1Char('/');
-    SettingsPath = AppFolder + QStringLiteral("settings.ini");
-    if (!settings.isEmpty()) {
-        WriteBytes(SettingsPath, settings);
-    }
-    m_fake.commandLine = commandLine;
-    IsStarting = true;
-    InitMainWindow();
-    frmMain* window = frmMain::Instance();
-    window->tmrTime->stop(); // the test drives the ticks
-    return window;
+    m_f.reset();
 }
 
 void tst_frmMain::FirstStartCreatesTheDefaults()
@@ -140,8 +110,8 @@ void tst_frmMain::FirstStartCreatesTheDefaults()
             w->cmdAddNew->isEnabledTo(w->fraSchedule));
     QCOMPARE(w->ScheduledTasks->columnCount(), 3);
     QCOMPARE(w->ScheduledTasks->headerItem()->text(2), QStringLiteral("When"));
-    QCOMPARE(m_fake.calls.filter(QStringLiteral("Registry")), QStringList{}); // ForceShutdown=1 leaves it alone
-    QVERIFY(m_fake.shownMessages.isEmpty());
+    QCOMPARE(m_f->fake.calls.filter(QStringLiteral("Registry")), QStringList{}); // ForceShutdown=1 leaves it alone
+    QVERIFY(m_f->fake.shownMessages.isEmpty());
 }
 
 void tst_frmMain::SecondStartWritesNothing()
@@ -170,7 +140,7 @@ void tst_frmMain::DefaultAbsoluteHour()
 {
     QFETCH(QTime, now);
     QFETCH(QStringList, absolute);
-    m_fake.now.setTime(now);
+    m_f->fake.now.setTime(now);
     frmMain* w = Start();
     QCOMPARE((QStringList{w->cmbHour->currentText(), w->cmbMinute->currentText(), w->cmbSecond->currentText()}), absolute);
 }
@@ -225,7 +195,7 @@ void tst_frmMain::LoadSettingsRules()
     QFETCH(QString, control);
     QFETCH(QString, shown);
     QFETCH(QByteArray, stored);
-    frmMain* w = Start(DefaultsWith(line));
+    frmMain* w = Start(SettingsWith({line}));
     QObject* widget = w->findChild<QObject*>(control);
     QVERIFY(widget);
     if (auto* list = qobject_cast<QComboBox*>(widget)) {
@@ -250,21 +220,21 @@ void tst_frmMain::GuardedHandlersWriteNothingWhileStarting()
     QCOMPARE(SettingsBytes(), settings);
     QVERIFY(w->chkCloseMinimize->isChecked() && w->chkOptLaunchProgram->isChecked() && w->chkRunMinimized->isChecked());
     QCOMPARE(w->cmbConfirmTimeout->currentText(), QStringLiteral("20"));
-    QCOMPARE(m_fake.calls.filter(QStringLiteral("Registry")), QStringList{}); // the autostart entry stays as it is
+    QCOMPARE(m_f->fake.calls.filter(QStringLiteral("Registry")), QStringList{}); // the autostart entry stays as it is
 }
 
 void tst_frmMain::ForceShutdownOffAtStartClearsAutoEndTasks()
 {
-    frmMain* w = Start(DefaultsWith("ForceShutdown=0"));
+    frmMain* w = Start(SettingsWith({"ForceShutdown=0"}));
     QVERIFY(!w->chkForceShutdown->isChecked());
-    QCOMPARE(m_fake.calls.filter(QStringLiteral("Registry")),
+    QCOMPARE(m_f->fake.calls.filter(QStringLiteral("Registry")),
              QStringList{"WriteRegistryText(Control Panel\\Desktop\\, AutoEndTasks, 0)"});
     QVERIFY(SettingsBytes().contains("\r\nForceShutdown=0\r\n"));
 
-    m_fake.calls.clear();
+    m_f->fake.calls.clear();
     w->chkForceShutdown->setChecked(true);
     w->chkForceShutdown->setChecked(false);
-    QCOMPARE(m_fake.calls.filter(QStringLiteral("Registry")),
+    QCOMPARE(m_f->fake.calls.filter(QStringLiteral("Registry")),
              (QStringList{"WriteRegistryText(Control Panel\\Desktop\\, AutoEndTasks, 1)",
                           "WriteRegistryText(Control Panel\\Desktop\\, AutoEndTasks, 0)"}));
     QVERIFY(SettingsBytes().contains("\r\nForceShutdown=0\r\n"));
@@ -272,7 +242,7 @@ void tst_frmMain::ForceShutdownOffAtStartClearsAutoEndTasks()
 
 void tst_frmMain::AutostartBoxesFollowAutostart()
 {
-    frmMain* w = Start(DefaultsWith("RunOnStartup=1"));
+    frmMain* w = Start(SettingsWith({"RunOnStartup=1"}));
     const auto enabled = [](QWidget* box) { return box->isEnabledTo(box->parentWidget()); };
     QVERIFY(enabled(w->chkRunMinimized) && enabled(w->chkAutoTimer) && enabled(w->chkNoMsg));
     w->chkRunMinimized->setChecked(true);
@@ -283,34 +253,34 @@ void tst_frmMain::AutostartBoxesFollowAutostart()
     QVERIFY(SettingsBytes().contains("\r\nRunMinimized=1\r\n"));
     w->chkAutoStart->setChecked(true);
     QVERIFY(enabled(w->chkRunMinimized));
-    QCOMPARE(m_fake.registryValues.value(platform::kRunKey + "|" + platform::kRunValueName),
+    QCOMPARE(m_f->fake.registryValues.value(platform::kRunKey + "|" + platform::kRunValueName),
              QStringLiteral("\"/usr/bin/corvane\" minimized"));
 }
 
 void tst_frmMain::AutostartEntryFollowsTheBoxes()
 {
-    m_fake.programPath = QStringLiteral("/opt/My Tools/corvane");
+    m_f->fake.programPath = QStringLiteral("/opt/My Tools/corvane");
     frmMain* w = Start();
     const QString key = platform::kRunKey + "|" + platform::kRunValueName;
     w->chkAutoStart->setChecked(true);
-    QCOMPARE(m_fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\""));
+    QCOMPARE(m_f->fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\""));
     QVERIFY(SettingsBytes().contains("\r\nRunOnStartup=1\r\n"));
     w->chkRunMinimized->setChecked(true);
-    QCOMPARE(m_fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" minimized"));
+    QCOMPARE(m_f->fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" minimized"));
     w->chkAutoTimer->setChecked(true);
-    QCOMPARE(m_fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" minimized autotimer"));
+    QCOMPARE(m_f->fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" minimized autotimer"));
     w->chkRunMinimized->setChecked(false);
-    QCOMPARE(m_fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" autotimer"));
+    QCOMPARE(m_f->fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" autotimer"));
     QVERIFY(SettingsBytes().contains("\r\nAutoTimer=1\r\n"));
     w->chkAutoStart->setChecked(false);
-    QVERIFY(!m_fake.registryValues.contains(key));
+    QVERIFY(!m_f->fake.registryValues.contains(key));
     QVERIFY(SettingsBytes().contains("\r\nRunOnStartup=0\r\n"));
     // Off again with the entry already gone only stores the key.
     w->chkAutoStart->setChecked(true);
-    m_fake.registryValues.remove(key);
-    m_fake.calls.clear();
+    m_f->fake.registryValues.remove(key);
+    m_f->fake.calls.clear();
     w->chkAutoStart->setChecked(false);
-    QCOMPARE(m_fake.calls.filter(QStringLiteral("DeleteRegistryValue")), QStringList{});
+    QCOMPARE(m_f->fake.calls.filter(QStringLiteral("DeleteRegistryValue")), QStringList{});
     QVERIFY(SettingsBytes().contains("\r\nRunOnStartup=0\r\n"));
 }
 
@@ -392,7 +362,7 @@ void tst_frmMain::RelativeTimeLabel()
 {
     QFETCH(QString, entry);
     QFETCH(QString, label);
-    m_fake.now.setTime(QTime(10, 0, 30));
+    m_f->fake.now.setTime(QTime(10, 0, 30));
     frmMain* w = Start();
     w->cmbFromNow->setEditText(entry);
     QCOMPARE(w->lblRelativeTime->text(), label);
@@ -401,9 +371,9 @@ void tst_frmMain::RelativeTimeLabel()
 
 void tst_frmMain::TickKeepsTheClockLabels()
 {
-    m_fake.now = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
+    m_f->fake.now = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
     frmMain* w = Start();
-    m_fake.AdvanceSeconds(1);
+    m_f->fake.AdvanceSeconds(1);
     w->tmrTime_Timer();
     QCOMPARE(w->lblCurrentTime->text(), QStringLiteral("00:00:00"));
     QCOMPARE(w->lblCurrentDate->text(), QStringLiteral("1.1.2027"));
