@@ -74,7 +74,7 @@ void tst_ProfileFile::Read_data()
     QTest::newRow("number of ten digits") << QByteArray("[S]\r\n4000000000=x\r\n") << "S" << "4000000000" << "x";
     QTest::newRow("UTF-8 value") << QByteArray("[S]\r\nMessage=Gute Nacht, Jürgen ☾\r\n") << "S" << "message"
                                  << "Gute Nacht, Jürgen ☾";
-    QTest::newRow("NUL and invalid bytes elsewhere") << QByteArray("[S]\r\nx=\xff\xfe\0\x01\r\nk=1\r\n", 22) << "S"
+    QTest::newRow("NUL and invalid bytes elsewhere") << QByteArray("[S]\r\nx=\xff\xfe\0\x01\r\nk=1\r\n", 18) << "S"
                                                      << "k" << "1";
 }
 
