@@ -1523,7 +1523,15 @@ void frmMain::closeEvent(QCloseEvent* event)
             SaveWindowPosition();
         }
     });
+    if (frmBlack* black = frmBlack::Instance()) {
+        black->close();
+    }
+    if (frmMsg* bar = frmMsg::Instance()) {
+        bar->close();
+    }
     event->accept();
+    // Message windows left open must not keep a program without its main window alive.
+    QCoreApplication::quit();
 }
 
 } // namespace corvane
