@@ -73,6 +73,7 @@ private slots:
     void EmptyListQuestions();
     void UntickingSavesAtOnce();
     void ScheduledTaskFiresFromTheTick();
+    void TasksFireWhileTheConfirmationWaits();
 };
 
 void tst_ScheduleSection::NewTaskStartsAsOnceWithCommentNone()
@@ -363,6 +364,33 @@ void tst_ScheduleSection::ScheduledTaskFiresFromTheTick()
     QVERIFY(!f.Tick(1));
     QCOMPARE(f.fake.calls.filter("ExitWindowsEx"), QStringList{"ExitWindowsEx(13, -1)"});
     QVERIFY(!QFile::exists(SchedulePath())); // gone from the file before the action
+}
+
+void tst_ScheduleSection::TasksFireWhileTheConfirmationWaits()
+{
+    MainWindowFixture f; // 14:20:00
+    frmMain* w = StartWith(f, {Task("Shut", "Shutdown", "", "14:20:01 13.12.2026", "", "o-14:20:0113.12.2026"),
+                               Task("Tea", "Display Message", "never", "14:20:02 Every day", "Tea time", "e-14:20:02")});
+    w->SaveTaskList();
+    bool messageShownMeanwhile = false;
+    bool messageOnTop = true;
+    OnNextModal([&](QWidget* confirm) {
+        // The tick goes on while the confirmation waits; the next second's task fires from inside it.
+        QVERIFY(f.Tick(1));
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("frmMessagebox") && top->isVisible()) {
+                messageShownMeanwhile = true;
+                messageOnTop = top->windowFlags() & Qt::WindowStaysOnTopHint;
+            }
+        }
+        confirm->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    QVERIFY(f.Tick(1)); // 14:20:01: the Once shutdown asks first
+    QVERIFY(messageShownMeanwhile);
+    QVERIFY(!messageOnTop); // a modal window was open: the message keeps to the normal order
+    QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty()); // cancelled
+    QCOMPARE(w->Tasks().Count(), 1);
+    QCOMPARE(w->Tasks().Row(1).lastRun, QStringLiteral("13.12.2026"));
 }
 
 CORVANE_TEST_MAIN(tst_ScheduleSection)
