@@ -65,7 +65,14 @@ const QString kLinesMarker = QStringLiteral("\u00A0lines\u00A0");
 
 QString EncodeValue(const QString& value)
 {
-    if (!value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')) && !value.startsWith(kLinesMarker)) {
+    bool lineBreak = false;
+    for (const QChar c : value) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            lineBreak = true;
+            break;
+        }
+    }
+    if (!lineBreak && !value.startsWith(kLinesMarker)) {
         return value;
     }
     return kLinesMarker + BackslashEscape(value);

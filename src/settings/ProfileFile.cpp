@@ -442,6 +442,9 @@ void ProfileFile::SetValue(const QString& section, const QString& key, const QSt
 
 QString ReadLimit(const QString& value)
 {
+    if (value.size() <= ProfileFile::kMaxValueLength) {
+        return value; // no more UTF-16 units than the limit: no more characters either
+    }
     qsizetype characters = 0;
     qsizetype i = 0;
     while (i < value.size() && characters < ProfileFile::kMaxValueLength) {
