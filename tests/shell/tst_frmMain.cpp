@@ -62,6 +62,9 @@ private slots:
     void RelativeTimeLabel_data();
     void RelativeTimeLabel();
     void TickKeepsTheClockLabels();
+    void WindowPlacement_data();
+    void WindowPlacement();
+    void CurrentTimeFillsTheAbsoluteTime();
 
 private:
     frmMain* Start(const QByteArray& settings = {}) { return m_f->Start(settings); }
@@ -381,6 +384,59 @@ void tst_frmMain::TickKeepsTheClockLabels()
     QCOMPARE(w->lblLocalDate->text(), QStringLiteral("1.1.2027"));
     QCOMPARE(w->lblRelativeTime->text(), QStringLiteral("00:05:00"));
     QCOMPARE(w->lblAbsoluteDate->text(), QStringLiteral("Current"));
+}
+
+void tst_frmMain::WindowPlacement_data()
+{
+    QTest::addColumn<QByteArray>("left");
+    QTest::addColumn<QByteArray>("top");
+    QTest::addColumn<QString>("expected"); // "x,y" in twips; "centre"
+    QTest::newRow("nothing stored") << QByteArray("") << QByteArray("") << "centre";
+    QTest::newRow("left without top") << QByteArray("300") << QByteArray("") << "centre";
+    QTest::newRow("plain") << QByteArray("300") << QByteArray("450") << "300,450";
+    QTest::newRow("left -150 used") << QByteArray("-150") << QByteArray("0") << "-150,0";
+    QTest::newRow("left -201 becomes 0") << QByteArray("-201") << QByteArray("0") << "0,0";
+    QTest::newRow("past the right edge") << QByteArray("999999") << QByteArray("0") << "maxL,0";
+    QTest::newRow("top -200") << QByteArray("0") << QByteArray("-200") << "0,maxT-1000";
+    QTest::newRow("top at the lowest position") << QByteArray("0") << QByteArray("maxT") << "0,maxT-1000";
+}
+
+void tst_frmMain::WindowPlacement()
+{
+    QFETCH(QByteArray, left);
+    QFETCH(QByteArray, top);
+    QFETCH(QString, expected);
+    frmMain* probe = Start();
+    const QRect screen = probe->screen()->geometry();
+    // The window is placed before it is shown, when it has no frame yet: its size is what counts.
+    const int maxLeft = (screen.width() - probe->width()) * 15;
+    const int maxTop = (screen.height() - probe->height()) * 15;
+    delete probe;
+    top.replace("maxT", QByteArray::number(maxTop));
+    frmMain* w = Start(SettingsWith({"frmMainX=" + left, "frmMainY=" + top}));
+    const QPoint at = w->pos() - screen.topLeft();
+    if (expected == "centre") {
+        QCOMPARE(at, QPoint((screen.width() - w->width()) / 2, (screen.height() - w->height()) / 2));
+        return;
+    }
+    expected.replace("maxL", QString::number(maxLeft)).replace("maxT-1000", QString::number(maxTop - 1000));
+    const QStringList xy = expected.split(',');
+    QCOMPARE(at, QPoint(qRound(xy[0].toDouble() / 15), qRound(xy[1].toDouble() / 15)));
+    // Saved back in twips when the program ends.
+    const QByteArray saved = "\r\nfrmMainX=" + QByteArray::number(w->x() * 15) + "\r\nfrmMainY=" + QByteArray::number(w->y() * 15);
+    IsQuitting = true;
+    w->close();
+    QVERIFY2(SettingsBytes().contains(saved), SettingsBytes().constData());
+}
+
+void tst_frmMain::CurrentTimeFillsTheAbsoluteTime()
+{
+    m_f->fake.now.setTime(QTime(9, 5, 7));
+    frmMain* w = Start();
+    w->chkAbsolute->setChecked(true);
+    w->cmdCurrentTime->click();
+    QCOMPARE((QStringList{w->cmbHour->currentText(), w->cmbMinute->currentText(), w->cmbSecond->currentText()}),
+             (QStringList{"9", "5", "7"}));
 }
 
 CORVANE_TEST_MAIN(tst_frmMain)
