@@ -20,8 +20,8 @@ constexpr int kTasks = 32767;
 
 const QStringList& Sections()
 {
-    static const QStringList sections = {"ListItems", "SubItems1", "SubItems1Tag", "SubItems2",
-                                         "SubItems2Tag", "Checked", "Tag"};
+    static const QStringList sections = {"ListItems",    "SubItems1", "SubItems1Tag", "SubItems2",
+                                         "SubItems2Tag", "Checked",   "Tag"};
     return sections;
 }
 

@@ -22,20 +22,24 @@ MemoryTaskRows& FullList()
     static MemoryTaskRows rows = [] {
         MemoryTaskRows list;
         for (int i = 0; i < kTasks; ++i) {
-            const QString time = QStringLiteral("%1:%2:00").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'));
+            const QString time =
+                QStringLiteral("%1:%2:00").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'));
             switch (i % 3) {
             case 0:
                 list.Add({QStringLiteral("Lunch %1").arg(i), QStringLiteral("Display Message"), QStringLiteral("never"),
-                          time + QStringLiteral(" Every day"), QStringLiteral("Time for lunch"), QStringLiteral("e-") + time, true});
+                          time + QStringLiteral(" Every day"), QStringLiteral("Time for lunch"),
+                          QStringLiteral("e-") + time, true});
                 break;
             case 1:
-                list.Add({QStringLiteral("Backup %1").arg(i), QStringLiteral("Execute File"), QStringLiteral("12.12.2026"),
-                          time + QStringLiteral(" Specified days"), QStringLiteral("--quiet*/usr/bin/backup"),
+                list.Add({QStringLiteral("Backup %1").arg(i), QStringLiteral("Execute File"),
+                          QStringLiteral("12.12.2026"), time + QStringLiteral(" Specified days"),
+                          QStringLiteral("--quiet*/usr/bin/backup"),
                           QStringLiteral("x-") + time + QStringLiteral("mwf"), true});
                 break;
             default:
                 list.Add({QStringLiteral("Night %1").arg(i), QStringLiteral("Shutdown"), QString(),
-                          time + QStringLiteral(" 24.12.2027"), QString(), QStringLiteral("o-") + time + QStringLiteral("24.12.2027"), false});
+                          time + QStringLiteral(" 24.12.2027"), QString(),
+                          QStringLiteral("o-") + time + QStringLiteral("24.12.2027"), false});
                 break;
             }
         }

@@ -6,8 +6,8 @@ namespace corvane {
 const QStringList& ActionNames()
 {
     static const QStringList names = {
-        QStringLiteral("Shutdown"),     QStringLiteral("Reboot"),  QStringLiteral("Log Off"),
-        QStringLiteral("Black Screen"), QStringLiteral("Hibernate"), QStringLiteral("Suspend"),
+        QStringLiteral("Shutdown"),     QStringLiteral("Reboot"),          QStringLiteral("Log Off"),
+        QStringLiteral("Black Screen"), QStringLiteral("Hibernate"),       QStringLiteral("Suspend"),
         QStringLiteral("Execute File"), QStringLiteral("Display Message"),
     };
     return names;
@@ -16,8 +16,8 @@ const QStringList& ActionNames()
 const QStringList& MainWindowActionItems()
 {
     static const QStringList items = {
-        QStringLiteral("Shutdown"),     QStringLiteral("Reboot"),  QStringLiteral("Log Off"),
-        QStringLiteral("Black screen"), QStringLiteral("Hibernate"), QStringLiteral("Suspend"),
+        QStringLiteral("Shutdown"),     QStringLiteral("Reboot"),          QStringLiteral("Log Off"),
+        QStringLiteral("Black screen"), QStringLiteral("Hibernate"),       QStringLiteral("Suspend"),
         QStringLiteral("Execute File"), QStringLiteral("Display Message"),
     };
     return items;
@@ -26,7 +26,7 @@ const QStringList& MainWindowActionItems()
 ActionKind ActionIndexFromName(const QString& name)
 {
     const qsizetype index = ActionNames().indexOf(name);
-    return index < 0 ? ActionShutdown : ActionKind(index);
+    return index < 0 ? ActionKind(ActionShutdown) : ActionKind(index);
 }
 
 QString ActionNotice(int kind)

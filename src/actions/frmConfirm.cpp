@@ -37,8 +37,8 @@ frmConfirm::frmConfirm(QWidget* owner) : QDialog(owner)
                               &lblMsgShaddow);
     cmdShutDown = MakeButton(this, QStringLiteral("cmdShutDown"), QStringLiteral("&DO IT NOW"),
                              QStringLiteral("Perform the action"), 1200, 2040, 1500);
-    cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("C&ANCEL"), QStringLiteral("Cancel the action"),
-                           2820, 2040, 1500);
+    cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("C&ANCEL"),
+                           QStringLiteral("Cancel the action"), 2820, 2040, 1500);
     tmrConfirm = Named(new QTimer(this), QStringLiteral("tmrConfirm"));
     tmrConfirm->setSingleShot(true);
     tmrConfirm->setInterval(10000);
@@ -84,11 +84,13 @@ int ConfirmationTimeout(const QString& stored)
 
 bool ConfirmAction(int kind)
 {
-    const int timeout = ConfirmationTimeout(ReadSetting(QStringLiteral("General"), QStringLiteral("ShutDownConfirmationTimeout")));
+    const int timeout =
+        ConfirmationTimeout(ReadSetting(QStringLiteral("General"), QStringLiteral("ShutDownConfirmationTimeout")));
     QPointer<frmConfirm> window = new frmConfirm(frmMain::Instance());
     const QString notice = ActionNotice(kind);
-    const QString text = timeout >= 1 ? notice + QStringLiteral(" in ") + QString::number(timeout) + QStringLiteral(" seconds.")
-                                      : notice + QStringLiteral(".");
+    const QString text = timeout >= 1
+                             ? notice + QStringLiteral(" in ") + QString::number(timeout) + QStringLiteral(" seconds.")
+                             : notice + QStringLiteral(".");
     window->lblMsg->setText(text);
     window->lblMsgShaddow->setText(text);
     if (timeout > 0) {

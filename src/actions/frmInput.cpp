@@ -28,8 +28,9 @@ frmInput::frmInput(QWidget* owner) : QDialog(owner)
     setFixedSize(Twips(5400), Twips(3300));
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#frmInput { background: white; }"));
-    lblProclamation = MakeShadowedText(this, QStringLiteral("lblProclamation"), QStringLiteral("lblProclamationShaddow"),
-                                       1020, 180, 4140, 480, &lblProclamationShaddow);
+    lblProclamation =
+        MakeShadowedText(this, QStringLiteral("lblProclamation"), QStringLiteral("lblProclamationShaddow"), 1020, 180,
+                         4140, 480, &lblProclamationShaddow);
     lblProclamation->setText(QStringLiteral("Please enter your message"));
     lblProclamationShaddow->setText(lblProclamation->text());
     auto* icon = MakeLabel(this, QStringLiteral("imgMsgIcon"), QString(), 240, 120, 600, 600);
@@ -40,9 +41,11 @@ frmInput::frmInput(QWidget* owner) : QDialog(owner)
     txtInput->setFont(bold);
     txtInput->setTabChangesFocus(true);
     Place(txtInput, 240, 840, 4920, 1620);
-    cmdOK = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), QStringLiteral("Confirm"), 2580, 2640, 1230);
+    cmdOK =
+        MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), QStringLiteral("Confirm"), 2580, 2640, 1230);
     cmdOK->setDefault(true);
-    cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 3930, 2640, 1230);
+    cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 3930,
+                           2640, 1230);
     connect(cmdOK, &QPushButton::clicked, this, &frmInput::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     ApplyFormCharset(this);

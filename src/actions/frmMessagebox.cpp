@@ -26,8 +26,8 @@ frmMessagebox::frmMessagebox()
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(Twips(600)));
     lblMsg = MakeShadowedText(this, QStringLiteral("lblMsg"), QStringLiteral("lblMsgShaddow"), 240, 900, 4920, 1080,
                               &lblMsgShaddow);
-    cmdClose = MakeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"), QStringLiteral("Close the message"),
-                          3900, 2100, 1260);
+    cmdClose = MakeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"),
+                          QStringLiteral("Close the message"), 3900, 2100, 1260);
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     ApplyFormCharset(this);

@@ -34,8 +34,8 @@ frmSelectFile::frmSelectFile(QWidget* owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Twips(5700), Twips(3600));
     QLabel* shadow = nullptr;
-    QLabel* proclamation = MakeShadowedText(this, QStringLiteral("lblProclamation"), QStringLiteral("lblProclamationShaddow"),
-                                            1020, 180, 4440, 480, &shadow);
+    QLabel* proclamation = MakeShadowedText(this, QStringLiteral("lblProclamation"),
+                                            QStringLiteral("lblProclamationShaddow"), 1020, 180, 4440, 480, &shadow);
     proclamation->setText(QStringLiteral("Please select a file"));
     shadow->setText(proclamation->text());
     auto* icon = MakeLabel(this, QStringLiteral("imgMsgIcon"), QString(), 240, 120, 600, 600);
@@ -43,8 +43,8 @@ frmSelectFile::frmSelectFile(QWidget* owner) : QDialog(owner)
     MakeLabel(this, QStringLiteral("lblInfo_0"), QStringLiteral("File:"), 240, 840, 3000);
     txtFile = Named(new QLineEdit(g_selectedFile, this), QStringLiteral("txtFile"));
     Place(txtFile, 240, 1110, 3990, 330);
-    cmdBrowse = MakeButton(this, QStringLiteral("cmdBrowse"), QStringLiteral("&Browse.."), QStringLiteral("Browse for file"),
-                           4320, 1095, 1140, 360);
+    cmdBrowse = MakeButton(this, QStringLiteral("cmdBrowse"), QStringLiteral("&Browse.."),
+                           QStringLiteral("Browse for file"), 4320, 1095, 1140, 360);
     MakeLabel(this, QStringLiteral("lblInfo_1"), QStringLiteral("Parameters (optional):"), 240, 1560, 3000);
     txtParameters = Named(new QLineEdit(g_selectedParameters, this), QStringLiteral("txtParameters"));
     Place(txtParameters, 240, 1830, 5220, 330);

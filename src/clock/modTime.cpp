@@ -103,7 +103,8 @@ void ReadDate(const QString& date, bool reference, Moment& moment)
         month = secondDot < 0 ? d.mid(firstDot + 1) : d.mid(firstDot + 1, secondDot - firstDot - 1);
     }
     if (reference) {
-        moment.year = ReferenceField(d.right(4), std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+        moment.year =
+            ReferenceField(d.right(4), std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
         moment.day = ReferenceField(d.left(2), 0, 255);
         moment.month = ReferenceField(month, 0, 255);
     } else {

@@ -12,21 +12,20 @@
 
 namespace {
 
-const char* const kUsage =
-    "Usage: corvane [--dry-run] [minimized] [autotimer] [POWER WORD]\n"
-    "\n"
-    "Ends the computer's working day at a chosen moment.\n"
-    "\n"
-    "Power words, performed at once without opening a window (the first that matches wins):\n"
-    "  shutdownforce  shutdownnormal  rebootnormal  rebootforce  logoff\n"
-    "  hibernateforce  hibernatenormal  suspendnormal  suspendforce\n"
-    "Start-up words:\n"
-    "  minimized      start with the window minimized\n"
-    "  autotimer      start the countdown with the last settings\n"
-    "Options:\n"
-    "  --dry-run      print power operations instead of performing them\n"
-    "  --help         show this text\n"
-    "  --version      show the version\n";
+const char* const kUsage = "Usage: corvane [--dry-run] [minimized] [autotimer] [POWER WORD]\n"
+                           "\n"
+                           "Ends the computer's working day at a chosen moment.\n"
+                           "\n"
+                           "Power words, performed at once without opening a window (the first that matches wins):\n"
+                           "  shutdownforce  shutdownnormal  rebootnormal  rebootforce  logoff\n"
+                           "  hibernateforce  hibernatenormal  suspendnormal  suspendforce\n"
+                           "Start-up words:\n"
+                           "  minimized      start with the window minimized\n"
+                           "  autotimer      start the countdown with the last settings\n"
+                           "Options:\n"
+                           "  --dry-run      print power operations instead of performing them\n"
+                           "  --help         show this text\n"
+                           "  --version      show the version\n";
 
 bool HasDisplay(int argc, char* argv[])
 {

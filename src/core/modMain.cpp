@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modMain.h"
 
+#include "actions/ActionCatalogue.h"
+#include "clock/modTime.h"
 #include "common/Globals.h"
 #include "common/Guard.h"
-#include "core/PowerWords.h"
-#include "platform/Platform.h"
-#include "shell/frmMain.h"
-#include "actions/ActionCatalogue.h"
-#include "common/modCorvane.h"
-#include "countdown/frmMsg.h"
-#include "shell/Twips.h"
-#include "clock/modTime.h"
 #include "common/Numbers.h"
+#include "common/modCorvane.h"
+#include "core/PowerWords.h"
+#include "countdown/frmMsg.h"
+#include "platform/Platform.h"
 #include "settings/modSettings.h"
+#include "shell/Twips.h"
+#include "shell/frmMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <QApplication>
@@ -46,16 +46,18 @@ void StartCountdownByItself(frmMain* window)
     }
     if (CountdownSeconds < 180) {
         window->cmdActivate_Click();
-        messageBoxes().Show(QStringLiteral("Countdown time is smaller than three minutes. Therefore, for safety reasons, "
-                                           "countdown will not be executed."),
-                            QStringLiteral("Corvane"), MessageIcon::Information);
+        messageBoxes().Show(
+            QStringLiteral("Countdown time is smaller than three minutes. Therefore, for safety reasons, "
+                           "countdown will not be executed."),
+            QStringLiteral("Corvane"), MessageIcon::Information);
         return;
     }
     if (window->chkNoMsg->isChecked()) {
         return;
     }
     frmMsg* bar = frmMsg::Load();
-    bar->lblMsg->setText(notice + QStringLiteral(" ") + QString::number(CountdownSeconds) + QStringLiteral(" seconds."));
+    bar->lblMsg->setText(notice + QStringLiteral(" ") + QString::number(CountdownSeconds) +
+                         QStringLiteral(" seconds."));
     bar->show();
     SetTopmost(bar, true);
 }

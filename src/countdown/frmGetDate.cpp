@@ -27,7 +27,8 @@ frmGetDate::frmGetDate(QWidget* owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // A month calendar needs a little more room than the designed 2925 twips square.
     setFixedSize(Twips(3900), Twips(3600));
-    auto* info = MakeLabel(this, QStringLiteral("lblInfo"), QStringLiteral("Double click the date that you want."), 60, 90, 3780);
+    auto* info = MakeLabel(this, QStringLiteral("lblInfo"), QStringLiteral("Double click the date that you want."), 60,
+                           90, 3780);
     info->setAlignment(Qt::AlignCenter);
     mvDatePick = Named(new QCalendarWidget(this), QStringLiteral("mvDatePick"));
     mvDatePick->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -40,7 +40,8 @@ bool LastRunTestPasses(const QString& lastRun)
         return true;
     }
     try {
-        return CompareTimes(QStringLiteral("n"), CurrentDateText(), QStringLiteral("n"), lastRun, QStringLiteral("d")) != 0;
+        return CompareTimes(QStringLiteral("n"), CurrentDateText(), QStringLiteral("n"), lastRun,
+                            QStringLiteral("d")) != 0;
     } catch (const ConversionError&) {
         return true;
     }

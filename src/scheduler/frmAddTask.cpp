@@ -90,18 +90,23 @@ frmAddTask::frmAddTask(QWidget* owner) : QDialog(owner)
     };
     chkMonday = day(QStringLiteral("chkMonday"), QStringLiteral("&Monday"), QStringLiteral("Monday"), 240, 1200);
     chkTuesday = day(QStringLiteral("chkTuesday"), QStringLiteral("&Tuesday"), QStringLiteral("Tuesday"), 1350, 1200);
-    chkWednesday = day(QStringLiteral("chkWednesday"), QStringLiteral("&Wednesday"), QStringLiteral("Wednesday"), 2370, 1200);
-    chkThursday = day(QStringLiteral("chkThursday"), QStringLiteral("Th&ursday"), QStringLiteral("Thursday"), 240, 1530);
+    chkWednesday =
+        day(QStringLiteral("chkWednesday"), QStringLiteral("&Wednesday"), QStringLiteral("Wednesday"), 2370, 1200);
+    chkThursday =
+        day(QStringLiteral("chkThursday"), QStringLiteral("Th&ursday"), QStringLiteral("Thursday"), 240, 1530);
     chkFriday = day(QStringLiteral("chkFriday"), QStringLiteral("&Friday"), QStringLiteral("Friday"), 1350, 1500);
-    chkSaturday = day(QStringLiteral("chkSaturday"), QStringLiteral("S&aturday"), QStringLiteral("Saturday"), 2370, 1500);
+    chkSaturday =
+        day(QStringLiteral("chkSaturday"), QStringLiteral("S&aturday"), QStringLiteral("Saturday"), 2370, 1500);
     chkSunday = day(QStringLiteral("chkSunday"), QStringLiteral("Su&nday"), QStringLiteral("Sunday"), 240, 1800);
 
     fraDate = MakeFrame(this, QStringLiteral("fraDate"), QStringLiteral("Date"), 60, 2340, 3705, 1065);
     MakeLabel(fraDate, QStringLiteral("lblDateCaption"), QStringLiteral("Date:"), 270, 270, 480);
     lblDate = MakeBorderedDisplay(fraDate, QStringLiteral("lblDate"), 780, 240, 2325);
     lblDate->setToolTip(QStringLiteral("Date when the task is performed"));
-    cmdTodayDate = MakeButton(fraDate, QStringLiteral("cmdTodayDate"), QStringLiteral("Toda&y"), QStringLiteral("Use today date"), 780, 630, 990, 345);
-    cmdSelectDate = MakeButton(fraDate, QStringLiteral("cmdSelectDate"), QStringLiteral("&Select Date"), QStringLiteral("Select custom date"), 1830, 630, 1275, 345);
+    cmdTodayDate = MakeButton(fraDate, QStringLiteral("cmdTodayDate"), QStringLiteral("Toda&y"),
+                              QStringLiteral("Use today date"), 780, 630, 990, 345);
+    cmdSelectDate = MakeButton(fraDate, QStringLiteral("cmdSelectDate"), QStringLiteral("&Select Date"),
+                               QStringLiteral("Select custom date"), 1830, 630, 1275, 345);
 
     fraComment = MakeFrame(this, QStringLiteral("fraComment"), QStringLiteral("Co&mment"), 60, 3450, 3705, 705);
     txtComment = Named(new QLineEdit(kNewComment, fraComment), QStringLiteral("txtComment"));
@@ -110,7 +115,8 @@ frmAddTask::frmAddTask(QWidget* owner) : QDialog(owner)
     txtComment->installEventFilter(this);
 
     auto* action = MakeFrame(this, QStringLiteral("fraScheludeAction"), QStringLiteral("Action"), 3840, 90, 2805, 945);
-    cmbActions = MakeList(action, QStringLiteral("cmbActions"), ActionNames(), 120, 300, 1965, QStringLiteral("The action to perform"));
+    cmbActions = MakeList(action, QStringLiteral("cmbActions"), ActionNames(), 120, 300, 1965,
+                          QStringLiteral("The action to perform"));
     cmdConf = Named(new QToolButton(action), QStringLiteral("cmdConf"));
     cmdConf->setToolTip(QStringLiteral("Configure action"));
     cmdConf->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
@@ -128,21 +134,25 @@ frmAddTask::frmAddTask(QWidget* owner) : QDialog(owner)
     cmdCurrentTime = MakeButton(time, QStringLiteral("cmdCurrentTime"), QStringLiteral("&Current Time"),
                                 QStringLiteral("Set to current time"), 1380, 900, 1260, 345);
 
-    auto* now = MakeFrame(this, QStringLiteral("fraCurrentTimeAndDate"), QStringLiteral("Current Time and Date"), 3840, 2550, 2805, 1095);
+    auto* now = MakeFrame(this, QStringLiteral("fraCurrentTimeAndDate"), QStringLiteral("Current Time and Date"), 3840,
+                          2550, 2805, 1095);
     MakeLabel(now, QStringLiteral("lblCurrentTimeCaption"), QStringLiteral("Current time:"), 120, 330, 1230);
     MakeLabel(now, QStringLiteral("lblCurrentDateCaption"), QStringLiteral("Current date:"), 120, 720, 1230);
     lblCurrentTime = MakeBorderedDisplay(now, QStringLiteral("lblCurrentTime"), 1365, 300, 1335);
     lblCurrentDate = MakeBorderedDisplay(now, QStringLiteral("lblCurrentDate"), 1365, 690, 1335);
 
-    cmdOK = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&Add"), QStringLiteral("Confirm"), 4440, 3780, 1065);
+    cmdOK =
+        MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&Add"), QStringLiteral("Confirm"), 4440, 3780, 1065);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
-    cmdStorno = MakeButton(this, QStringLiteral("cmdStorno"), QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 5580, 3780, 1065);
+    cmdStorno = MakeButton(this, QStringLiteral("cmdStorno"), QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 5580,
+                           3780, 1065);
 
     // Focus order as the window is designed.
-    QWidget* order[] = {optOnce, optEveryDay, optSpecifiedDays, chkMonday, chkTuesday, chkWednesday, chkThursday,
-                        chkFriday, chkSaturday, chkSunday, cmdTodayDate, cmdSelectDate, cmbActions, cmdConf,
-                        cmbHours, cmbMinutes, cmbSeconds, txtComment, cmdOK, cmdStorno, cmdCurrentTime};
+    QWidget* order[] = {optOnce,     optEveryDay, optSpecifiedDays, chkMonday,  chkTuesday,   chkWednesday,
+                        chkThursday, chkFriday,   chkSaturday,      chkSunday,  cmdTodayDate, cmdSelectDate,
+                        cmbActions,  cmdConf,     cmbHours,         cmbMinutes, cmbSeconds,   txtComment,
+                        cmdOK,       cmdStorno,   cmdCurrentTime};
     for (size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -309,11 +319,14 @@ void frmAddTask::cmdOK_Click()
     frmMain* main = frmMain::Instance();
     const QString time = ComposeTimeText(cmbSeconds->currentText(), cmbMinutes->currentText(), cmbHours->currentText());
     if (optOnce->isChecked()) {
-        const qint32 day = CompareTimes(QStringLiteral("n"), CurrentDateText(), QStringLiteral("n"), lblDate->text(), QStringLiteral("d"));
-        const qint32 seconds = CompareTimes(CurrentTimeText(), QStringLiteral("n"), time, QStringLiteral("n"), QStringLiteral("s"));
+        const qint32 day = CompareTimes(QStringLiteral("n"), CurrentDateText(), QStringLiteral("n"), lblDate->text(),
+                                        QStringLiteral("d"));
+        const qint32 seconds =
+            CompareTimes(CurrentTimeText(), QStringLiteral("n"), time, QStringLiteral("n"), QStringLiteral("s"));
         if (day < 0 || (day == 0 && seconds < 0)) {
             const auto answer = platform::messageBoxes().Show(
-                QStringLiteral("Warning: According the date and time you've specified, the task will never be performed. Continue?"),
+                QStringLiteral("Warning: According the date and time you've specified, the task will never be "
+                               "performed. Continue?"),
                 QStringLiteral("Corvane"), platform::MessageIcon::Exclamation, platform::MessageButtons::YesNo);
             if (answer != platform::MessageAnswer::Yes) {
                 return;
@@ -371,8 +384,9 @@ void frmAddTask::cmdOK_Click()
         rows.SetRow(position, task);
     }
     if (warnNoDay) {
-        platform::messageBoxes().Show(QStringLiteral("Warning: You did not selected any day, this task will never be performed!"),
-                                      QStringLiteral("Corvane"), platform::MessageIcon::Information);
+        platform::messageBoxes().Show(
+            QStringLiteral("Warning: You did not selected any day, this task will never be performed!"),
+            QStringLiteral("Corvane"), platform::MessageIcon::Information);
     }
     main->SaveTaskList();
     main->ScheduleButtonsCheck();

@@ -67,7 +67,7 @@ private:
         qsizetype insertAt = 0; // after the last non-blank line: where a new key goes
         // Key -> index in lines of its first occurrence. Keys written as plain decimal numbers (the task list
         // has a quarter of a million) are found by their number, without folding or hashing text.
-        std::vector<qsizetype> dense;      // by number while numbers stay near the line count; -1 for none
+        std::vector<qsizetype> dense;       // by number while numbers stay near the line count; -1 for none
         QHash<quint32, qsizetype> numbered; // the other numbers
         QHash<Name, qsizetype> keys;
     };
@@ -84,7 +84,7 @@ private:
 
     std::string m_text; // the file as read, then every line added since
     std::vector<Section> m_sections;
-    QHash<Name, qsizetype> m_sectionIndex;            // name -> index of its first occurrence
+    QHash<Name, qsizetype> m_sectionIndex;           // name -> index of its first occurrence
     mutable QHash<QString, qsizetype> m_lookupCache; // a section name as a caller spelled it -> index
     // The last sections found: callers pass the same few names again and again.
     struct Recent

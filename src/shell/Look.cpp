@@ -26,8 +26,7 @@ QStringList Numbers(int first, int last, int step)
     return items;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                  int height)
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
 {
     auto* label = Named(new QLabel(text, parent), name);
     Place(label, left, top, width, height);
@@ -54,8 +53,8 @@ QComboBox* MakeList(QWidget* parent, const QString& name, const QStringList& ite
     return list;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip,
-                        int left, int top, int width, int height)
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip, int left,
+                        int top, int width, int height)
 {
     auto* button = Named(new QPushButton(caption, parent), name);
     button->setToolTip(tooltip);
@@ -84,8 +83,7 @@ QFrame* MakeLine(QWidget* parent, const QString& name, int left, int top, int wi
 }
 
 // Titles are drawn twice: a coloured label over a lighter shadow label offset behind it.
-void MakeTitle(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-               int pointSize)
+void MakeTitle(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int pointSize)
 {
     QFont font(QStringLiteral("Trebuchet MS"));
     font.setPointSize(pointSize);
@@ -99,13 +97,14 @@ void MakeTitle(QWidget* parent, const QString& name, const QString& text, int le
                               .arg(kShadowColour.blue()));
     auto* title = MakeLabel(parent, name, text, left, top, width, height);
     title->setFont(font);
-    title->setStyleSheet(
-        QStringLiteral("color: rgb(%1, %2, %3);").arg(kTitleColour.red()).arg(kTitleColour.green()).arg(kTitleColour.blue()));
+    title->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3);")
+                             .arg(kTitleColour.red())
+                             .arg(kTitleColour.green())
+                             .arg(kTitleColour.blue()));
 }
 
 // Clock, date and volume displays: "Courier New" bold in a sunken box.
-QLabel* MakeDisplay(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                    int height)
+QLabel* MakeDisplay(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
 {
     auto* label = MakeLabel(parent, name, text, left, top, width, height);
     QFont font(QStringLiteral("Courier New"));

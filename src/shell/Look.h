@@ -30,14 +30,13 @@ QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& captio
                      int top, int width);
 QComboBox* MakeList(QWidget* parent, const QString& name, const QStringList& items, int left, int top, int width,
                     const QString& tooltip = {});
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip,
-                        int left, int top, int width, int height = 375);
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip, int left,
+                        int top, int width, int height = 375);
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                      int height);
 QFrame* MakeLine(QWidget* parent, const QString& name, int left, int top, int width);
 // Titles are drawn twice: a coloured label over a lighter shadow label offset behind it.
-void MakeTitle(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-               int pointSize);
+void MakeTitle(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int pointSize);
 // The same pair for a message: both labels get the same text; returns the front one, the shadow as shadow.
 QLabel* MakeShadowedText(QWidget* parent, const QString& name, const QString& shadowName, int left, int top, int width,
                          int height, QLabel** shadow);

@@ -9,19 +9,19 @@
 #include "actions/frmSelectFile.h"
 #include "actions/modShutdown.h"
 #include "actions/modTPShutDown.h"
-#include "common/modCorvane.h"
-#include "countdown/frmGetDate.h"
-#include "countdown/frmMsg.h"
-#include "scheduler/DueCheck.h"
-#include "scheduler/ScheduleFile.h"
-#include "scheduler/TreeTaskRows.h"
-#include "scheduler/frmAddTask.h"
 #include "clock/modTime.h"
 #include "common/Escaping.h"
 #include "common/Globals.h"
 #include "common/Guard.h"
 #include "common/Numbers.h"
+#include "common/modCorvane.h"
+#include "countdown/frmGetDate.h"
+#include "countdown/frmMsg.h"
 #include "platform/Platform.h"
+#include "scheduler/DueCheck.h"
+#include "scheduler/ScheduleFile.h"
+#include "scheduler/TreeTaskRows.h"
+#include "scheduler/frmAddTask.h"
 #include "settings/modRegistry.h"
 #include "settings/modSettings.h"
 #include "shell/Icons.h"
@@ -39,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -47,7 +48,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QPointer>
 
 #include <cmath>
 #include <functional>
@@ -153,7 +153,8 @@ void frmMain::BuildBanner()
     QFont logo(QStringLiteral("Trebuchet MS"));
     logo.setPointSize(22);
     logo.setBold(true);
-    lblTitleShaddow = MakeLabel(banner, QStringLiteral("lblTitleShaddow"), QStringLiteral("Corvane"), 1035, 135, 3600, 600);
+    lblTitleShaddow =
+        MakeLabel(banner, QStringLiteral("lblTitleShaddow"), QStringLiteral("Corvane"), 1035, 135, 3600, 600);
     lblTitleShaddow->setFont(logo);
     lblTitleShaddow->setStyleSheet(QStringLiteral("color: rgb(12, 26, 60);"));
     lblTitle = MakeLabel(banner, QStringLiteral("lblTitle"), QStringLiteral("Corvane"), 1005, 105, 3600, 600);
@@ -176,12 +177,16 @@ void frmMain::BuildSectionColumn()
         m_sections->addButton(button);
         return button;
     };
-    optTimeSetup = section(QStringLiteral("optTimeSetup"), QStringLiteral("&Timer"), QStringLiteral("The shutdown timer"), 60, 960, 1125);
-    optSchedule = section(QStringLiteral("optSchedule"), QStringLiteral("Sc&hedule"), QStringLiteral("Task scheduler"), 90, 1470, 1095);
+    optTimeSetup = section(QStringLiteral("optTimeSetup"), QStringLiteral("&Timer"),
+                           QStringLiteral("The shutdown timer"), 60, 960, 1125);
+    optSchedule = section(QStringLiteral("optSchedule"), QStringLiteral("Sc&hedule"), QStringLiteral("Task scheduler"),
+                          90, 1470, 1095);
     optAtomicClock = section(QStringLiteral("optAtomicClock"), QStringLiteral("A&tomic Clock"),
                              QStringLiteral("Atomic clock synchronization"), 90, 1980, 1095);
-    optOptions = section(QStringLiteral("optOptions"), QStringLiteral("&Options"), QStringLiteral("Program configuration"), 90, 2490, 1095);
-    optAbout = section(QStringLiteral("optAbout"), QStringLiteral("&About"), QStringLiteral("About Corvane"), 90, 3000, 1095);
+    optOptions = section(QStringLiteral("optOptions"), QStringLiteral("&Options"),
+                         QStringLiteral("Program configuration"), 90, 2490, 1095);
+    optAbout =
+        section(QStringLiteral("optAbout"), QStringLiteral("&About"), QStringLiteral("About Corvane"), 90, 3000, 1095);
     optTimeSetup->setChecked(true);
 
     // A sunken separator: a dark line over a light one.
@@ -192,8 +197,10 @@ void frmMain::BuildSectionColumn()
     lineDec_1->setGeometry(Twips(135), Twips(3510), Twips(1140 - 135), 1);
     lineDec_1->setStyleSheet(QStringLiteral("background: palette(light);"));
 
-    cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), QStringLiteral("Help"), 90, 3650, 1095, 405);
-    cmdExit = MakeButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), QStringLiteral("Exit Corvane"), 90, 4170, 1095, 405);
+    cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), QStringLiteral("Help"), 90, 3650,
+                         1095, 405);
+    cmdExit = MakeButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), QStringLiteral("Exit Corvane"), 90,
+                         4170, 1095, 405);
 }
 
 void frmMain::BuildTimerSection()
@@ -215,8 +222,10 @@ void frmMain::BuildTimerSection()
     cmdConf->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     Place(cmdConf, 2640, 300, 390, 390);
 
-    fraRelative = MakeFrame(fraTime, QStringLiteral("fraRelative"), QStringLiteral("Action Time"), 3300, 1020, 2265, 2040);
-    lblMinutesFromNow = MakeLabel(fraRelative, QStringLiteral("lblMinutesFromNow"), QStringLiteral("Minutes from now:"), 120, 330, 2100);
+    fraRelative =
+        MakeFrame(fraTime, QStringLiteral("fraRelative"), QStringLiteral("Action Time"), 3300, 1020, 2265, 2040);
+    lblMinutesFromNow = MakeLabel(fraRelative, QStringLiteral("lblMinutesFromNow"), QStringLiteral("Minutes from now:"),
+                                  120, 330, 2100);
     cmbFromNow = MakeList(fraRelative, QStringLiteral("cmbFromNow"),
                           {"5", "10", "15", "20", "30", "45", "60", "100", "120", "180", "240", "320"}, 120, 600, 1300,
                           QStringLiteral("How many minutes to wait before performing action"));
@@ -226,7 +235,8 @@ void frmMain::BuildTimerSection()
     MakeLabel(fraRelative, QStringLiteral("lblRelativeTimeCaption"), QStringLiteral("Action time:"), 120, 1110, 2100);
     lblRelativeTime = MakeDisplay(fraRelative, QStringLiteral("lblRelativeTime"), QString(), 120, 1380, 1800);
 
-    fraAbsolute = MakeFrame(fraTime, QStringLiteral("fraAbsolute"), QStringLiteral("Action Time"), 3300, 1020, 2265, 2040);
+    fraAbsolute =
+        MakeFrame(fraTime, QStringLiteral("fraAbsolute"), QStringLiteral("Action Time"), 3300, 1020, 2265, 2040);
     lblHours = MakeLabel(fraAbsolute, QStringLiteral("lblHours"), QStringLiteral("Hours:"), 120, 300, 690);
     lblMinutes = MakeLabel(fraAbsolute, QStringLiteral("lblMinutes"), QStringLiteral("Minutes:"), 810, 300, 690);
     lblSeconds = MakeLabel(fraAbsolute, QStringLiteral("lblSeconds"), QStringLiteral("Seconds:"), 1500, 300, 690);
@@ -234,7 +244,8 @@ void frmMain::BuildTimerSection()
     cmbMinute = MakeList(fraAbsolute, QStringLiteral("cmbMinute"), {}, 810, 555, 645);
     cmbSecond = MakeList(fraAbsolute, QStringLiteral("cmbSecond"), {}, 1500, 555, 645);
     MakeLabel(fraAbsolute, QStringLiteral("lblDateCaption"), QStringLiteral("Date:"), 120, 1050, 570);
-    lblAbsoluteDate = MakeLabel(fraAbsolute, QStringLiteral("lblAbsoluteDate"), QStringLiteral("Current"), 690, 1020, 1455, 315);
+    lblAbsoluteDate =
+        MakeLabel(fraAbsolute, QStringLiteral("lblAbsoluteDate"), QStringLiteral("Current"), 690, 1020, 1455, 315);
     lblAbsoluteDate->setAlignment(Qt::AlignCenter);
     lblAbsoluteDate->setFrameShape(QFrame::Panel);
     lblAbsoluteDate->setFrameShadow(QFrame::Sunken);
@@ -243,25 +254,30 @@ void frmMain::BuildTimerSection()
     cmdPickDate = MakeButton(fraAbsolute, QStringLiteral("cmdPickDate"), QStringLiteral("&Pick Date"),
                              QStringLiteral("Pick the date of the action"), 1170, 1500, 975);
 
-    fraCountdownOptions = MakeFrame(fraTime, QStringLiteral("fraCountdownOptions"), QStringLiteral("Options"), 120, 1860, 3120, 1560);
+    fraCountdownOptions =
+        MakeFrame(fraTime, QStringLiteral("fraCountdownOptions"), QStringLiteral("Options"), 120, 1860, 3120, 1560);
     chkAbsolute = MakeCheck(fraCountdownOptions, QStringLiteral("chkAbsolute"), QStringLiteral("&Use Absolute Time"),
                             QStringLiteral("Use absolute time (eg. 12:00:00)"), 120, 270, 2940);
-    chkBlackAfter = MakeCheck(fraCountdownOptions, QStringLiteral("chkBlackAfter"), QStringLiteral("&Display Black Screen"),
-                              QStringLiteral("The black screen will be displayed after start of the countdown"), 120, 525, 2940);
-    chkDecreaseVolume = MakeCheck(fraCountdownOptions, QStringLiteral("chkDecreaseVolume"),
-                                  QStringLiteral("Decrease Sound &Volume Slowly"),
-                                  QStringLiteral("The system sound volume will be slowly reduced during countdown"), 120, 780, 2940);
-    lblInfo_48 = MakeLabel(fraCountdownOptions, QStringLiteral("lblInfo_48"), QStringLiteral("Minimum:"), 450, 1140, 800);
+    chkBlackAfter =
+        MakeCheck(fraCountdownOptions, QStringLiteral("chkBlackAfter"), QStringLiteral("&Display Black Screen"),
+                  QStringLiteral("The black screen will be displayed after start of the countdown"), 120, 525, 2940);
+    chkDecreaseVolume = MakeCheck(
+        fraCountdownOptions, QStringLiteral("chkDecreaseVolume"), QStringLiteral("Decrease Sound &Volume Slowly"),
+        QStringLiteral("The system sound volume will be slowly reduced during countdown"), 120, 780, 2940);
+    lblInfo_48 =
+        MakeLabel(fraCountdownOptions, QStringLiteral("lblInfo_48"), QStringLiteral("Minimum:"), 450, 1140, 800);
     cmbMinVolume = MakeList(fraCountdownOptions, QStringLiteral("cmbMinVolume"), Numbers(0, 95, 5), 1260, 1095, 690,
                             QStringLiteral("Volume won't be reduced below this limit"));
     MakeLabel(fraCountdownOptions, QStringLiteral("lblPercent"), QStringLiteral("%"), 2010, 1140, 300);
 
-    fraCountdown = MakeFrame(fraTime, QStringLiteral("fraCountdown"), QStringLiteral("Countdown"), 120, 3480, 5445, 1395);
+    fraCountdown =
+        MakeFrame(fraTime, QStringLiteral("fraCountdown"), QStringLiteral("Countdown"), 120, 3480, 5445, 1395);
     shpDesign_7 = Named(new QFrame(fraCountdown), QStringLiteral("shpDesign_7"));
     shpDesign_7->setFrameShape(QFrame::Box);
     shpDesign_7->setAutoFillBackground(true);
     Place(shpDesign_7, 180, 330, 3150, 855);
-    lblCountdown = MakeLabel(fraCountdown, QStringLiteral("lblCountdown"), QStringLiteral("Deactivated"), 180, 330, 3150, 855);
+    lblCountdown =
+        MakeLabel(fraCountdown, QStringLiteral("lblCountdown"), QStringLiteral("Deactivated"), 180, 330, 3150, 855);
     lblCountdown->setAlignment(Qt::AlignCenter);
     QFont countdownFont(QStringLiteral("Trebuchet MS"));
     countdownFont.setPointSize(14);
@@ -279,11 +295,16 @@ void frmMain::BuildScheduleSection()
 {
     fraSchedule = MakeFrame(this, QStringLiteral("fraSchedule"), QStringLiteral("Schedule"), 1260, 960, 5685, 4995);
     MakeTitle(fraSchedule, QStringLiteral("lblScheduleTitle"), QStringLiteral("Schedule"), 150, 240, 3000, 16);
-    MakeLabel(fraSchedule, QStringLiteral("lblScheduleSubtitle"), QStringLiteral("Schedule various tasks with ease"), 150, 780, 5000);
-    cmdAddNew = MakeButton(fraSchedule, QStringLiteral("cmdAddNew"), QStringLiteral("A&dd New"), QStringLiteral("Schedule new task"), 150, 1110, 1215);
-    cmdEdit = MakeButton(fraSchedule, QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), QStringLiteral("Edit selected task"), 1800, 1110, 1125);
-    cmdRemove = MakeButton(fraSchedule, QStringLiteral("cmdRemove"), QStringLiteral("Re&move"), QStringLiteral("Remove selected task"), 3030, 1110, 1215);
-    cmdRemoveAll = MakeButton(fraSchedule, QStringLiteral("cmdRemoveAll"), QStringLiteral("Rem&ove All"), QStringLiteral("Remove all tasks"), 4350, 1110, 1215);
+    MakeLabel(fraSchedule, QStringLiteral("lblScheduleSubtitle"), QStringLiteral("Schedule various tasks with ease"),
+              150, 780, 5000);
+    cmdAddNew = MakeButton(fraSchedule, QStringLiteral("cmdAddNew"), QStringLiteral("A&dd New"),
+                           QStringLiteral("Schedule new task"), 150, 1110, 1215);
+    cmdEdit = MakeButton(fraSchedule, QStringLiteral("cmdEdit"), QStringLiteral("&Edit"),
+                         QStringLiteral("Edit selected task"), 1800, 1110, 1125);
+    cmdRemove = MakeButton(fraSchedule, QStringLiteral("cmdRemove"), QStringLiteral("Re&move"),
+                           QStringLiteral("Remove selected task"), 3030, 1110, 1215);
+    cmdRemoveAll = MakeButton(fraSchedule, QStringLiteral("cmdRemoveAll"), QStringLiteral("Rem&ove All"),
+                              QStringLiteral("Remove all tasks"), 4350, 1110, 1215);
     ScheduledTasks = Named(new QTreeWidget(fraSchedule), QStringLiteral("ScheduledTasks"));
     ScheduledTasks->setRootIsDecorated(false);
     ScheduledTasks->setUniformRowHeights(true);
@@ -292,43 +313,53 @@ void frmMain::BuildScheduleSection()
     ScheduledTasks->setHeaderLabels({});
     Place(ScheduledTasks, 150, 1560, 5415, 3045);
     m_tasks = std::make_unique<TreeTaskRows>(ScheduledTasks);
-    auto* note = MakeLabel(fraSchedule, QStringLiteral("lblCheckedNote"), QStringLiteral("Checked items are active."), 180, 4650, 5385);
+    auto* note = MakeLabel(fraSchedule, QStringLiteral("lblCheckedNote"), QStringLiteral("Checked items are active."),
+                           180, 4650, 5385);
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void frmMain::BuildAtomicClockSection()
 {
-    fraAtomicClock = MakeFrame(this, QStringLiteral("fraAtomicClock"), QStringLiteral("Atomic Clock Synchronization"), 1260, 990, 5685, 4965);
+    fraAtomicClock = MakeFrame(this, QStringLiteral("fraAtomicClock"), QStringLiteral("Atomic Clock Synchronization"),
+                               1260, 990, 5685, 4965);
     MakeTitle(fraAtomicClock, QStringLiteral("lblAtomicTitle"), QStringLiteral("Atomic Clock"), 150, 240, 4000, 16);
-    MakeLabel(fraAtomicClock, QStringLiteral("lblAtomicSubtitle"), QStringLiteral("Synchronize your time with atomic clock online"), 150, 780, 5300);
+    MakeLabel(fraAtomicClock, QStringLiteral("lblAtomicSubtitle"),
+              QStringLiteral("Synchronize your time with atomic clock online"), 150, 780, 5300);
 
-    auto* server = MakeFrame(fraAtomicClock, QStringLiteral("fraServerSelect"), QStringLiteral("Server Select"), 120, 1110, 5445, 1320);
+    auto* server = MakeFrame(fraAtomicClock, QStringLiteral("fraServerSelect"), QStringLiteral("Server Select"), 120,
+                             1110, 5445, 1320);
     auto* prompt = MakeLabel(server, QStringLiteral("lblServerPrompt"),
-                             QStringLiteral("Please select server to get time from (default server should work):"), 150, 240, 5200, 420);
+                             QStringLiteral("Please select server to get time from (default server should work):"), 150,
+                             240, 5200, 420);
     prompt->setWordWrap(true);
     cmbServerSelect = MakeList(server, QStringLiteral("cmbServerSelect"), {}, 150, 660, 3480,
                                QStringLiteral("Select the server to get time from"));
-    cmdGetServerTime = MakeButton(server, QStringLiteral("cmdGetServerTime"), QStringLiteral("&Synchronize"),
-                                  QStringLiteral("Synchronize your system clock with atomic clock online"), 3780, 630, 1530, 390);
+    cmdGetServerTime =
+        MakeButton(server, QStringLiteral("cmdGetServerTime"), QStringLiteral("&Synchronize"),
+                   QStringLiteral("Synchronize your system clock with atomic clock online"), 3780, 630, 1530, 390);
     cmdGetServerTime->setDefault(true);
-    lblPleaseWait = MakeLabel(server, QStringLiteral("lblPleaseWait"), QStringLiteral("Please wait..."), 150, 1020, 2400);
+    lblPleaseWait =
+        MakeLabel(server, QStringLiteral("lblPleaseWait"), QStringLiteral("Please wait..."), 150, 1020, 2400);
     lblPleaseWait->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;"));
     lblPleaseWait->hide();
 
-    auto* local = MakeFrame(fraAtomicClock, QStringLiteral("fraLocalTime"), QStringLiteral("Local time"), 120, 2520, 2655, 1470);
+    auto* local =
+        MakeFrame(fraAtomicClock, QStringLiteral("fraLocalTime"), QStringLiteral("Local time"), 120, 2520, 2655, 1470);
     MakeLabel(local, QStringLiteral("lblLocalTimeCaption"), QStringLiteral("Local time:"), 150, 255, 2400);
     lblLocalTime = MakeDisplay(local, QStringLiteral("lblLocalTime"), QString(), 150, 480, 2355, 330);
     MakeLabel(local, QStringLiteral("lblLocalDateCaption"), QStringLiteral("Local date:"), 150, 840, 2400);
     lblLocalDate = MakeDisplay(local, QStringLiteral("lblLocalDate"), QString(), 150, 1065, 2355, 330);
 
-    auto* sync = MakeFrame(fraAtomicClock, QStringLiteral("fraSynchronization"), QStringLiteral("Synchronization"), 2910, 2520, 2655, 1470);
+    auto* sync = MakeFrame(fraAtomicClock, QStringLiteral("fraSynchronization"), QStringLiteral("Synchronization"),
+                           2910, 2520, 2655, 1470);
     MakeLabel(sync, QStringLiteral("lblOldTimeCaption"), QStringLiteral("Old Local Time was:"), 150, 255, 2400);
     lblOldTime = MakeDisplay(sync, QStringLiteral("lblOldTime"), QStringLiteral("N/A"), 150, 480, 2355, 330);
     MakeLabel(sync, QStringLiteral("lblOldDateCaption"), QStringLiteral("Old Local Date was:"), 150, 840, 2400);
     lblOldDate = MakeDisplay(sync, QStringLiteral("lblOldDate"), QStringLiteral("N/A"), 150, 1065, 2355, 330);
 
     MakeNote(fraAtomicClock, QStringLiteral("Note: You must be online to use this feature!"), 150, 4080, 5400);
-    MakeNote(fraAtomicClock, QStringLiteral("Note: If you are using firewall you must allow Corvane to connect."), 150, 4320, 5400, 480);
+    MakeNote(fraAtomicClock, QStringLiteral("Note: If you are using firewall you must allow Corvane to connect."), 150,
+             4320, 5400, 480);
 
     tmrTimeout = Named(new QTimer(this), QStringLiteral("tmrTimeout"));
     tmrTimeout->setInterval(6000);
@@ -377,15 +408,18 @@ void frmMain::BuildOptionsSection()
 
     fraOptStartUp = BuildOptionTab(QStringLiteral("fraOptStartUp"), QStringLiteral("Startup"),
                                    QStringLiteral("Corvane Startup Configuration"));
-    chkAutoStart = MakeCheck(fraOptStartUp, QStringLiteral("chkAutoStart"), QStringLiteral("&Run Corvane On System Startup"),
-                             QStringLiteral("Corvane will be launched after Windows start"), 240, 1080, 4800);
-    chkRunMinimized = MakeCheck(fraOptStartUp, QStringLiteral("chkRunMinimized"), QStringLiteral("R&un Corvane Minimized"),
-                                QStringLiteral("Corvane will be launched minimized"), 600, 1440, 4500);
+    chkAutoStart =
+        MakeCheck(fraOptStartUp, QStringLiteral("chkAutoStart"), QStringLiteral("&Run Corvane On System Startup"),
+                  QStringLiteral("Corvane will be launched after Windows start"), 240, 1080, 4800);
+    chkRunMinimized =
+        MakeCheck(fraOptStartUp, QStringLiteral("chkRunMinimized"), QStringLiteral("R&un Corvane Minimized"),
+                  QStringLiteral("Corvane will be launched minimized"), 600, 1440, 4500);
     chkAutoTimer = MakeCheck(fraOptStartUp, QStringLiteral("chkAutoTimer"),
                              QStringLiteral("Start Countdown &Automatically After Startup"),
                              QStringLiteral("The timer countdown will be started automatically"), 600, 1800, 4500);
-    chkNoMsg = MakeCheck(fraOptStartUp, QStringLiteral("chkNoMsg"), QStringLiteral("Do Not Display &Notice Message On Startup"),
-                         QStringLiteral("The notice mssage about started countdown won't be displayed"), 960, 2160, 4200);
+    chkNoMsg = MakeCheck(
+        fraOptStartUp, QStringLiteral("chkNoMsg"), QStringLiteral("Do Not Display &Notice Message On Startup"),
+        QStringLiteral("The notice mssage about started countdown won't be displayed"), 960, 2160, 4200);
     chkRunMinimized->setEnabled(false);
     chkAutoTimer->setEnabled(false);
     chkNoMsg->setEnabled(false);
@@ -411,44 +445,53 @@ void frmMain::BuildOptionsSection()
     m_minimizeGroup->addButton(optMinimizeToTray);
     optMinimizeToTray->setChecked(true);
     MakeLine(fraOptMinimizing, QStringLiteral("lineMinimizing"), 240, 2520, 4725);
-    chkCloseMinimize = MakeCheck(fraOptMinimizing, QStringLiteral("chkCloseMinimize"),
-                                 QStringLiteral("&Close Button and Escape Minimize Corvane"),
-                                 QStringLiteral("Close [X] button and Escape will minimize Corvane instead of closing it"), 240, 2700, 4800);
+    chkCloseMinimize = MakeCheck(
+        fraOptMinimizing, QStringLiteral("chkCloseMinimize"),
+        QStringLiteral("&Close Button and Escape Minimize Corvane"),
+        QStringLiteral("Close [X] button and Escape will minimize Corvane instead of closing it"), 240, 2700, 4800);
 
     fraOptShutdown = BuildOptionTab(QStringLiteral("fraOptShutdown"), QStringLiteral("Shutdown"),
                                     QStringLiteral("Corvane Shutdown Configuration"));
-    chkForceShutdown = MakeCheck(fraOptShutdown, QStringLiteral("chkForceShutdown"), QStringLiteral("Always &Force Shutdown"),
-                                 QStringLiteral("Windows will kill all unresponding tasks while performing shudown and reboot "),
-                                 240, 990, 4800);
+    chkForceShutdown =
+        MakeCheck(fraOptShutdown, QStringLiteral("chkForceShutdown"), QStringLiteral("Always &Force Shutdown"),
+                  QStringLiteral("Windows will kill all unresponding tasks while performing shudown and reboot "), 240,
+                  990, 4800);
     MakeNote(fraOptShutdown, QStringLiteral("(Unresponsive tasks will end automatically)"), 570, 1260, 4400);
     MakeLine(fraOptShutdown, QStringLiteral("lineShutdown1"), 240, 1590, 4725);
-    chkOptLaunchProgram = MakeCheck(fraOptShutdown, QStringLiteral("chkOptLaunchProgram"),
-                                    QStringLiteral("&Launch Program Before Shutdown/Reboot/Log off"),
-                                    QStringLiteral("Selected program will be automatically launched before doing shutdown, "
-                                                   "reboot or log off and Corvane will wait selected period of time"),
-                                    240, 1680, 4800);
-    cmdSelectShutProgram = MakeButton(fraOptShutdown, QStringLiteral("cmdSelectShutProgram"), QStringLiteral("S&elect Program"),
-                                      QStringLiteral("Select the program to launch before shutdown"), 570, 2010, 1500, 360);
+    chkOptLaunchProgram =
+        MakeCheck(fraOptShutdown, QStringLiteral("chkOptLaunchProgram"),
+                  QStringLiteral("&Launch Program Before Shutdown/Reboot/Log off"),
+                  QStringLiteral("Selected program will be automatically launched before doing shutdown, "
+                                 "reboot or log off and Corvane will wait selected period of time"),
+                  240, 1680, 4800);
+    cmdSelectShutProgram =
+        MakeButton(fraOptShutdown, QStringLiteral("cmdSelectShutProgram"), QStringLiteral("S&elect Program"),
+                   QStringLiteral("Select the program to launch before shutdown"), 570, 2010, 1500, 360);
     MakeLabel(fraOptShutdown, QStringLiteral("lblWait"), QStringLiteral("Wait"), 2190, 2055, 450);
     cmbWaitAfterLaunch = MakeList(fraOptShutdown, QStringLiteral("cmbWaitAfterLaunch"), {}, 2640, 2025, 780);
-    MakeLabel(fraOptShutdown, QStringLiteral("lblSecondsAfterStart"), QStringLiteral("seconds after start"), 3510, 2055, 1600);
+    MakeLabel(fraOptShutdown, QStringLiteral("lblSecondsAfterStart"), QStringLiteral("seconds after start"), 3510, 2055,
+              1600);
     MakeLine(fraOptShutdown, QStringLiteral("lineShutdown2"), 240, 2520, 4725);
-    chkShutdownConfirmation = MakeCheck(fraOptShutdown, QStringLiteral("chkShutdownConfirmation"),
-                                        QStringLiteral("Display Shutdown &Confirmation Window With Timeout"),
-                                        QStringLiteral("Shudown confirmation window with specified timeout will be displayed "
-                                                       "before performing shutdown"),
-                                        240, 2610, 4800);
-    MakeLabel(fraOptShutdown, QStringLiteral("lblConfirmTimeout"), QStringLiteral("Confirmation Window Timeout (in seconds):"), 570, 3000, 3600);
+    chkShutdownConfirmation =
+        MakeCheck(fraOptShutdown, QStringLiteral("chkShutdownConfirmation"),
+                  QStringLiteral("Display Shutdown &Confirmation Window With Timeout"),
+                  QStringLiteral("Shudown confirmation window with specified timeout will be displayed "
+                                 "before performing shutdown"),
+                  240, 2610, 4800);
+    MakeLabel(fraOptShutdown, QStringLiteral("lblConfirmTimeout"),
+              QStringLiteral("Confirmation Window Timeout (in seconds):"), 570, 3000, 3600);
     cmbConfirmTimeout = MakeList(fraOptShutdown, QStringLiteral("cmbConfirmTimeout"), {}, 4200, 2970, 780,
                                  QStringLiteral("Timeout of the confirmation window"));
     MakeNote(fraOptShutdown, QStringLiteral("(Select 0 to turn off the timeout)"), 570, 3330, 4400);
 
     fraOptScheduling = BuildOptionTab(QStringLiteral("fraOptScheduling"), QStringLiteral("Scheduling"),
                                       QStringLiteral("Corvane Scheduling Configuration"));
-    chkEnableScheduling = MakeCheck(fraOptScheduling, QStringLiteral("chkEnableScheduling"), QStringLiteral("Ena&ble Scheduling"),
-                                    QStringLiteral("Enable or disable the scheduling completly"), 240, 1080, 4800);
+    chkEnableScheduling =
+        MakeCheck(fraOptScheduling, QStringLiteral("chkEnableScheduling"), QStringLiteral("Ena&ble Scheduling"),
+                  QStringLiteral("Enable or disable the scheduling completly"), 240, 1080, 4800);
     MakeLabel(fraOptScheduling, QStringLiteral("lblMaximalDelay"), QStringLiteral("Maximal delay:"), 240, 1530, 1305);
-    cmbTimeDeflection = MakeList(fraOptScheduling, QStringLiteral("cmbTimeDeflection"), {"1", "3", "5", "10", "15"}, 1560, 1500, 780);
+    cmbTimeDeflection =
+        MakeList(fraOptScheduling, QStringLiteral("cmbTimeDeflection"), {"1", "3", "5", "10", "15"}, 1560, 1500, 780);
     cmbTimeDeflection->setCurrentIndex(-1);
     MakeLabel(fraOptScheduling, QStringLiteral("lblSeconds2"), QStringLiteral("seconds"), 2430, 1530, 1200);
     MakeNote(fraOptScheduling,
@@ -465,18 +508,23 @@ void frmMain::BuildAboutSection()
     fraAbout = MakeFrame(this, QStringLiteral("fraAbout"), QStringLiteral("About Corvane"), 1260, 960, 5685, 4995);
     auto* header = Named(new QFrame(fraAbout), QStringLiteral("picAboutHeader"));
     header->setAutoFillBackground(true);
-    header->setStyleSheet(QStringLiteral("#picAboutHeader { background: white; border: 1px solid rgb(200, 200, 200); }"));
+    header->setStyleSheet(
+        QStringLiteral("#picAboutHeader { background: white; border: 1px solid rgb(200, 200, 200); }"));
     Place(header, 120, 270, 5445, 960);
     auto* icon = MakeLabel(header, QStringLiteral("imgAboutIcon"), QString(), 120, 120, 720, 720);
     icon->setPixmap(CorvanePixmap(Twips(720)));
     MakeTitle(header, QStringLiteral("lblAboutName"), QStringLiteral("Corvane"), 1020, 150, 2800, 20);
     MakeTitle(header, QStringLiteral("lblAboutVersion"), QStringLiteral("v3.62"), 4200, 330, 1100, 12);
 
-    MakeLabel(fraAbout, QStringLiteral("lblRights1"), QStringLiteral("Copyright \u00A9 2026 the Corvane developers."), 150, 1350, 5400);
-    MakeLabel(fraAbout, QStringLiteral("lblRights2"), QStringLiteral("Licensed under the GNU GPL, version 3 or later."), 150, 1620, 5400);
-    MakeLabel(fraAbout, QStringLiteral("lblContact"), QStringLiteral("Please contact us if you will have any questions."), 150, 1980, 5400);
+    MakeLabel(fraAbout, QStringLiteral("lblRights1"), QStringLiteral("Copyright \u00A9 2026 the Corvane developers."),
+              150, 1350, 5400);
+    MakeLabel(fraAbout, QStringLiteral("lblRights2"), QStringLiteral("Licensed under the GNU GPL, version 3 or later."),
+              150, 1620, 5400);
+    MakeLabel(fraAbout, QStringLiteral("lblContact"),
+              QStringLiteral("Please contact us if you will have any questions."), 150, 1980, 5400);
 
-    auto* web = MakeFrame(fraAbout, QStringLiteral("fraOnTheWeb"), QStringLiteral("Tervolin on the web"), 120, 2400, 5445, 2475);
+    auto* web = MakeFrame(fraAbout, QStringLiteral("fraOnTheWeb"), QStringLiteral("Tervolin on the web"), 120, 2400,
+                          5445, 2475);
     auto* online = Named(new QFrame(web), QStringLiteral("picOnline"));
     online->setStyleSheet(QStringLiteral("#picOnline { background: white; border: 1px solid rgb(200, 200, 200); }"));
     Place(online, 120, 300, 1200, 2040);
@@ -485,10 +533,14 @@ void frmMain::BuildAboutSection()
     MakeLabel(online, QStringLiteral("lblOnline"), QStringLiteral(" Online  >>"), 90, 1200, 1050);
 
     const QString home = QStringLiteral("https://www.tervolin.com/");
-    lblInfo_8 = MakeLink(web, QStringLiteral("lblInfo_8"), QStringLiteral("Corvane product page"), home + QStringLiteral("corvane/"), 1440, 420, 1980);
-    lblInfo_10 = MakeLink(web, QStringLiteral("lblInfo_10"), QStringLiteral("Free Technical support"), home + QStringLiteral("support/"), 1440, 840, 1980);
-    lblInfo_9 = MakeLink(web, QStringLiteral("lblInfo_9"), QStringLiteral("Email contact"), QStringLiteral("mailto:corvane@tervolin.com"), 1440, 1260, 1980);
-    lblInfo_1 = MakeLink(web, QStringLiteral("lblInfo_1"), QStringLiteral("Other Tervolin software"), home + QStringLiteral("software/"), 1440, 1680, 1980);
+    lblInfo_8 = MakeLink(web, QStringLiteral("lblInfo_8"), QStringLiteral("Corvane product page"),
+                         home + QStringLiteral("corvane/"), 1440, 420, 1980);
+    lblInfo_10 = MakeLink(web, QStringLiteral("lblInfo_10"), QStringLiteral("Free Technical support"),
+                          home + QStringLiteral("support/"), 1440, 840, 1980);
+    lblInfo_9 = MakeLink(web, QStringLiteral("lblInfo_9"), QStringLiteral("Email contact"),
+                         QStringLiteral("mailto:corvane@tervolin.com"), 1440, 1260, 1980);
+    lblInfo_1 = MakeLink(web, QStringLiteral("lblInfo_1"), QStringLiteral("Other Tervolin software"),
+                         home + QStringLiteral("software/"), 1440, 1680, 1980);
 
     auto* homepage = Named(new QFrame(web), QStringLiteral("picHomepage"));
     homepage->setStyleSheet(QStringLiteral("#picHomepage { background: rgb(224, 224, 224); }"));
@@ -498,7 +550,8 @@ void frmMain::BuildAboutSection()
     big.setPointSize(9);
     big.setBold(true);
     big.setUnderline(true);
-    auto* shadow = MakeLabel(homepage, QStringLiteral("lblInfo_31Shaddow"), QStringLiteral("tervolin.com"), 120, 930, 1600, 330);
+    auto* shadow =
+        MakeLabel(homepage, QStringLiteral("lblInfo_31Shaddow"), QStringLiteral("tervolin.com"), 120, 930, 1600, 330);
     shadow->setFont(big);
     shadow->setStyleSheet(QStringLiteral("color: rgb(180, 180, 180);"));
     lblInfo_31 = MakeLink(homepage, QStringLiteral("lblInfo_31"), QStringLiteral("tervolin.com"), home, 90, 900, 1600);
@@ -628,7 +681,8 @@ void frmMain::RefreshTime()
         }
         lblCurrentDate->setText(today);
         if (lblAbsoluteDate->text() != QLatin1String("Current") &&
-            CompareTimes(QStringLiteral("n"), today, QStringLiteral("n"), lblAbsoluteDate->text(), QStringLiteral("d")) < 0) {
+            CompareTimes(QStringLiteral("n"), today, QStringLiteral("n"), lblAbsoluteDate->text(),
+                         QStringLiteral("d")) < 0) {
             lblAbsoluteDate->setText(today);
         }
     });
@@ -640,7 +694,8 @@ void frmMain::RefreshTime()
     }
     const QString now = lblCurrentTime->text();
     if (!chkAbsolute->isChecked()) {
-        const qint32 toGo = CompareTimes(now, QStringLiteral("n"), lblRelativeTime->text(), QStringLiteral("n"), QStringLiteral("s"));
+        const qint32 toGo =
+            CompareTimes(now, QStringLiteral("n"), lblRelativeTime->text(), QStringLiteral("n"), QStringLiteral("s"));
         // Held back until the clock has passed midnight and shows a time not later than the action time.
         if (TargetOnLaterDay) {
             TargetOnLaterDay = toGo < 0;
@@ -650,7 +705,8 @@ void frmMain::RefreshTime()
         }
         return;
     }
-    const QString actionTime = ComposeTimeText(cmbSecond->currentText(), cmbMinute->currentText(), cmbHour->currentText());
+    const QString actionTime =
+        ComposeTimeText(cmbSecond->currentText(), cmbMinute->currentText(), cmbHour->currentText());
     const qint32 toGo = CompareTimes(now, QStringLiteral("n"), actionTime, QStringLiteral("n"), QStringLiteral("s"));
     if (TargetOnLaterDay) {
         if (lblAbsoluteDate->text() == QLatin1String("Current")) {
@@ -702,11 +758,11 @@ void frmMain::SetCountdownState(bool stopped)
         lblCountdown->setStyleSheet(QStringLiteral("color: black;"));
         shpDesign_7->setStyleSheet(QStringLiteral("#shpDesign_7 { background: rgb(227, 248, 255); }"));
     }
-    const QList<QWidget*> controls = {fraAction,  fraCountdownOptions, cmbActions,   chkAbsolute,       fraAbsolute,
-                                      lblHours,   lblMinutes,          lblSeconds,   cmbHour,           cmbMinute,
-                                      cmbSecond,  fraRelative,         lblMinutesFromNow, cmbFromNow,   chkBlackAfter,
-                                      chkDecreaseVolume, cmdPickDate,  cmdConf,      cmbMinVolume,      lblInfo_48,
-                                      cmdCurrentTime};
+    const QList<QWidget*> controls = {
+        fraAction,         fraCountdownOptions, cmbActions,    chkAbsolute,       fraAbsolute, lblHours,
+        lblMinutes,        lblSeconds,          cmbHour,       cmbMinute,         cmbSecond,   fraRelative,
+        lblMinutesFromNow, cmbFromNow,          chkBlackAfter, chkDecreaseVolume, cmdPickDate, cmdConf,
+        cmbMinVolume,      lblInfo_48,          cmdCurrentTime};
     for (QWidget* control : controls) {
         control->setEnabled(stopped);
     }
@@ -729,7 +785,8 @@ void frmMain::ScheduleButtonsCheck()
 void frmMain::cmbActions_Click()
 {
     if (!IsStarting) {
-        WriteSetting(QStringLiteral("General"), QStringLiteral("DefaultAction"), QString::number(cmbActions->currentIndex()));
+        WriteSetting(QStringLiteral("General"), QStringLiteral("DefaultAction"),
+                     QString::number(cmbActions->currentIndex()));
     }
     ConfButtonCheck();
     if (!IsStarting) {
@@ -803,8 +860,10 @@ void frmMain::cmdActivate_Click()
     chkAbsolute->setEnabled(false);
     const QString now = lblCurrentTime->text();
     if (absolute) {
-        const QString actionTime = ComposeTimeText(cmbSecond->currentText(), cmbMinute->currentText(), cmbHour->currentText());
-        const qint32 toGo = CompareTimes(now, QStringLiteral("n"), actionTime, QStringLiteral("n"), QStringLiteral("s"));
+        const QString actionTime =
+            ComposeTimeText(cmbSecond->currentText(), cmbMinute->currentText(), cmbHour->currentText());
+        const qint32 toGo =
+            CompareTimes(now, QStringLiteral("n"), actionTime, QStringLiteral("n"), QStringLiteral("s"));
         if (lblAbsoluteDate->text() == QLatin1String("Current")) {
             // A time already past today means that time tomorrow.
             TargetOnLaterDay = toGo < 0;
@@ -827,7 +886,8 @@ void frmMain::cmdActivate_Click()
             RefuseStart(QStringLiteral("Maximum value of minutes from now is 1000. Please use Absolute date instead."));
             return;
         }
-        const qint32 toGo = CompareTimes(now, QStringLiteral("n"), lblRelativeTime->text(), QStringLiteral("n"), QStringLiteral("s"));
+        const qint32 toGo =
+            CompareTimes(now, QStringLiteral("n"), lblRelativeTime->text(), QStringLiteral("n"), QStringLiteral("s"));
         TargetOnLaterDay = toGo < 0; // the action time lies after midnight
         FadeSeconds = toGo < 0 ? toGo + 86400 : toGo;
         CountdownSeconds = FadeSeconds;
@@ -927,7 +987,8 @@ void frmMain::ExecuteFile(const QString& data)
         tell(QStringLiteral("No file selected!"));
         return;
     }
-    const int result = platform::shell().ShellExecute(QStringLiteral("Open"), file, parameters, QString(), platform::SW_SHOWNORMAL);
+    const int result =
+        platform::shell().ShellExecute(QStringLiteral("Open"), file, parameters, QString(), platform::SW_SHOWNORMAL);
     if (result == platform::SE_ERR_NOASSOC) {
         tell(QStringLiteral("There is no program associated with the file: ") + QStringLiteral("\r\n") + file);
     } else if (result == platform::SE_ERR_FNF) {
@@ -965,7 +1026,8 @@ void frmMain::LaunchPreShutdownProgram()
 void frmMain::cmbActions_KeyDown()
 {
     if (!IsStarting) {
-        WriteSetting(QStringLiteral("General"), QStringLiteral("DefaultAction"), QString::number(cmbActions->currentIndex()));
+        WriteSetting(QStringLiteral("General"), QStringLiteral("DefaultAction"),
+                     QString::number(cmbActions->currentIndex()));
     }
     ConfButtonCheck();
 }
@@ -991,7 +1053,8 @@ void frmMain::cmbFromNow_KeyDown()
 void frmMain::chkAbsolute_Click()
 {
     const bool absolute = chkAbsolute->isChecked();
-    WriteSetting(QStringLiteral("Time"), QStringLiteral("UseAbsoluteTime"), absolute ? QStringLiteral("1") : QStringLiteral("0"));
+    WriteSetting(QStringLiteral("Time"), QStringLiteral("UseAbsoluteTime"),
+                 absolute ? QStringLiteral("1") : QStringLiteral("0"));
     fraAbsolute->setVisible(absolute);
     fraRelative->setVisible(!absolute);
 }
@@ -1151,9 +1214,9 @@ void frmMain::SelectTaskAt(int position)
 
 void frmMain::cmdRemoveAll_Click()
 {
-    const auto answer = platform::messageBoxes().Show(QStringLiteral("Are you sure want to remove all items from the list?"),
-                                                      QStringLiteral("Corvane"), platform::MessageIcon::Question,
-                                                      platform::MessageButtons::YesNo);
+    const auto answer = platform::messageBoxes().Show(
+        QStringLiteral("Are you sure want to remove all items from the list?"), QStringLiteral("Corvane"),
+        platform::MessageIcon::Question, platform::MessageButtons::YesNo);
     if (answer == platform::MessageAnswer::Yes) {
         m_tasks->Clear();
         SaveTaskList();
@@ -1346,7 +1409,8 @@ void frmMain::cmbConfirmTimeout_Click()
     if (IsStarting) {
         return;
     }
-    WriteSetting(QStringLiteral("General"), QStringLiteral("ShutdownConfirmationTimeout"), cmbConfirmTimeout->currentText());
+    WriteSetting(QStringLiteral("General"), QStringLiteral("ShutdownConfirmationTimeout"),
+                 cmbConfirmTimeout->currentText());
 }
 
 void frmMain::chkEnableScheduling_Click()

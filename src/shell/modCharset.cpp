@@ -17,7 +17,8 @@ int CharsetFromLocale(quint32 locale)
 {
     const double codePage = LeadingNumber(LocaleInfoText(locale, LOCALE_IDEFAULTANSICODEPAGE));
     int charset = 0;
-    if (codePage > 0 && codePage <= 0xFFFFFFFF && !platform::locale().TranslateCharsetInfo(quint32(codePage), charset)) {
+    if (codePage > 0 && codePage <= 0xFFFFFFFF &&
+        !platform::locale().TranslateCharsetInfo(quint32(codePage), charset)) {
         charset = 0;
     }
     return charset;

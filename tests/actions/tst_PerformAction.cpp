@@ -33,7 +33,8 @@ namespace {
 
 QStringList PowerCalls(const MainWindowFixture& f)
 {
-    return f.fake.calls.filter(QRegularExpression(QStringLiteral("^(ExitWindowsEx|SetSuspendState|EndProcess|ShellExecute|Sleep)")));
+    return f.fake.calls.filter(
+        QRegularExpression(QStringLiteral("^(ExitWindowsEx|SetSuspendState|EndProcess|ShellExecute|Sleep)")));
 }
 
 // PerformAction as the tick calls it; false when it ended the process.
@@ -154,14 +155,22 @@ void tst_PerformAction::ExecuteFile_data()
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("message");
     const QString marker = NoDataMarker;
-    QTest::newRow("countdown with no file") << marker << 42 << "" << "No file selected!";
-    QTest::newRow("countdown's file") << "<countdown>" << 42 << "ShellExecute(Open, /home/ann/backup.sh, --quick, null, 1)" << "";
-    QTest::newRow("task's file missing") << "/gone/report.pdf" << 2 << "ShellExecute(Open, /gone/report.pdf, -v, null, 1)"
+    QTest::newRow("countdown with no file") << marker << 42 << ""
+                                            << "No file selected!";
+    QTest::newRow("countdown's file") << "<countdown>" << 42
+                                      << "ShellExecute(Open, /home/ann/backup.sh, --quick, null, 1)"
+                                      << "";
+    QTest::newRow("task's file missing") << "/gone/report.pdf" << 2
+                                         << "ShellExecute(Open, /gone/report.pdf, -v, null, 1)"
                                          << "File which should be executed now does not exist!";
-    QTest::newRow("no program for it") << "/home/ann/notes.xyz" << 31 << "ShellExecute(Open, /home/ann/notes.xyz, -v, null, 1)"
+    QTest::newRow("no program for it") << "/home/ann/notes.xyz" << 31
+                                       << "ShellExecute(Open, /home/ann/notes.xyz, -v, null, 1)"
                                        << "There is no program associated with the file: \r\n/home/ann/notes.xyz";
-    QTest::newRow("other errors pass in silence") << "/home/ann/x" << 3 << "ShellExecute(Open, /home/ann/x, -v, null, 1)" << "";
-    QTest::newRow("only spaces") << "   " << 42 << "" << "No file selected!";
+    QTest::newRow("other errors pass in silence")
+        << "/home/ann/x" << 3 << "ShellExecute(Open, /home/ann/x, -v, null, 1)"
+        << "";
+    QTest::newRow("only spaces") << "   " << 42 << ""
+                                 << "No file selected!";
 }
 
 void tst_PerformAction::ExecuteFile()
@@ -237,11 +246,16 @@ void tst_PerformAction::ConfirmationAnswers_data()
     QTest::addColumn<QString>("answer"); // "now", "cancel", "escape", "close", "timer"
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("goesAhead");
-    QTest::newRow("log off, 10 s, DO IT NOW") << 2 << QByteArray("10") << "now" << "You will automatically log off in 10 seconds." << true;
-    QTest::newRow("shutdown, no timeout, CANCEL") << 0 << QByteArray("0") << "cancel" << "Your computer will be automatically shutdown." << false;
-    QTest::newRow("Escape on a button cancels") << 1 << QByteArray("5") << "escape" << "Your computer will automatically reboot in 5 seconds." << false;
-    QTest::newRow("the close box cancels") << 0 << QByteArray("5") << "close" << "Your computer will be automatically shutdown in 5 seconds." << false;
-    QTest::newRow("the timeout goes ahead") << 0 << QByteArray("1") << "timer" << "Your computer will be automatically shutdown in 1 seconds." << true;
+    QTest::newRow("log off, 10 s, DO IT NOW") << 2 << QByteArray("10") << "now"
+                                              << "You will automatically log off in 10 seconds." << true;
+    QTest::newRow("shutdown, no timeout, CANCEL") << 0 << QByteArray("0") << "cancel"
+                                                  << "Your computer will be automatically shutdown." << false;
+    QTest::newRow("Escape on a button cancels") << 1 << QByteArray("5") << "escape"
+                                                << "Your computer will automatically reboot in 5 seconds." << false;
+    QTest::newRow("the close box cancels") << 0 << QByteArray("5") << "close"
+                                           << "Your computer will be automatically shutdown in 5 seconds." << false;
+    QTest::newRow("the timeout goes ahead") << 0 << QByteArray("1") << "timer"
+                                            << "Your computer will be automatically shutdown in 1 seconds." << true;
 }
 
 void tst_PerformAction::ConfirmationAnswers()
@@ -252,7 +266,8 @@ void tst_PerformAction::ConfirmationAnswers()
     QFETCH(QString, text);
     QFETCH(bool, goesAhead);
     MainWindowFixture f;
-    frmMain* w = f.Start(SettingsWith({"ShutdownConfirmationTimeout=" + timeout, "StartProgram=1", "StartProgramTime=5"}));
+    frmMain* w =
+        f.Start(SettingsWith({"ShutdownConfirmationTimeout=" + timeout, "StartProgram=1", "StartProgramTime=5"}));
     corvane::PreShutdownProgram = QStringLiteral("/usr/bin/sync");
     w->cmdActivate->click();
     ActionMessage = QStringLiteral("unused");
@@ -301,15 +316,20 @@ void tst_PerformAction::PreShutdownProgram_data()
     QTest::addColumn<QStringList>("calls");
     const QString exit = QStringLiteral("ExitWindowsEx(13, -1)");
     QTest::newRow("wait 300") << "/usr/bin/backup" << true << 42 << "300"
-                              << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", "Sleep(300000)", exit, "EndProcess(0)"};
+                              << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", "Sleep(300000)",
+                                             exit, "EndProcess(0)"};
     QTest::newRow("wait 0") << "/usr/bin/backup" << true << 42 << "0"
-                            << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", "Sleep(0)", exit, "EndProcess(0)"};
-    QTest::newRow("missing program: no wait") << "/usr/bin/gone" << true << 2 << "300"
-                                              << QStringList{"ShellExecute(Open, /usr/bin/gone, --now, null, 1)", exit, "EndProcess(0)"};
-    QTest::newRow("no program for it: no wait") << "/tmp/a.xyz" << true << 31 << "300"
-                                                << QStringList{"ShellExecute(Open, /tmp/a.xyz, --now, null, 1)", exit, "EndProcess(0)"};
-    QTest::newRow("other error still waits") << "/usr/bin/backup" << true << 5 << "10"
-                                             << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", "Sleep(10000)", exit, "EndProcess(0)"};
+                            << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", "Sleep(0)", exit,
+                                           "EndProcess(0)"};
+    QTest::newRow("missing program: no wait")
+        << "/usr/bin/gone" << true << 2 << "300"
+        << QStringList{"ShellExecute(Open, /usr/bin/gone, --now, null, 1)", exit, "EndProcess(0)"};
+    QTest::newRow("no program for it: no wait")
+        << "/tmp/a.xyz" << true << 31 << "300"
+        << QStringList{"ShellExecute(Open, /tmp/a.xyz, --now, null, 1)", exit, "EndProcess(0)"};
+    QTest::newRow("other error still waits")
+        << "/usr/bin/backup" << true << 5 << "10"
+        << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", "Sleep(10000)", exit, "EndProcess(0)"};
     QTest::newRow("box unticked") << "/usr/bin/backup" << false << 42 << "300" << QStringList{exit, "EndProcess(0)"};
     QTest::newRow("none chosen") << "  " << true << 42 << "300" << QStringList{exit, "EndProcess(0)"};
 }
@@ -352,7 +372,8 @@ void tst_PerformAction::PointerAfterEveryWayOfClosingTheBlackScreen()
     QPointer<frmBlack> black = frmBlack::Instance();
     QVERIFY(black && black->isVisible());
     QCOMPARE(CursorDisplayCount(), -2);
-    QCOMPARE(QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor, Qt::BlankCursor);
+    QCOMPARE(QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor,
+             Qt::BlankCursor);
     QVERIFY(black->geometry().size() == black->screen()->geometry().size());
     if (how == "click") {
         QTest::mouseClick(black, Qt::LeftButton);
@@ -398,13 +419,27 @@ void tst_PerformAction::MessageEntry_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("typed"); // "<cancel>" to cancel
     QTest::addColumn<QString>("after");
-    QTest::newRow("typed") << "Alert!" << "Time to go" << "Time to go";
-    QTest::newRow("spaces kept") << "Alert!" << "  Go  " << "  Go  ";
-    QTest::newRow("empty becomes Alert!") << "Old" << "" << "Alert!";
-    QTest::newRow("all spaces becomes Alert!") << "Old" << "   " << "Alert!";
-    QTest::newRow("cancel keeps the message") << "Keep this " << "<cancel>" << "Keep this ";
-    QTest::newRow("stored empty, cancelled") << "" << "<cancel>" << "Alert!";
-    QTest::newRow("two lines") << "Alert!" << "Backup done?\nThen go home." << "Backup done?\nThen go home.";
+    QTest::newRow("typed") << "Alert!"
+                           << "Time to go"
+                           << "Time to go";
+    QTest::newRow("spaces kept") << "Alert!"
+                                 << "  Go  "
+                                 << "  Go  ";
+    QTest::newRow("empty becomes Alert!") << "Old"
+                                          << ""
+                                          << "Alert!";
+    QTest::newRow("all spaces becomes Alert!") << "Old"
+                                               << "   "
+                                               << "Alert!";
+    QTest::newRow("cancel keeps the message") << "Keep this "
+                                              << "<cancel>"
+                                              << "Keep this ";
+    QTest::newRow("stored empty, cancelled") << ""
+                                             << "<cancel>"
+                                             << "Alert!";
+    QTest::newRow("two lines") << "Alert!"
+                               << "Backup done?\nThen go home."
+                               << "Backup done?\nThen go home.";
 }
 
 void tst_PerformAction::MessageEntry()

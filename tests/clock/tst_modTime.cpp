@@ -39,10 +39,12 @@ void tst_modTime::CurrentTexts_data()
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("date");
-    QTest::newRow("morning, early March") << QDateTime(QDate(2008, 3, 5), QTime(7, 4, 9)) << "07:04:09" << "5.3.2008";
-    QTest::newRow("last second of the year")
-        << QDateTime(QDate(2008, 12, 31), QTime(23, 59, 59)) << "23:59:59" << "31.12.2008";
-    QTest::newRow("midnight") << QDateTime(QDate(2009, 1, 1), QTime(0, 0, 0)) << "00:00:00" << "1.1.2009";
+    QTest::newRow("morning, early March") << QDateTime(QDate(2008, 3, 5), QTime(7, 4, 9)) << "07:04:09"
+                                          << "5.3.2008";
+    QTest::newRow("last second of the year") << QDateTime(QDate(2008, 12, 31), QTime(23, 59, 59)) << "23:59:59"
+                                             << "31.12.2008";
+    QTest::newRow("midnight") << QDateTime(QDate(2009, 1, 1), QTime(0, 0, 0)) << "00:00:00"
+                              << "1.1.2009";
 }
 
 void tst_modTime::CurrentTexts()
@@ -63,10 +65,22 @@ void tst_modTime::ComposeTimeText_data()
     QTest::addColumn<QString>("minute");
     QTest::addColumn<QString>("hour");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("single digits") << "7" << "5" << "9" << "09:05:07";
-    QTest::newRow("leading zeros already") << "07" << "05" << "09" << "09:05:07";
-    QTest::newRow("two digits") << "59" << "30" << "23" << "23:30:59";
-    QTest::newRow("zeros") << "0" << "0" << "0" << "00:00:00";
+    QTest::newRow("single digits") << "7"
+                                   << "5"
+                                   << "9"
+                                   << "09:05:07";
+    QTest::newRow("leading zeros already") << "07"
+                                           << "05"
+                                           << "09"
+                                           << "09:05:07";
+    QTest::newRow("two digits") << "59"
+                                << "30"
+                                << "23"
+                                << "23:30:59";
+    QTest::newRow("zeros") << "0"
+                           << "0"
+                           << "0"
+                           << "00:00:00";
 }
 
 void tst_modTime::ComposeTimeText()
@@ -107,12 +121,18 @@ void tst_modTime::ParseTimeAndDate_data()
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QList<int>>("fields"); // year, month, day of week, day, hour, minute, second, ms
-    QTest::newRow("seven-character time") << "9:30:00" << "15.12.2008" << QList<int>{2008, 12, 2, 15, 9, 30, 0, 0};
-    QTest::newRow("date with blanks around it") << "00:00:01" << "  1.1.2008 " << QList<int>{2008, 1, 2, 1, 0, 0, 1, 0};
-    QTest::newRow("one-digit day and month") << "12:05:09" << "5.3.2008" << QList<int>{2008, 3, 2, 5, 12, 5, 9, 0};
-    QTest::newRow("one-digit day, two-digit month") << "23:59:59" << "5.12.2008" << QList<int>{2008, 12, 2, 5, 23, 59, 59, 0};
-    QTest::newRow("two-digit day, one-digit month") << "08:00:00" << "15.3.2008" << QList<int>{2008, 3, 2, 15, 8, 0, 0, 0};
-    QTest::newRow("leading zeros from a time server") << "17:45:03" << "05.03.2008" << QList<int>{2008, 3, 2, 5, 17, 45, 3, 0};
+    QTest::newRow("seven-character time") << "9:30:00"
+                                          << "15.12.2008" << QList<int>{2008, 12, 2, 15, 9, 30, 0, 0};
+    QTest::newRow("date with blanks around it") << "00:00:01"
+                                                << "  1.1.2008 " << QList<int>{2008, 1, 2, 1, 0, 0, 1, 0};
+    QTest::newRow("one-digit day and month") << "12:05:09"
+                                             << "5.3.2008" << QList<int>{2008, 3, 2, 5, 12, 5, 9, 0};
+    QTest::newRow("one-digit day, two-digit month") << "23:59:59"
+                                                    << "5.12.2008" << QList<int>{2008, 12, 2, 5, 23, 59, 59, 0};
+    QTest::newRow("two-digit day, one-digit month") << "08:00:00"
+                                                    << "15.3.2008" << QList<int>{2008, 3, 2, 15, 8, 0, 0, 0};
+    QTest::newRow("leading zeros from a time server") << "17:45:03"
+                                                      << "05.03.2008" << QList<int>{2008, 3, 2, 5, 17, 45, 3, 0};
 }
 
 void tst_modTime::ParseTimeAndDate()
@@ -124,8 +144,8 @@ void tst_modTime::ParseTimeAndDate()
     record.milliseconds = 999;
     record.dayOfWeek = 6;
     corvane::ParseTimeAndDate(time, date, record);
-    const QList<int> actual{record.year, record.month, record.dayOfWeek, record.day,
-                            record.hour, record.minute, record.second, record.milliseconds};
+    const QList<int> actual{record.year, record.month,  record.dayOfWeek, record.day,
+                            record.hour, record.minute, record.second,    record.milliseconds};
     QCOMPARE(actual, fields);
 }
 
@@ -136,10 +156,14 @@ void tst_modTime::ParseTimeAndDateRejectsNonNumbers_data()
     QTest::addColumn<int>("second"); // what the record holds when the error stops it
     QTest::addColumn<int>("hour");
     QTest::addColumn<int>("year");
-    QTest::newRow("hour not a number: seconds and minutes already set") << "ab:30:15" << "1.1.2008" << 15 << 77 << 77;
-    QTest::newRow("year not a number: the time is set") << "10:30:15" << "1.1.20x8" << 15 << 10 << 77;
-    QTest::newRow("month not a number: the year is set") << "10:30:15" << "1.x.2008" << 15 << 10 << 2008;
-    QTest::newRow("empty date") << "10:30:15" << "" << 15 << 10 << 77;
+    QTest::newRow("hour not a number: seconds and minutes already set") << "ab:30:15"
+                                                                        << "1.1.2008" << 15 << 77 << 77;
+    QTest::newRow("year not a number: the time is set") << "10:30:15"
+                                                        << "1.1.20x8" << 15 << 10 << 77;
+    QTest::newRow("month not a number: the year is set") << "10:30:15"
+                                                         << "1.x.2008" << 15 << 10 << 2008;
+    QTest::newRow("empty date") << "10:30:15"
+                                << "" << 15 << 10 << 77;
 }
 
 void tst_modTime::ParseTimeAndDateRejectsNonNumbers()
@@ -164,23 +188,91 @@ void tst_modTime::CompareTimes_data()
     QTest::addColumn<QString>("date2");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("expected");
-    QTest::newRow("23:00 to 01:00 is minus 22 hours") << "23:00:00" << "n" << "01:00:00" << "n" << "s" << -22 * 3600;
-    QTest::newRow("01:00 to 23:00 is plus 22 hours") << "01:00:00" << "n" << "23:00:00" << "n" << "s" << 22 * 3600;
-    QTest::newRow("equal times") << "12:34:56" << "n" << "12:34:56" << "n" << "s" << 0;
-    QTest::newRow("seven characters against eight") << "9:05:00" << "n" << "09:05:00" << "n" << "s" << 0;
-    QTest::newRow("one second ahead") << "23:59:59" << "n" << "00:00:00" << "n" << "s" << -86399;
-    QTest::newRow("absent time is midnight") << "n" << "n" << "00:01:00" << "n" << "s" << 60;
-    QTest::newRow("judged minute with a sign counts negative") << "14:00:00" << "n" << "14:-5:20" << "n" << "s" << -280;
-    QTest::newRow("judged fields without digits read as 0") << "00:00:10" << "n" << "aa:bb:cc" << "n" << "s" << -10;
-    QTest::newRow("any mode but d compares times") << "10:00:00" << "1.1.2000" << "10:00:05" << "1.1.1999" << "x" << 5;
-    QTest::newRow("dates ignored in time mode") << "10:00:00" << "31.12.2008" << "10:00:00" << "1.1.2009" << "s" << 0;
-    QTest::newRow("new year is a later day") << "n" << "31.12.2008" << "n" << "1.1.2009" << "d" << 1;
-    QTest::newRow("October against September") << "n" << "5.10.2008" << "n" << "20.9.2008" << "d" << -1;
-    QTest::newRow("month 10 after month 1 whatever the days") << "n" << "5.1.2008" << "n" << "3.10.2008" << "d" << 1;
-    QTest::newRow("same day, times differ") << "10:00:00" << "5.3.2008" << "23:00:00" << "5.3.2008" << "d" << 0;
-    QTest::newRow("earlier day in the month") << "n" << "15.3.2008" << "n" << "5.3.2008" << "d" << -1;
-    QTest::newRow("earlier year") << "n" << "1.1.2009" << "n" << "31.12.2008" << "d" << -1;
-    QTest::newRow("absent judged date is before today") << "n" << "1.1.2009" << "n" << "n" << "d" << -1;
+    QTest::newRow("23:00 to 01:00 is minus 22 hours") << "23:00:00"
+                                                      << "n"
+                                                      << "01:00:00"
+                                                      << "n"
+                                                      << "s" << -22 * 3600;
+    QTest::newRow("01:00 to 23:00 is plus 22 hours") << "01:00:00"
+                                                     << "n"
+                                                     << "23:00:00"
+                                                     << "n"
+                                                     << "s" << 22 * 3600;
+    QTest::newRow("equal times") << "12:34:56"
+                                 << "n"
+                                 << "12:34:56"
+                                 << "n"
+                                 << "s" << 0;
+    QTest::newRow("seven characters against eight") << "9:05:00"
+                                                    << "n"
+                                                    << "09:05:00"
+                                                    << "n"
+                                                    << "s" << 0;
+    QTest::newRow("one second ahead") << "23:59:59"
+                                      << "n"
+                                      << "00:00:00"
+                                      << "n"
+                                      << "s" << -86399;
+    QTest::newRow("absent time is midnight") << "n"
+                                             << "n"
+                                             << "00:01:00"
+                                             << "n"
+                                             << "s" << 60;
+    QTest::newRow("judged minute with a sign counts negative") << "14:00:00"
+                                                               << "n"
+                                                               << "14:-5:20"
+                                                               << "n"
+                                                               << "s" << -280;
+    QTest::newRow("judged fields without digits read as 0") << "00:00:10"
+                                                            << "n"
+                                                            << "aa:bb:cc"
+                                                            << "n"
+                                                            << "s" << -10;
+    QTest::newRow("any mode but d compares times") << "10:00:00"
+                                                   << "1.1.2000"
+                                                   << "10:00:05"
+                                                   << "1.1.1999"
+                                                   << "x" << 5;
+    QTest::newRow("dates ignored in time mode") << "10:00:00"
+                                                << "31.12.2008"
+                                                << "10:00:00"
+                                                << "1.1.2009"
+                                                << "s" << 0;
+    QTest::newRow("new year is a later day") << "n"
+                                             << "31.12.2008"
+                                             << "n"
+                                             << "1.1.2009"
+                                             << "d" << 1;
+    QTest::newRow("October against September") << "n"
+                                               << "5.10.2008"
+                                               << "n"
+                                               << "20.9.2008"
+                                               << "d" << -1;
+    QTest::newRow("month 10 after month 1 whatever the days") << "n"
+                                                              << "5.1.2008"
+                                                              << "n"
+                                                              << "3.10.2008"
+                                                              << "d" << 1;
+    QTest::newRow("same day, times differ") << "10:00:00"
+                                            << "5.3.2008"
+                                            << "23:00:00"
+                                            << "5.3.2008"
+                                            << "d" << 0;
+    QTest::newRow("earlier day in the month") << "n"
+                                              << "15.3.2008"
+                                              << "n"
+                                              << "5.3.2008"
+                                              << "d" << -1;
+    QTest::newRow("earlier year") << "n"
+                                  << "1.1.2009"
+                                  << "n"
+                                  << "31.12.2008"
+                                  << "d" << -1;
+    QTest::newRow("absent judged date is before today") << "n"
+                                                        << "1.1.2009"
+                                                        << "n"
+                                                        << "n"
+                                                        << "d" << -1;
 }
 
 void tst_modTime::CompareTimes()

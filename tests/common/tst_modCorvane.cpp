@@ -90,15 +90,42 @@ void tst_modCorvane::ReplaceText_data()
     QTest::addColumn<QString>("search");
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("colon dropped from a clock text") << "12:30:00" << ":" << "" << "123000";
-    QTest::newRow("occurrences do not overlap") << "aaa" << "aa" << "b" << "ba";
-    QTest::newRow("inserted text is not searched again") << "aa" << "a" << "aa" << "aaaa";
-    QTest::newRow("replacement that forms a new occurrence") << "xab" << "a" << "xa" << "xxab";
-    QTest::newRow("letter case significant") << "Corvane corvane" << "corvane" << "X" << "Corvane X";
-    QTest::newRow("no occurrence") << "abc" << "z" << "y" << "abc";
-    QTest::newRow("empty text") << "" << "a" << "b" << "";
-    QTest::newRow("whole text") << "abc" << "abc" << "" << "";
-    QTest::newRow("non-ASCII") << "Grüße, Grüße" << "ü" << "ue" << "Grueße, Grueße";
+    QTest::newRow("colon dropped from a clock text") << "12:30:00"
+                                                     << ":"
+                                                     << ""
+                                                     << "123000";
+    QTest::newRow("occurrences do not overlap") << "aaa"
+                                                << "aa"
+                                                << "b"
+                                                << "ba";
+    QTest::newRow("inserted text is not searched again") << "aa"
+                                                         << "a"
+                                                         << "aa"
+                                                         << "aaaa";
+    QTest::newRow("replacement that forms a new occurrence") << "xab"
+                                                             << "a"
+                                                             << "xa"
+                                                             << "xxab";
+    QTest::newRow("letter case significant") << "Corvane corvane"
+                                             << "corvane"
+                                             << "X"
+                                             << "Corvane X";
+    QTest::newRow("no occurrence") << "abc"
+                                   << "z"
+                                   << "y"
+                                   << "abc";
+    QTest::newRow("empty text") << ""
+                                << "a"
+                                << "b"
+                                << "";
+    QTest::newRow("whole text") << "abc"
+                                << "abc"
+                                << ""
+                                << "";
+    QTest::newRow("non-ASCII") << "Grüße, Grüße"
+                               << "ü"
+                               << "ue"
+                               << "Grueße, Grueße";
 }
 
 void tst_modCorvane::ReplaceText()

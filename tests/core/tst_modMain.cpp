@@ -54,23 +54,36 @@ void tst_modMain::PowerWordsPerformedWithoutWindow_data()
 {
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("operation");
-    QTest::newRow("shutdownforce") << "shutdownforce" << "ExitWindowsEx(13, -1)";
-    QTest::newRow("shutdownnormal") << "shutdownnormal" << "ExitWindowsEx(25, -1)";
-    QTest::newRow("rebootnormal") << "rebootnormal" << "ExitWindowsEx(18, -1)";
-    QTest::newRow("rebootforce") << "rebootforce" << "ExitWindowsEx(6, -1)";
-    QTest::newRow("logoff") << "logoff" << "ExitWindowsEx(4, -1)";
-    QTest::newRow("hibernateforce") << "hibernateforce" << "SetSuspendState(1, 1, 0)";
-    QTest::newRow("hibernatenormal") << "hibernatenormal" << "SetSuspendState(1, 0, 0)";
-    QTest::newRow("suspendnormal") << "suspendnormal" << "SetSuspendState(0, 0, 0)";
-    QTest::newRow("suspendforce") << "suspendforce" << "SetSuspendState(0, 1, 0)";
-    QTest::newRow("log off and forced reboot: reboot comes first in the table")
-        << "logoff rebootforce" << "ExitWindowsEx(6, -1)";
-    QTest::newRow("suspendforce before hibernatenormal on the line still hibernates")
-        << "suspendforce hibernatenormal" << "SetSuspendState(1, 0, 0)";
-    QTest::newRow("after a slash") << "/shutdownnormal" << "ExitWindowsEx(25, -1)";
-    QTest::newRow("letters around it") << "xxrebootnormalyy" << "ExitWindowsEx(18, -1)";
-    QTest::newRow("with start-up words") << "minimized autotimer suspendnormal" << "SetSuspendState(0, 0, 0)";
-    QTest::newRow("blanks around it") << "   logoff   " << "ExitWindowsEx(4, -1)";
+    QTest::newRow("shutdownforce") << "shutdownforce"
+                                   << "ExitWindowsEx(13, -1)";
+    QTest::newRow("shutdownnormal") << "shutdownnormal"
+                                    << "ExitWindowsEx(25, -1)";
+    QTest::newRow("rebootnormal") << "rebootnormal"
+                                  << "ExitWindowsEx(18, -1)";
+    QTest::newRow("rebootforce") << "rebootforce"
+                                 << "ExitWindowsEx(6, -1)";
+    QTest::newRow("logoff") << "logoff"
+                            << "ExitWindowsEx(4, -1)";
+    QTest::newRow("hibernateforce") << "hibernateforce"
+                                    << "SetSuspendState(1, 1, 0)";
+    QTest::newRow("hibernatenormal") << "hibernatenormal"
+                                     << "SetSuspendState(1, 0, 0)";
+    QTest::newRow("suspendnormal") << "suspendnormal"
+                                   << "SetSuspendState(0, 0, 0)";
+    QTest::newRow("suspendforce") << "suspendforce"
+                                  << "SetSuspendState(0, 1, 0)";
+    QTest::newRow("log off and forced reboot: reboot comes first in the table") << "logoff rebootforce"
+                                                                                << "ExitWindowsEx(6, -1)";
+    QTest::newRow("suspendforce before hibernatenormal on the line still hibernates") << "suspendforce hibernatenormal"
+                                                                                      << "SetSuspendState(1, 0, 0)";
+    QTest::newRow("after a slash") << "/shutdownnormal"
+                                   << "ExitWindowsEx(25, -1)";
+    QTest::newRow("letters around it") << "xxrebootnormalyy"
+                                       << "ExitWindowsEx(18, -1)";
+    QTest::newRow("with start-up words") << "minimized autotimer suspendnormal"
+                                         << "SetSuspendState(0, 0, 0)";
+    QTest::newRow("blanks around it") << "   logoff   "
+                                      << "ExitWindowsEx(4, -1)";
 }
 
 void tst_modMain::PowerWordsPerformedWithoutWindow()
@@ -110,7 +123,8 @@ void tst_modMain::OtherCommandLinesOpenTheWindow()
     const MainResult result = Main();
 
     QVERIFY(result.windowOpen);
-    QCOMPARE(m_fake.calls.filter(QRegularExpression(QStringLiteral("^(ExitWindowsEx|SetSuspendState)"))), QStringList{});
+    QCOMPARE(m_fake.calls.filter(QRegularExpression(QStringLiteral("^(ExitWindowsEx|SetSuspendState)"))),
+             QStringList{});
     QVERIFY(m_fake.shownMessages.isEmpty());
     QVERIFY(frmMain::Instance() != nullptr);
     QVERIFY(frmMain::Instance()->isVisible());
@@ -140,9 +154,12 @@ void tst_modMain::AppFolderEndsInOneSlash_data()
 {
     QTest::addColumn<QString>("programFolder");
     QTest::addColumn<QString>("appFolder");
-    QTest::newRow("plain folder") << "/home/ann/.config/corvane" << "/home/ann/.config/corvane/";
-    QTest::newRow("already ends in a slash") << "/opt/corvane/" << "/opt/corvane/";
-    QTest::newRow("root") << "/" << "/";
+    QTest::newRow("plain folder") << "/home/ann/.config/corvane"
+                                  << "/home/ann/.config/corvane/";
+    QTest::newRow("already ends in a slash") << "/opt/corvane/"
+                                             << "/opt/corvane/";
+    QTest::newRow("root") << "/"
+                          << "/";
 }
 
 void tst_modMain::AppFolderEndsInOneSlash()

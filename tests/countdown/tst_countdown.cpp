@@ -60,13 +60,21 @@ void tst_countdown::RelativeStart_data()
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<int>("seconds");
     QTest::addColumn<bool>("laterDay");
-    QTest::newRow("1000 accepted") << QTime(10, 0, 0) << "1000" << "" << 60000 << true;
-    QTest::newRow("1001 refused") << QTime(10, 0, 0) << "1001" << "Maximum value of minutes from now is 1000. Please use Absolute date instead." << 0 << false;
-    QTest::newRow("0 refused") << QTime(10, 0, 0) << "0" << "Incorrect time." << 0 << false;
-    QTest::newRow("letters refused") << QTime(10, 0, 0) << "soon" << "Incorrect time." << 0 << false;
-    QTest::newRow("23:50 plus 15") << QTime(23, 50, 0) << "15" << "" << 900 << true;
-    QTest::newRow("10:00 plus 5") << QTime(10, 0, 0) << "5" << "" << 300 << false;
-    QTest::newRow("negative minutes run to that time tomorrow") << QTime(10, 0, 0) << "-5" << "" << 86400 - 300 << true;
+    QTest::newRow("1000 accepted") << QTime(10, 0, 0) << "1000"
+                                   << "" << 60000 << true;
+    QTest::newRow("1001 refused") << QTime(10, 0, 0) << "1001"
+                                  << "Maximum value of minutes from now is 1000. Please use Absolute date instead." << 0
+                                  << false;
+    QTest::newRow("0 refused") << QTime(10, 0, 0) << "0"
+                               << "Incorrect time." << 0 << false;
+    QTest::newRow("letters refused") << QTime(10, 0, 0) << "soon"
+                                     << "Incorrect time." << 0 << false;
+    QTest::newRow("23:50 plus 15") << QTime(23, 50, 0) << "15"
+                                   << "" << 900 << true;
+    QTest::newRow("10:00 plus 5") << QTime(10, 0, 0) << "5"
+                                  << "" << 300 << false;
+    QTest::newRow("negative minutes run to that time tomorrow") << QTime(10, 0, 0) << "-5"
+                                                                << "" << 86400 - 300 << true;
 }
 
 void tst_countdown::RelativeStart()
@@ -106,13 +114,18 @@ void tst_countdown::AbsoluteStart_data()
     QTest::addColumn<int>("seconds");
     QTest::addColumn<bool>("laterDay");
     const QDateTime evening(QDate(2026, 12, 13), QTime(23, 0, 0));
-    QTest::newRow("Current 01:00 from 23:00 is tomorrow") << evening << "Current" << QTime(1, 0, 0) << "" << 7200 << true;
+    QTest::newRow("Current 01:00 from 23:00 is tomorrow")
+        << evening << "Current" << QTime(1, 0, 0) << "" << 7200 << true;
     QTest::newRow("Current at the current time") << evening << "Current" << QTime(23, 0, 0) << "" << 0 << false;
-    QTest::newRow("today one second ago refused") << evening << "today" << QTime(22, 59, 59) << "The selected time has already passed." << 0 << false;
+    QTest::newRow("today one second ago refused")
+        << evening << "today" << QTime(22, 59, 59) << "The selected time has already passed." << 0 << false;
     QTest::newRow("today now accepted") << evening << "today" << QTime(23, 0, 0) << "" << 0 << false;
-    QTest::newRow("tomorrow 08:00 from 22:00") << QDateTime(QDate(2026, 12, 13), QTime(22, 0, 0)) << "tomorrow" << QTime(8, 0, 0) << "" << 36000 << true;
-    QTest::newRow("a passed day refused") << evening << "12.12.2026" << QTime(23, 30, 0) << "The selected time has already passed." << 0 << false;
-    QTest::newRow("three days ahead counts one day") << evening << "16.12.2026" << QTime(23, 0, 0) << "" << 86400 << true;
+    QTest::newRow("tomorrow 08:00 from 22:00")
+        << QDateTime(QDate(2026, 12, 13), QTime(22, 0, 0)) << "tomorrow" << QTime(8, 0, 0) << "" << 36000 << true;
+    QTest::newRow("a passed day refused")
+        << evening << "12.12.2026" << QTime(23, 30, 0) << "The selected time has already passed." << 0 << false;
+    QTest::newRow("three days ahead counts one day")
+        << evening << "16.12.2026" << QTime(23, 0, 0) << "" << 86400 << true;
 }
 
 void tst_countdown::AbsoluteStart()
@@ -227,7 +240,8 @@ void tst_countdown::AbsoluteCurrentPassedFiresTomorrow()
 {
     MainWindowFixture f;
     f.fake.now.setTime(QTime(23, 0, 0));
-    frmMain* w = f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=22", "AbsoluteMin=30", "AbsoluteSec=0"}));
+    frmMain* w =
+        f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=22", "AbsoluteMin=30", "AbsoluteSec=0"}));
     w->cmdActivate->click();
     QCOMPARE(CountdownSeconds, 86400 - 1800);
     QVERIFY(TargetOnLaterDay);
@@ -246,7 +260,8 @@ void tst_countdown::AbsoluteLaterDayFiresOnThatDay()
 {
     MainWindowFixture f;
     f.fake.now = QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0));
-    frmMain* w = f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=8", "AbsoluteMin=0", "AbsoluteSec=0"}));
+    frmMain* w =
+        f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=8", "AbsoluteMin=0", "AbsoluteSec=0"}));
     w->lblAbsoluteDate->setText(QStringLiteral("15.12.2026"));
     w->cmdActivate->click();
     QVERIFY(f.Tick(86400)); // 14th, 09:00: past 08:00 but not the day
@@ -261,7 +276,8 @@ void tst_countdown::AbsoluteDaySleptThroughFiresOnWaking()
 {
     MainWindowFixture f;
     f.fake.now = QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0));
-    frmMain* w = f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=8", "AbsoluteMin=0", "AbsoluteSec=0"}));
+    frmMain* w =
+        f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=8", "AbsoluteMin=0", "AbsoluteSec=0"}));
     w->lblAbsoluteDate->setText(QStringLiteral("14.12.2026"));
     w->cmdActivate->click();
     QVERIFY(f.Tick(2 * 86400)); // asleep until the 15th, 09:00
@@ -294,14 +310,16 @@ void tst_countdown::AutotimerRules()
     QFETCH(bool, runs);
     QFETCH(QString, notice);
     MainWindowFixture f;
-    frmMain* w = f.Start(SettingsWith({"RelativeMinutes=" + minutes, noNotice ? "NoNoticeOnStartup=1" : "NoNoticeOnStartup=0"}),
-                         commandLine);
+    frmMain* w =
+        f.Start(SettingsWith({"RelativeMinutes=" + minutes, noNotice ? "NoNoticeOnStartup=1" : "NoNoticeOnStartup=0"}),
+                commandLine);
     QCOMPARE(w->cmdActivate->text(), runs ? QStringLiteral("&Stop") : QStringLiteral("&Start"));
     const bool refused = commandLine.contains("autotimer", Qt::CaseInsensitive) && !runs;
     QCOMPARE(f.fake.shownMessages.size(), refused ? 1 : 0);
     if (refused) {
         QCOMPARE(f.fake.shownMessages[0].text,
-                 QStringLiteral("Countdown time is smaller than three minutes. Therefore, for safety reasons, countdown will not be executed."));
+                 QStringLiteral("Countdown time is smaller than three minutes. Therefore, for safety reasons, "
+                                "countdown will not be executed."));
     }
     frmMsg* bar = frmMsg::Instance();
     QCOMPARE(bar != nullptr, !notice.isEmpty());
@@ -338,11 +356,17 @@ void tst_countdown::PickDate_data()
     QTest::addColumn<QString>("key"); // what the user does: "double", "enter", "escape", "close"
     QTest::addColumn<QDate>("shown");
     QTest::addColumn<QString>("result");
-    QTest::newRow("Current shows today; double click 5 March 2008") << "Current" << "double:2008-03-05" << QDate(2026, 4, 10) << "5.3.2008";
-    QTest::newRow("15.12.2008, Escape keeps it") << "15.12.2008" << "escape" << QDate(2008, 12, 15) << "15.12.2008";
-    QTest::newRow("31.5.2008 from April") << "31.5.2008" << "enter" << QDate(2008, 5, 31) << "31.5.2008";
-    QTest::newRow("Enter without a click takes today") << "Current" << "enter" << QDate(2026, 4, 10) << "10.4.2026";
-    QTest::newRow("closed by its close box") << "Current" << "close" << QDate(2026, 4, 10) << "Current";
+    QTest::newRow("Current shows today; double click 5 March 2008")
+        << "Current"
+        << "double:2008-03-05" << QDate(2026, 4, 10) << "5.3.2008";
+    QTest::newRow("15.12.2008, Escape keeps it") << "15.12.2008"
+                                                 << "escape" << QDate(2008, 12, 15) << "15.12.2008";
+    QTest::newRow("31.5.2008 from April") << "31.5.2008"
+                                          << "enter" << QDate(2008, 5, 31) << "31.5.2008";
+    QTest::newRow("Enter without a click takes today") << "Current"
+                                                       << "enter" << QDate(2026, 4, 10) << "10.4.2026";
+    QTest::newRow("closed by its close box") << "Current"
+                                             << "close" << QDate(2026, 4, 10) << "Current";
 }
 
 void tst_countdown::PickDate()

@@ -107,10 +107,14 @@ void tst_linuxpower::NormalRequestsGoToTheSessionManager_data()
     QTest::addColumn<quint32>("flags");
     QTest::addColumn<QString>("gnomeCall");
     QTest::addColumn<QString>("logindCall");
-    QTest::newRow("normal shutdown") << 25u << "RequestShutdown()" << "";
-    QTest::newRow("normal reboot") << 18u << "RequestReboot()" << "";
-    QTest::newRow("log off action") << 0u << "Logout(1)" << "";
-    QTest::newRow("forced shutdown passes it by") << 13u << "" << "PowerOffWithFlags(0)";
+    QTest::newRow("normal shutdown") << 25u << "RequestShutdown()"
+                                     << "";
+    QTest::newRow("normal reboot") << 18u << "RequestReboot()"
+                                   << "";
+    QTest::newRow("log off action") << 0u << "Logout(1)"
+                                    << "";
+    QTest::newRow("forced shutdown passes it by") << 13u << ""
+                                                  << "PowerOffWithFlags(0)";
 }
 
 void tst_linuxpower::NormalRequestsGoToTheSessionManager()
@@ -163,15 +167,16 @@ void tst_linuxpower::Sleep_data()
     QTest::addColumn<QString>("sleepCode");
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("forced hibernate") << 1 << 1 << "" << "" << 1
-                                      << QStringList{"CanHibernate()", "HibernateWithFlags(0)"};
-    QTest::newRow("normal suspend") << 0 << 0 << "" << "" << 1 << QStringList{"CanSuspend()", "SuspendWithFlags(1)"};
-    QTest::newRow("challenge still asks") << 0 << 1 << R"({"CanSuspend": "challenge"})" << "" << 1
-                                          << QStringList{"CanSuspend()", "SuspendWithFlags(0)"};
-    QTest::newRow("hibernate not available") << 1 << 0 << R"({"CanHibernate": "na"})" << "" << 0
-                                             << QStringList{"CanHibernate()"};
-    QTest::newRow("suspend not permitted") << 0 << 0 << R"({"CanSuspend": "no"})" << "" << 0
-                                           << QStringList{"CanSuspend()"};
+    QTest::newRow("forced hibernate") << 1 << 1 << ""
+                                      << "" << 1 << QStringList{"CanHibernate()", "HibernateWithFlags(0)"};
+    QTest::newRow("normal suspend") << 0 << 0 << ""
+                                    << "" << 1 << QStringList{"CanSuspend()", "SuspendWithFlags(1)"};
+    QTest::newRow("challenge still asks") << 0 << 1 << R"({"CanSuspend": "challenge"})"
+                                          << "" << 1 << QStringList{"CanSuspend()", "SuspendWithFlags(0)"};
+    QTest::newRow("hibernate not available") << 1 << 0 << R"({"CanHibernate": "na"})"
+                                             << "" << 0 << QStringList{"CanHibernate()"};
+    QTest::newRow("suspend not permitted") << 0 << 0 << R"({"CanSuspend": "no"})"
+                                           << "" << 0 << QStringList{"CanSuspend()"};
     QTest::newRow("sleep verb not supported")
         << 0 << 0 << "" << Raise(QStringLiteral("org.freedesktop.login1.SleepVerbNotSupported")) << 0
         << QStringList{"CanSuspend()", "SuspendWithFlags(1)"};

@@ -64,14 +64,22 @@ void tst_linuxshell::Opens_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("ran"); // what the started program was given, "" for nothing
     QTest::newRow("program by path, parameters split as a shell would")
-        << "<dir>/run me.sh" << "--fast \"two words\"" << 42 << "--fast\ntwo words\n";
-    QTest::newRow("program on the PATH") << "corvane-test-tool" << "a $HOME `b`" << 42 << "a\n$HOME\n`b`\n";
-    QTest::newRow("document opens in its default application") << "<dir>/notes.txt" << "" << 42 << "<dir>/notes.txt\n";
-    QTest::newRow("missing file") << "<dir>/gone.txt" << "" << 2 << "";
-    QTest::newRow("missing program") << "corvane-no-such-program" << "" << 2 << "";
-    QTest::newRow("empty") << "  " << "" << 2 << "";
-    QTest::newRow("type without an application") << "<dir>/data.corvane-unknown" << "" << 31 << "";
-    QTest::newRow("link without an application") << "corvane-test-scheme://page" << "" << 31 << "";
+        << "<dir>/run me.sh"
+        << "--fast \"two words\"" << 42 << "--fast\ntwo words\n";
+    QTest::newRow("program on the PATH") << "corvane-test-tool"
+                                         << "a $HOME `b`" << 42 << "a\n$HOME\n`b`\n";
+    QTest::newRow("document opens in its default application") << "<dir>/notes.txt"
+                                                               << "" << 42 << "<dir>/notes.txt\n";
+    QTest::newRow("missing file") << "<dir>/gone.txt"
+                                  << "" << 2 << "";
+    QTest::newRow("missing program") << "corvane-no-such-program"
+                                     << "" << 2 << "";
+    QTest::newRow("empty") << "  "
+                           << "" << 2 << "";
+    QTest::newRow("type without an application") << "<dir>/data.corvane-unknown"
+                                                 << "" << 31 << "";
+    QTest::newRow("link without an application") << "corvane-test-scheme://page"
+                                                 << "" << 31 << "";
 }
 
 void tst_linuxshell::Opens()

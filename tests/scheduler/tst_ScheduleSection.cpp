@@ -110,9 +110,12 @@ void tst_ScheduleSection::RepetitionKinds_data()
     QTest::addColumn<QString>("when");
     QTest::addColumn<QString>("tag");
     QTest::addColumn<bool>("warned");
-    QTest::newRow("every day") << "every" << QStringList{} << "07:05:00 Every day" << "e-07:05:00" << false;
-    QTest::newRow("Sunday and Monday") << "days" << QStringList{"chkSunday", "chkMonday"} << "07:05:00 Specified days" << "x-07:05:00mu" << false;
-    QTest::newRow("no day: warned, stored") << "days" << QStringList{} << "07:05:00 Specified days" << "x-07:05:00" << true;
+    QTest::newRow("every day") << "every" << QStringList{} << "07:05:00 Every day"
+                               << "e-07:05:00" << false;
+    QTest::newRow("Sunday and Monday") << "days" << QStringList{"chkSunday", "chkMonday"} << "07:05:00 Specified days"
+                                       << "x-07:05:00mu" << false;
+    QTest::newRow("no day: warned, stored") << "days" << QStringList{} << "07:05:00 Specified days"
+                                            << "x-07:05:00" << true;
 }
 
 void tst_ScheduleSection::RepetitionKinds()
@@ -149,7 +152,8 @@ void tst_ScheduleSection::RepetitionKinds()
     QCOMPARE(task.comment, QStringLiteral("Break"));
     QCOMPARE(f.fake.shownMessages.size(), warned ? 1 : 0);
     if (warned) {
-        QCOMPARE(f.fake.shownMessages[0].text, QStringLiteral("Warning: You did not selected any day, this task will never be performed!"));
+        QCOMPARE(f.fake.shownMessages[0].text,
+                 QStringLiteral("Warning: You did not selected any day, this task will never be performed!"));
     }
 }
 
@@ -186,8 +190,10 @@ void tst_ScheduleSection::PastMomentQuestion()
     });
     QCOMPARE(f.fake.shownMessages.size(), asked ? 1 : 0);
     if (asked) {
-        QCOMPARE(f.fake.shownMessages[0].text,
-                 QStringLiteral("Warning: According the date and time you've specified, the task will never be performed. Continue?"));
+        QCOMPARE(
+            f.fake.shownMessages[0].text,
+            QStringLiteral(
+                "Warning: According the date and time you've specified, the task will never be performed. Continue?"));
     }
     QCOMPARE(stillOpen, stored == 0);
     QCOMPARE(w->Tasks().Count(), stored);
@@ -215,10 +221,14 @@ void tst_ScheduleSection::EditKeepsOrResetsLastRun_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("lastRun");
-    QTest::newRow("comment only") << "comment" << "13.12.2026";
-    QTest::newRow("action only") << "action" << "13.12.2026";
-    QTest::newRow("time") << "time" << "never";
-    QTest::newRow("another day added") << "day" << "never";
+    QTest::newRow("comment only") << "comment"
+                                  << "13.12.2026";
+    QTest::newRow("action only") << "action"
+                                 << "13.12.2026";
+    QTest::newRow("time") << "time"
+                          << "never";
+    QTest::newRow("another day added") << "day"
+                                       << "never";
 }
 
 void tst_ScheduleSection::EditKeepsOrResetsLastRun()
@@ -249,8 +259,9 @@ void tst_ScheduleSection::EditKeepsOrResetsLastRun()
 void tst_ScheduleSection::EditLoadsTheTask()
 {
     MainWindowFixture f;
-    frmMain* w = StartWith(f, {Task("Report", "Execute File", "", "09:15:30 24.12.2026", "-q*/usr/bin/report", "o-09:15:3024.12.2026"),
-                               Task("Days", "Display Message", "never", "07:00:00 Specified days", "Up!", "x-07:00:00mWf")});
+    frmMain* w = StartWith(
+        f, {Task("Report", "Execute File", "", "09:15:30 24.12.2026", "-q*/usr/bin/report", "o-09:15:3024.12.2026"),
+            Task("Days", "Display Message", "never", "07:00:00 Specified days", "Up!", "x-07:00:00mWf")});
     w->Tasks().Select(1);
     InEditor(w->cmdEdit, [](frmAddTask* e) {
         QVERIFY(e->optOnce->isChecked());
@@ -278,7 +289,8 @@ void tst_ScheduleSection::EditLoadsTheTask()
 void tst_ScheduleSection::AddNewBorrowsTheSelectedAction()
 {
     MainWindowFixture f;
-    frmMain* w = StartWith(f, {Task("Lunch", "Display Message", "never", "12:30:00 Every day", "Lunch!", "e-12:30:00")});
+    frmMain* w =
+        StartWith(f, {Task("Lunch", "Display Message", "never", "12:30:00 Every day", "Lunch!", "e-12:30:00")});
     w->Tasks().Select(1);
     InEditor(w->cmdAddNew, [](frmAddTask* e) {
         QCOMPARE(e->cmbActions->currentText(), QStringLiteral("Display Message"));
@@ -338,7 +350,8 @@ void tst_ScheduleSection::EmptyListQuestions()
         editorOpened = e->cmdOK->text() == QStringLiteral("&Add");
         e->cmdStorno->click();
     });
-    QCOMPARE(f.fake.shownMessages.last().text, QStringLiteral("The list is empty! Would you like to schedule a new task?"));
+    QCOMPARE(f.fake.shownMessages.last().text,
+             QStringLiteral("The list is empty! Would you like to schedule a new task?"));
     QVERIFY(editorOpened);
 }
 
@@ -360,7 +373,9 @@ void tst_ScheduleSection::ScheduledTaskFiresFromTheTick()
     QVERIFY(f.Tick(1));
     QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty());
     // The confirmation window's timeout lets the shutdown through.
-    OnNextModal([](QWidget* modal) { QTest::keyClick(modal->findChild<QPushButton*>(QStringLiteral("cmdShutDown")), Qt::Key_Space); });
+    OnNextModal([](QWidget* modal) {
+        QTest::keyClick(modal->findChild<QPushButton*>(QStringLiteral("cmdShutDown")), Qt::Key_Space);
+    });
     QVERIFY(!f.Tick(1));
     QCOMPARE(f.fake.calls.filter("ExitWindowsEx"), QStringList{"ExitWindowsEx(13, -1)"});
     QVERIFY(!QFile::exists(SchedulePath())); // gone from the file before the action
@@ -369,8 +384,9 @@ void tst_ScheduleSection::ScheduledTaskFiresFromTheTick()
 void tst_ScheduleSection::TasksFireWhileTheConfirmationWaits()
 {
     MainWindowFixture f; // 14:20:00
-    frmMain* w = StartWith(f, {Task("Shut", "Shutdown", "", "14:20:01 13.12.2026", "", "o-14:20:0113.12.2026"),
-                               Task("Tea", "Display Message", "never", "14:20:02 Every day", "Tea time", "e-14:20:02")});
+    frmMain* w =
+        StartWith(f, {Task("Shut", "Shutdown", "", "14:20:01 13.12.2026", "", "o-14:20:0113.12.2026"),
+                      Task("Tea", "Display Message", "never", "14:20:02 Every day", "Tea time", "e-14:20:02")});
     w->SaveTaskList();
     bool messageShownMeanwhile = false;
     bool messageOnTop = true;

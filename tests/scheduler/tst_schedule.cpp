@@ -31,7 +31,8 @@ QList<ScheduledTask> FourTasks()
 {
     return {
         Task("Lunch", "Display Message", "never", "12:30:00 Every day", "Time for lunch", true, "e-12:30:00"),
-        Task("Backup", "Execute File", "13.12.2026", "22:15:00 Specified days", "/quiet*/home/ann/backup.sh", true, "x-22:15:00mwf"),
+        Task("Backup", "Execute File", "13.12.2026", "22:15:00 Specified days", "/quiet*/home/ann/backup.sh", true,
+             "x-22:15:00mwf"),
         Task("None", "Black Screen", "", "17:00:00 24.12.2026", "", false, "o-17:00:0024.12.2026"),
         Task("Evening", "Shutdown", "never", "23:00:00 Specified days", "", true, "x-23:00:00"),
     };
@@ -103,11 +104,21 @@ void tst_schedule::Stars_data()
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("parameters");
-    QTest::newRow("parameters and file") << "/quiet*C:\\Tools\\backup.cmd" << "C:\\Tools\\backup.cmd" << "/quiet";
-    QTest::newRow("no parameters") << "*C:\\Tools\\backup.cmd" << "C:\\Tools\\backup.cmd" << "";
-    QTest::newRow("stars in the parameters") << "a*b*run.exe" << "run.exe" << "a*b";
-    QTest::newRow("no star") << "run.exe" << "" << "";
-    QTest::newRow("a single star") << "*" << "" << "";
+    QTest::newRow("parameters and file") << "/quiet*C:\\Tools\\backup.cmd"
+                                         << "C:\\Tools\\backup.cmd"
+                                         << "/quiet";
+    QTest::newRow("no parameters") << "*C:\\Tools\\backup.cmd"
+                                   << "C:\\Tools\\backup.cmd"
+                                   << "";
+    QTest::newRow("stars in the parameters") << "a*b*run.exe"
+                                             << "run.exe"
+                                             << "a*b";
+    QTest::newRow("no star") << "run.exe"
+                             << ""
+                             << "";
+    QTest::newRow("a single star") << "*"
+                                   << ""
+                                   << "";
 }
 
 void tst_schedule::Stars()
@@ -152,11 +163,16 @@ void tst_schedule::MessagesSurviveExactly_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("stored"); // the value as the file holds it
-    QTest::newRow("one line, as typed") << "  Go home, it's 5 \\o/ " << "  Go home, it's 5 \\o/ ";
-    QTest::newRow("two lines") << "Backup done?\nThen go home." << QString::fromUtf8("\u00A0lines\u00A0Backup done?\\nThen go home.");
-    QTest::newRow("Windows line ends and a backslash") << "a\\b\r\nc" << QString::fromUtf8("\u00A0lines\u00A0a\\\\b\\r\\nc");
-    QTest::newRow("text that looks encoded") << QString::fromUtf8("\u00A0lines\u00A0x") << QString::fromUtf8("\u00A0lines\u00A0\u00A0lines\u00A0x");
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("one line, as typed") << "  Go home, it's 5 \\o/ "
+                                        << "  Go home, it's 5 \\o/ ";
+    QTest::newRow("two lines") << "Backup done?\nThen go home."
+                               << QString::fromUtf8("\u00A0lines\u00A0Backup done?\\nThen go home.");
+    QTest::newRow("Windows line ends and a backslash")
+        << "a\\b\r\nc" << QString::fromUtf8("\u00A0lines\u00A0a\\\\b\\r\\nc");
+    QTest::newRow("text that looks encoded")
+        << QString::fromUtf8("\u00A0lines\u00A0x") << QString::fromUtf8("\u00A0lines\u00A0\u00A0lines\u00A0x");
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_schedule::MessagesSurviveExactly()
@@ -168,7 +184,8 @@ void tst_schedule::MessagesSurviveExactly()
     MemoryTaskRows rows;
     rows.Add(Task("Note", "Display Message", "never", "08:00:00 Every day", message, true, "e-08:00:00"));
     QVERIFY(SaveSchedule(rows, path));
-    QVERIFY2(QString::fromUtf8(ReadBytes(path)).contains("[SubItems2Tag]\r\n1=" + stored + "\r\n"), ReadBytes(path).constData());
+    QVERIFY2(QString::fromUtf8(ReadBytes(path)).contains("[SubItems2Tag]\r\n1=" + stored + "\r\n"),
+             ReadBytes(path).constData());
     MemoryTaskRows loaded;
     LoadSchedule(loaded, path);
     QCOMPARE(loaded.Row(1).actionData, message);
@@ -179,15 +196,22 @@ void tst_schedule::DamagedFiles_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("third"); // comment|active of row 3, or of the last row
-    const QByteArray two = "[ListItems]\r\n1=A\r\n2=B\r\n[Checked]\r\n1=True\r\n2=true\r\n[Tag]\r\n1=e-10:00:00\r\n2=e-11:00:00\r\n";
-    QTest::newRow("count 3, two tasks: a blank third row") << ("[General]\r\nListItemCount= 3\r\n" + two) << 3 << "|false";
+    const QByteArray two =
+        "[ListItems]\r\n1=A\r\n2=B\r\n[Checked]\r\n1=True\r\n2=true\r\n[Tag]\r\n1=e-10:00:00\r\n2=e-11:00:00\r\n";
+    QTest::newRow("count 3, two tasks: a blank third row")
+        << ("[General]\r\nListItemCount= 3\r\n" + two) << 3 << "|false";
     QTest::newRow("lower-case true is unticked") << ("[General]\r\nListItemCount=2\r\n" + two) << 2 << "B|false";
     QTest::newRow("count too large for the list") << ("[General]\r\nListItemCount=40000\r\n" + two) << 0 << "";
     QTest::newRow("no count") << two << 0 << "";
     QTest::newRow("count of letters") << ("[General]\r\nListItemCount=many\r\n" + two) << 0 << "";
     QTest::newRow("negative count") << ("[General]\r\nListItemCount=-2\r\n" + two) << 0 << "";
-    QTest::newRow("garbage keys and bytes") << QByteArray("[General]\r\nListItemCount=1\r\n[ListItems]\r\n=\r\n\xff\xfe=1\r\n 1 =Kept\r\n[Checked]\r\n1=True\r\n") << 1 << "Kept|true";
-    QTest::newRow("300 characters read back as 254") << ("[General]\r\nListItemCount=1\r\n[ListItems]\r\n1=" + QByteArray(300, 'x') + "\r\n") << 1 << (QString(254, 'x') + "|false");
+    QTest::newRow("garbage keys and bytes")
+        << QByteArray(
+               "[General]\r\nListItemCount=1\r\n[ListItems]\r\n=\r\n\xff\xfe=1\r\n 1 =Kept\r\n[Checked]\r\n1=True\r\n")
+        << 1 << "Kept|true";
+    QTest::newRow("300 characters read back as 254")
+        << ("[General]\r\nListItemCount=1\r\n[ListItems]\r\n1=" + QByteArray(300, 'x') + "\r\n") << 1
+        << (QString(254, 'x') + "|false");
 }
 
 void tst_schedule::DamagedFiles()
@@ -228,18 +252,31 @@ void tst_schedule::TimeTest_data()
     QTest::addColumn<int>("delay");
     QTest::addColumn<QTime>("tick");
     QTest::addColumn<bool>("due");
-    QTest::newRow("delay 3, at the second") << "17:00:00 Every day" << "e-17:00:00" << 3 << QTime(17, 0, 0) << true;
-    QTest::newRow("delay 3, three seconds late") << "17:00:00 Every day" << "e-17:00:00" << 3 << QTime(17, 0, 3) << true;
-    QTest::newRow("delay 3, four seconds late") << "17:00:00 Every day" << "e-17:00:00" << 3 << QTime(17, 0, 4) << false;
-    QTest::newRow("delay 1, two seconds late") << "17:00:00 Every day" << "e-17:00:00" << 1 << QTime(17, 0, 2) << false;
-    QTest::newRow("a second early") << "17:00:00 Every day" << "e-17:00:00" << 3 << QTime(16, 59, 59) << false;
-    QTest::newRow("Once at 09:00:00, first tick at 09:00:10, delay 5") << "09:00:00 13.12.2026" << "o-09:00:0013.12.2026" << 5 << QTime(9, 0, 10) << false;
-    QTest::newRow("Once today") << "09:00:00 13.12.2026" << "o-09:00:0013.12.2026" << 5 << QTime(9, 0, 1) << true;
-    QTest::newRow("Once another day") << "09:00:00 14.12.2026" << "o-09:00:0014.12.2026" << 5 << QTime(9, 0, 1) << false;
-    QTest::newRow("no reach across midnight") << "23:59:58 Every day" << "e-23:59:58" << 5 << QTime(0, 0, 1) << false;
-    QTest::newRow("time written by hand wrongly") << "9:00 Every day" << "e-9:00" << 15 << QTime(9, 0, 0) << false;
-    QTest::newRow("hour 25") << "25:00:00 Every day" << "e-25:00:00" << 15 << QTime(1, 0, 0) << false;
-    QTest::newRow("unknown kind letter") << "17:00:00 Every day" << "E-17:00:00" << 3 << QTime(17, 0, 0) << false;
+    QTest::newRow("delay 3, at the second") << "17:00:00 Every day"
+                                            << "e-17:00:00" << 3 << QTime(17, 0, 0) << true;
+    QTest::newRow("delay 3, three seconds late") << "17:00:00 Every day"
+                                                 << "e-17:00:00" << 3 << QTime(17, 0, 3) << true;
+    QTest::newRow("delay 3, four seconds late") << "17:00:00 Every day"
+                                                << "e-17:00:00" << 3 << QTime(17, 0, 4) << false;
+    QTest::newRow("delay 1, two seconds late") << "17:00:00 Every day"
+                                               << "e-17:00:00" << 1 << QTime(17, 0, 2) << false;
+    QTest::newRow("a second early") << "17:00:00 Every day"
+                                    << "e-17:00:00" << 3 << QTime(16, 59, 59) << false;
+    QTest::newRow("Once at 09:00:00, first tick at 09:00:10, delay 5")
+        << "09:00:00 13.12.2026"
+        << "o-09:00:0013.12.2026" << 5 << QTime(9, 0, 10) << false;
+    QTest::newRow("Once today") << "09:00:00 13.12.2026"
+                                << "o-09:00:0013.12.2026" << 5 << QTime(9, 0, 1) << true;
+    QTest::newRow("Once another day") << "09:00:00 14.12.2026"
+                                      << "o-09:00:0014.12.2026" << 5 << QTime(9, 0, 1) << false;
+    QTest::newRow("no reach across midnight") << "23:59:58 Every day"
+                                              << "e-23:59:58" << 5 << QTime(0, 0, 1) << false;
+    QTest::newRow("time written by hand wrongly") << "9:00 Every day"
+                                                  << "e-9:00" << 15 << QTime(9, 0, 0) << false;
+    QTest::newRow("hour 25") << "25:00:00 Every day"
+                             << "e-25:00:00" << 15 << QTime(1, 0, 0) << false;
+    QTest::newRow("unknown kind letter") << "17:00:00 Every day"
+                                         << "E-17:00:00" << 3 << QTime(17, 0, 0) << false;
 }
 
 void tst_schedule::TimeTest()
@@ -267,18 +304,30 @@ void tst_schedule::LastRunAndWeekdays_data()
     QTest::addColumn<bool>("active");
     QTest::addColumn<QDate>("day");
     QTest::addColumn<bool>("due");
-    QTest::newRow("never run") << "e-17:00:00" << "never" << true << kSunday << true;
-    QTest::newRow("already today") << "e-17:00:00" << "13.12.2026" << true << kSunday << false;
-    QTest::newRow("yesterday") << "e-17:00:00" << "12.12.2026" << true << kSunday << true;
-    QTest::newRow("later than today (clock set back)") << "e-17:00:00" << "1.1.2027" << true << kSunday << true;
-    QTest::newRow("empty last run") << "e-17:00:00" << "" << true << kSunday << true;
-    QTest::newRow("unticked") << "e-17:00:00" << "never" << false << kSunday << false;
-    QTest::newRow("weekdays on a Saturday") << "x-17:00:00mtwhf" << "never" << true << kSaturday << false;
-    QTest::newRow("weekdays on a Sunday") << "x-17:00:00mtwhf" << "never" << true << kSunday << false;
-    QTest::newRow("weekdays on a Monday") << "x-17:00:00mtwhf" << "never" << true << kMonday << true;
-    QTest::newRow("Sunday letter") << "x-17:00:00u" << "never" << true << kSunday << true;
-    QTest::newRow("letters in capitals") << "x-17:00:00U" << "never" << true << kSunday << true;
-    QTest::newRow("no day chosen") << "x-17:00:00" << "never" << true << kMonday << false;
+    QTest::newRow("never run") << "e-17:00:00"
+                               << "never" << true << kSunday << true;
+    QTest::newRow("already today") << "e-17:00:00"
+                                   << "13.12.2026" << true << kSunday << false;
+    QTest::newRow("yesterday") << "e-17:00:00"
+                               << "12.12.2026" << true << kSunday << true;
+    QTest::newRow("later than today (clock set back)") << "e-17:00:00"
+                                                       << "1.1.2027" << true << kSunday << true;
+    QTest::newRow("empty last run") << "e-17:00:00"
+                                    << "" << true << kSunday << true;
+    QTest::newRow("unticked") << "e-17:00:00"
+                              << "never" << false << kSunday << false;
+    QTest::newRow("weekdays on a Saturday") << "x-17:00:00mtwhf"
+                                            << "never" << true << kSaturday << false;
+    QTest::newRow("weekdays on a Sunday") << "x-17:00:00mtwhf"
+                                          << "never" << true << kSunday << false;
+    QTest::newRow("weekdays on a Monday") << "x-17:00:00mtwhf"
+                                          << "never" << true << kMonday << true;
+    QTest::newRow("Sunday letter") << "x-17:00:00u"
+                                   << "never" << true << kSunday << true;
+    QTest::newRow("letters in capitals") << "x-17:00:00U"
+                                         << "never" << true << kSunday << true;
+    QTest::newRow("no day chosen") << "x-17:00:00"
+                                   << "never" << true << kMonday << false;
 }
 
 void tst_schedule::LastRunAndWeekdays()

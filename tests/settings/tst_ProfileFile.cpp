@@ -42,40 +42,95 @@ void tst_ProfileFile::Read_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
-    const QByteArray basic = "[General]\r\nRunOnStartup=1\r\nMessage=Good night, see you\r\n[Time]\r\nRelativeMinutes=15\r\n";
-    QTest::newRow("plain key") << basic << "General" << "RunOnStartup" << "1";
-    QTest::newRow("names without regard to case") << basic << "gEnErAl" << "runonstartup" << "1";
-    QTest::newRow("other section") << basic << "Time" << "RelativeMinutes" << "15";
-    QTest::newRow("missing key") << basic << "General" << "Nothing" << "";
-    QTest::newRow("missing section") << basic << "Nothing" << "RunOnStartup" << "";
-    QTest::newRow("key of another section") << basic << "Time" << "RunOnStartup" << "";
-    QTest::newRow("blanks around the key name") << QByteArray("[S]\r\n  1 =x\r\n") << "S" << " 1" << "x";
-    QTest::newRow("bare number finds key with blank") << QByteArray("[S]\r\n 1=x\r\n") << "S" << "1" << "x";
-    QTest::newRow("blanks around the section name") << QByteArray("[ S ]\r\nk=v\r\n") << "s" << "k" << "v";
-    QTest::newRow("value is the rest after the first =") << QByteArray("[S]\r\nk=a=b\r\n") << "S" << "k" << "a=b";
-    QTest::newRow("blanks in the value kept") << QByteArray("[S]\r\nk=  two  \r\n") << "S" << "k" << "  two  ";
-    QTest::newRow("empty value") << QByteArray("[S]\r\nk=\r\n") << "S" << "k" << "";
-    QTest::newRow("duplicate keys: first wins") << QByteArray("[S]\r\nk=1\r\nK=2\r\n") << "S" << "k" << "1";
-    QTest::newRow("duplicate sections: first wins") << QByteArray("[S]\r\nk=1\r\n[s]\r\nk=2\r\nj=3\r\n") << "S" << "k"
-                                                     << "1";
-    QTest::newRow("key only in the duplicate section") << QByteArray("[S]\r\nk=1\r\n[s]\r\nj=3\r\n") << "S" << "j"
+    const QByteArray basic =
+        "[General]\r\nRunOnStartup=1\r\nMessage=Good night, see you\r\n[Time]\r\nRelativeMinutes=15\r\n";
+    QTest::newRow("plain key") << basic << "General"
+                               << "RunOnStartup"
+                               << "1";
+    QTest::newRow("names without regard to case") << basic << "gEnErAl"
+                                                  << "runonstartup"
+                                                  << "1";
+    QTest::newRow("other section") << basic << "Time"
+                                   << "RelativeMinutes"
+                                   << "15";
+    QTest::newRow("missing key") << basic << "General"
+                                 << "Nothing"
+                                 << "";
+    QTest::newRow("missing section") << basic << "Nothing"
+                                     << "RunOnStartup"
+                                     << "";
+    QTest::newRow("key of another section") << basic << "Time"
+                                            << "RunOnStartup"
+                                            << "";
+    QTest::newRow("blanks around the key name") << QByteArray("[S]\r\n  1 =x\r\n") << "S"
+                                                << " 1"
+                                                << "x";
+    QTest::newRow("bare number finds key with blank") << QByteArray("[S]\r\n 1=x\r\n") << "S"
+                                                      << "1"
+                                                      << "x";
+    QTest::newRow("blanks around the section name") << QByteArray("[ S ]\r\nk=v\r\n") << "s"
+                                                    << "k"
+                                                    << "v";
+    QTest::newRow("value is the rest after the first =") << QByteArray("[S]\r\nk=a=b\r\n") << "S"
+                                                         << "k"
+                                                         << "a=b";
+    QTest::newRow("blanks in the value kept") << QByteArray("[S]\r\nk=  two  \r\n") << "S"
+                                              << "k"
+                                              << "  two  ";
+    QTest::newRow("empty value") << QByteArray("[S]\r\nk=\r\n") << "S"
+                                 << "k"
+                                 << "";
+    QTest::newRow("duplicate keys: first wins") << QByteArray("[S]\r\nk=1\r\nK=2\r\n") << "S"
+                                                << "k"
+                                                << "1";
+    QTest::newRow("duplicate sections: first wins") << QByteArray("[S]\r\nk=1\r\n[s]\r\nk=2\r\nj=3\r\n") << "S"
+                                                    << "k"
+                                                    << "1";
+    QTest::newRow("key only in the duplicate section") << QByteArray("[S]\r\nk=1\r\n[s]\r\nj=3\r\n") << "S"
+                                                       << "j"
                                                        << "";
-    QTest::newRow("LF line ends") << QByteArray("[S]\nk=1\nj=2\n") << "S" << "j" << "2";
-    QTest::newRow("lone CR line ends") << QByteArray("[S]\rk=1\rj=2\r") << "S" << "j" << "2";
-    QTest::newRow("no trailing newline") << QByteArray("[S]\r\nk=last") << "S" << "k" << "last";
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[S]\r\nk=1\r\n") << "S" << "k" << "1";
-    QTest::newRow("header without ]") << QByteArray("[S\r\nk=1\r\n") << "S" << "k" << "1";
-    QTest::newRow("key before any section is in none") << QByteArray("k=0\r\n[S]\r\n") << "S" << "k" << "";
-    QTest::newRow("comment line is no key") << QByteArray("[S]\r\n;k=1\r\n") << "S" << ";k" << "";
-    QTest::newRow("017 and 17 are different keys") << QByteArray("[S]\r\n017=a\r\n17=b\r\n") << "S" << "17" << "b";
-    QTest::newRow("017 found as written") << QByteArray("[S]\r\n017=a\r\n17=b\r\n") << "S" << "017" << "a";
-    QTest::newRow("duplicate numbered keys: first wins") << QByteArray("[S]\r\n 3=a\r\n3=b\r\n") << "S" << "3" << "a";
-    QTest::newRow("number far beyond the lines") << QByteArray("[S]\r\n999999999=y\r\n") << "S" << " 999999999" << "y";
-    QTest::newRow("number of ten digits") << QByteArray("[S]\r\n4000000000=x\r\n") << "S" << "4000000000" << "x";
-    QTest::newRow("UTF-8 value") << QByteArray("[S]\r\nMessage=Gute Nacht, Jürgen ☾\r\n") << "S" << "message"
+    QTest::newRow("LF line ends") << QByteArray("[S]\nk=1\nj=2\n") << "S"
+                                  << "j"
+                                  << "2";
+    QTest::newRow("lone CR line ends") << QByteArray("[S]\rk=1\rj=2\r") << "S"
+                                       << "j"
+                                       << "2";
+    QTest::newRow("no trailing newline") << QByteArray("[S]\r\nk=last") << "S"
+                                         << "k"
+                                         << "last";
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[S]\r\nk=1\r\n") << "S"
+                                     << "k"
+                                     << "1";
+    QTest::newRow("header without ]") << QByteArray("[S\r\nk=1\r\n") << "S"
+                                      << "k"
+                                      << "1";
+    QTest::newRow("key before any section is in none") << QByteArray("k=0\r\n[S]\r\n") << "S"
+                                                       << "k"
+                                                       << "";
+    QTest::newRow("comment line is no key") << QByteArray("[S]\r\n;k=1\r\n") << "S"
+                                            << ";k"
+                                            << "";
+    QTest::newRow("017 and 17 are different keys") << QByteArray("[S]\r\n017=a\r\n17=b\r\n") << "S"
+                                                   << "17"
+                                                   << "b";
+    QTest::newRow("017 found as written") << QByteArray("[S]\r\n017=a\r\n17=b\r\n") << "S"
+                                          << "017"
+                                          << "a";
+    QTest::newRow("duplicate numbered keys: first wins") << QByteArray("[S]\r\n 3=a\r\n3=b\r\n") << "S"
+                                                         << "3"
+                                                         << "a";
+    QTest::newRow("number far beyond the lines") << QByteArray("[S]\r\n999999999=y\r\n") << "S"
+                                                 << " 999999999"
+                                                 << "y";
+    QTest::newRow("number of ten digits") << QByteArray("[S]\r\n4000000000=x\r\n") << "S"
+                                          << "4000000000"
+                                          << "x";
+    QTest::newRow("UTF-8 value") << QByteArray("[S]\r\nMessage=Gute Nacht, Jürgen ☾\r\n") << "S"
+                                 << "message"
                                  << "Gute Nacht, Jürgen ☾";
     QTest::newRow("NUL and invalid bytes elsewhere") << QByteArray("[S]\r\nx=\xff\xfe\0\x01\r\nk=1\r\n", 18) << "S"
-                                                     << "k" << "1";
+                                                     << "k"
+                                                     << "1";
 }
 
 void tst_ProfileFile::Read()
@@ -98,38 +153,56 @@ void tst_ProfileFile::Write_data()
     QTest::addColumn<QByteArray>("after");
 
     QTest::newRow("replaced in place, other lines kept")
-        << QByteArray("; mine\r\n[S]\r\na=1\r\n\r\nk=old\r\nz=2\r\n[T]\r\n") << "S" << "k" << "new"
-        << QByteArray("; mine\r\n[S]\r\na=1\r\n\r\nk=new\r\nz=2\r\n[T]\r\n");
+        << QByteArray("; mine\r\n[S]\r\na=1\r\n\r\nk=old\r\nz=2\r\n[T]\r\n") << "S"
+        << "k"
+        << "new" << QByteArray("; mine\r\n[S]\r\na=1\r\n\r\nk=new\r\nz=2\r\n[T]\r\n");
     QTest::newRow("key spelled differently replaced in place")
-        << QByteArray("[General]\r\nShutdownConfirmationTimeout=10\r\n") << "general" << "ShutDownConfirmationTimeout"
+        << QByteArray("[General]\r\nShutdownConfirmationTimeout=10\r\n") << "general"
+        << "ShutDownConfirmationTimeout"
         << "20" << QByteArray("[General]\r\nShutDownConfirmationTimeout=20\r\n");
     QTest::newRow("missing key at the end of its section")
         << QByteArray("[General]\r\nStartProgramTime=\r\n[Time]\r\nUseAbsoluteTime=0\r\n") << "General"
-        << "MaxDeflection" << "3"
-        << QByteArray("[General]\r\nStartProgramTime=\r\nMaxDeflection=3\r\n[Time]\r\nUseAbsoluteTime=0\r\n");
+        << "MaxDeflection"
+        << "3" << QByteArray("[General]\r\nStartProgramTime=\r\nMaxDeflection=3\r\n[Time]\r\nUseAbsoluteTime=0\r\n");
     QTest::newRow("missing key before the blank lines that end the section")
-        << QByteArray("[S]\r\na=1\r\n\r\n\r\n[T]\r\n") << "S" << "b" << "2"
-        << QByteArray("[S]\r\na=1\r\nb=2\r\n\r\n\r\n[T]\r\n");
-    QTest::newRow("missing section at the end of the file")
-        << QByteArray("[S]\r\na=1\r\n") << "New" << "k" << "v" << QByteArray("[S]\r\na=1\r\n[New]\r\nk=v\r\n");
-    QTest::newRow("numbered key replaced in place")
-        << QByteArray("[S]\r\n1=a\r\n2=b\r\n3=c\r\n") << "S" << " 2" << "B" << QByteArray("[S]\r\n1=a\r\n2=B\r\n3=c\r\n");
-    QTest::newRow("lower number appended after higher ones")
-        << QByteArray("[S]\r\n5=a\r\n") << "S" << " 4" << "b" << QByteArray("[S]\r\n5=a\r\n4=b\r\n");
-    QTest::newRow("missing file created") << QByteArray("<none>") << "General" << "k" << "v"
-                                          << QByteArray("[General]\r\nk=v\r\n");
-    QTest::newRow("empty file") << QByteArray("") << "S" << "k" << "v" << QByteArray("[S]\r\nk=v\r\n");
-    QTest::newRow("key names written without blanks") << QByteArray("<none>") << "S" << " 1" << "x"
-                                                      << QByteArray("[S]\r\n1=x\r\n");
-    QTest::newRow("LF file written back with CR LF") << QByteArray("[S]\na=1\nk=0") << "S" << "k" << "1"
-                                                     << QByteArray("[S]\r\na=1\r\nk=1\r\n");
+        << QByteArray("[S]\r\na=1\r\n\r\n\r\n[T]\r\n") << "S"
+        << "b"
+        << "2" << QByteArray("[S]\r\na=1\r\nb=2\r\n\r\n\r\n[T]\r\n");
+    QTest::newRow("missing section at the end of the file") << QByteArray("[S]\r\na=1\r\n") << "New"
+                                                            << "k"
+                                                            << "v" << QByteArray("[S]\r\na=1\r\n[New]\r\nk=v\r\n");
+    QTest::newRow("numbered key replaced in place") << QByteArray("[S]\r\n1=a\r\n2=b\r\n3=c\r\n") << "S"
+                                                    << " 2"
+                                                    << "B" << QByteArray("[S]\r\n1=a\r\n2=B\r\n3=c\r\n");
+    QTest::newRow("lower number appended after higher ones") << QByteArray("[S]\r\n5=a\r\n") << "S"
+                                                             << " 4"
+                                                             << "b" << QByteArray("[S]\r\n5=a\r\n4=b\r\n");
+    QTest::newRow("missing file created") << QByteArray("<none>") << "General"
+                                          << "k"
+                                          << "v" << QByteArray("[General]\r\nk=v\r\n");
+    QTest::newRow("empty file") << QByteArray("") << "S"
+                                << "k"
+                                << "v" << QByteArray("[S]\r\nk=v\r\n");
+    QTest::newRow("key names written without blanks") << QByteArray("<none>") << "S"
+                                                      << " 1"
+                                                      << "x" << QByteArray("[S]\r\n1=x\r\n");
+    QTest::newRow("LF file written back with CR LF") << QByteArray("[S]\na=1\nk=0") << "S"
+                                                     << "k"
+                                                     << "1" << QByteArray("[S]\r\na=1\r\nk=1\r\n");
     QTest::newRow("invalid bytes in other lines kept byte for byte")
-        << QByteArray("[S]\r\nx=\xff\xfe\r\nk=0\r\n") << "S" << "k" << "1" << QByteArray("[S]\r\nx=\xff\xfe\r\nk=1\r\n");
+        << QByteArray("[S]\r\nx=\xff\xfe\r\nk=0\r\n") << "S"
+        << "k"
+        << "1" << QByteArray("[S]\r\nx=\xff\xfe\r\nk=1\r\n");
     QTest::newRow("line break in a value cannot split the line")
-        << QByteArray("<none>") << "S" << "k" << "one\r\ntwo\nthree" << QByteArray("[S]\r\nk=one two three\r\n");
-    QTest::newRow("empty value") << QByteArray("[S]\r\nk=1\r\n") << "S" << "k" << "" << QByteArray("[S]\r\nk=\r\n");
-    QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF[S]\r\nk=0\r\n") << "S" << "k" << "1"
-                                             << QByteArray("[S]\r\nk=1\r\n");
+        << QByteArray("<none>") << "S"
+        << "k"
+        << "one\r\ntwo\nthree" << QByteArray("[S]\r\nk=one two three\r\n");
+    QTest::newRow("empty value") << QByteArray("[S]\r\nk=1\r\n") << "S"
+                                 << "k"
+                                 << "" << QByteArray("[S]\r\nk=\r\n");
+    QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF[S]\r\nk=0\r\n") << "S"
+                                             << "k"
+                                             << "1" << QByteArray("[S]\r\nk=1\r\n");
 }
 
 void tst_ProfileFile::Write()
@@ -146,7 +219,8 @@ void tst_ProfileFile::Write()
     }
     QVERIFY(WriteProfileString(path, section, key, value));
     QCOMPARE(ReadBytes(path), after);
-    QCOMPARE(QDir(m_dir.path()).entryList({"write*"}, QDir::Files | QDir::Hidden), QStringList{"write.ini"}); // no temporary left behind
+    QCOMPARE(QDir(m_dir.path()).entryList({"write*"}, QDir::Files | QDir::Hidden),
+             QStringList{"write.ini"}); // no temporary left behind
 }
 
 void tst_ProfileFile::ReadLimit_data()

@@ -18,14 +18,15 @@ using corvane::platform::RecordingPlatform;
 
 namespace {
 
-const QByteArray kDefaultFile = "[General]\r\nRunOnStartup=0\r\nAutoTimer=0\r\nRunMinimized=0\r\nMinimizeToTray=1\r\n"
-                                "DefaultAction=0\r\nFileName=\r\nFileParameters=\r\nMessage=Alert!\r\nForceShutdown=1\r\n"
-                                "MinVolume=0\r\nCloseMinimize=0\r\nShutDownConfirmation=1\r\n"
-                                "ShutdownConfirmationTimeout=10\r\nNoNoticeOnStartup=0\r\nDecreaseVolume=0\r\n"
-                                "EnableScheduling=1\r\nStartProgram=0\r\nStartProgramFile=\r\nStartProgramParams=\r\n"
-                                "StartProgramTime=\r\n[Time]\r\nUseAbsoluteTime=0\r\nRelativeMinutes=5\r\n"
-                                "AbsoluteHour=-1\r\nAbsoluteMin=-1\r\nAbsoluteSec=-1\r\n[WindowPos]\r\nfrmMainX=\r\n"
-                                "frmMainY=\r\n";
+const QByteArray kDefaultFile =
+    "[General]\r\nRunOnStartup=0\r\nAutoTimer=0\r\nRunMinimized=0\r\nMinimizeToTray=1\r\n"
+    "DefaultAction=0\r\nFileName=\r\nFileParameters=\r\nMessage=Alert!\r\nForceShutdown=1\r\n"
+    "MinVolume=0\r\nCloseMinimize=0\r\nShutDownConfirmation=1\r\n"
+    "ShutdownConfirmationTimeout=10\r\nNoNoticeOnStartup=0\r\nDecreaseVolume=0\r\n"
+    "EnableScheduling=1\r\nStartProgram=0\r\nStartProgramFile=\r\nStartProgramParams=\r\n"
+    "StartProgramTime=\r\n[Time]\r\nUseAbsoluteTime=0\r\nRelativeMinutes=5\r\n"
+    "AbsoluteHour=-1\r\nAbsoluteMin=-1\r\nAbsoluteSec=-1\r\n[WindowPos]\r\nfrmMainX=\r\n"
+    "frmMainY=\r\n";
 
 } // namespace
 

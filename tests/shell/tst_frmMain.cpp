@@ -29,14 +29,15 @@ using namespace corvane::test;
 using corvane::platform::RecordingPlatform;
 
 namespace {
-const QByteArray kDefaults = "[General]\r\nRunOnStartup=0\r\nAutoTimer=0\r\nRunMinimized=0\r\nMinimizeToTray=1\r\n"
-                             "DefaultAction=0\r\nFileName=\r\nFileParameters=\r\nMessage=Alert!\r\nForceShutdown=1\r\n"
-                             "MinVolume=0\r\nCloseMinimize=0\r\nShutDownConfirmation=1\r\n"
-                             "ShutdownConfirmationTimeout=10\r\nNoNoticeOnStartup=0\r\nDecreaseVolume=0\r\n"
-                             "EnableScheduling=1\r\nStartProgram=0\r\nStartProgramFile=\r\nStartProgramParams=\r\n"
-                             "StartProgramTime=\r\nMaxDeflection=3\r\n[Time]\r\nUseAbsoluteTime=0\r\nRelativeMinutes=5\r\n"
-                             "AbsoluteHour=-1\r\nAbsoluteMin=-1\r\nAbsoluteSec=-1\r\n[WindowPos]\r\nfrmMainX=\r\n"
-                             "frmMainY=\r\n";
+const QByteArray kDefaults =
+    "[General]\r\nRunOnStartup=0\r\nAutoTimer=0\r\nRunMinimized=0\r\nMinimizeToTray=1\r\n"
+    "DefaultAction=0\r\nFileName=\r\nFileParameters=\r\nMessage=Alert!\r\nForceShutdown=1\r\n"
+    "MinVolume=0\r\nCloseMinimize=0\r\nShutDownConfirmation=1\r\n"
+    "ShutdownConfirmationTimeout=10\r\nNoNoticeOnStartup=0\r\nDecreaseVolume=0\r\n"
+    "EnableScheduling=1\r\nStartProgram=0\r\nStartProgramFile=\r\nStartProgramParams=\r\n"
+    "StartProgramTime=\r\nMaxDeflection=3\r\n[Time]\r\nUseAbsoluteTime=0\r\nRelativeMinutes=5\r\n"
+    "AbsoluteHour=-1\r\nAbsoluteMin=-1\r\nAbsoluteSec=-1\r\n[WindowPos]\r\nfrmMainX=\r\n"
+    "frmMainY=\r\n";
 
 } // namespace
 
@@ -145,7 +146,8 @@ void tst_frmMain::DefaultAbsoluteHour()
     QFETCH(QStringList, absolute);
     m_f->fake.now.setTime(now);
     frmMain* w = Start();
-    QCOMPARE((QStringList{w->cmbHour->currentText(), w->cmbMinute->currentText(), w->cmbSecond->currentText()}), absolute);
+    QCOMPARE((QStringList{w->cmbHour->currentText(), w->cmbMinute->currentText(), w->cmbSecond->currentText()}),
+             absolute);
 }
 
 void tst_frmMain::LoadSettingsRules_data()
@@ -154,40 +156,40 @@ void tst_frmMain::LoadSettingsRules_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("stored"); // the line in the file after start-up
-    QTest::newRow("wait 300") << QByteArray("StartProgramTime=300") << "cmbWaitAfterLaunch" << "300"
-                              << QByteArray("StartProgramTime=300");
-    QTest::newRow("wait 299 held at 60") << QByteArray("StartProgramTime=299") << "cmbWaitAfterLaunch" << "60"
-                                         << QByteArray("StartProgramTime=299");
-    QTest::newRow("wait -5 raised to 0") << QByteArray("StartProgramTime=-5") << "cmbWaitAfterLaunch" << "0"
-                                         << QByteArray("StartProgramTime=-5");
-    QTest::newRow("action 9 is Shutdown") << QByteArray("DefaultAction=9") << "cmbActions" << "Shutdown"
-                                          << QByteArray("DefaultAction=9");
-    QTest::newRow("action 7") << QByteArray("DefaultAction=7") << "cmbActions" << "Display Message"
-                              << QByteArray("DefaultAction=7");
-    QTest::newRow("floor 37 shown and stored as 35") << QByteArray("MinVolume=37") << "cmbMinVolume" << "35"
-                                                     << QByteArray("MinVolume=35");
-    QTest::newRow("floor 250 beyond the list") << QByteArray("MinVolume=250") << "cmbMinVolume" << "95"
-                                               << QByteArray("MinVolume=95");
-    QTest::newRow("hour 23.7 selects 23") << QByteArray("AbsoluteHour=23.7") << "cmbHour" << "23"
-                                          << QByteArray("AbsoluteHour=23.7");
-    QTest::newRow("hour 24 leaves the default") << QByteArray("AbsoluteHour=24") << "cmbHour" << "14"
-                                                << QByteArray("AbsoluteHour=24");
+    QTest::newRow("wait 300") << QByteArray("StartProgramTime=300") << "cmbWaitAfterLaunch"
+                              << "300" << QByteArray("StartProgramTime=300");
+    QTest::newRow("wait 299 held at 60") << QByteArray("StartProgramTime=299") << "cmbWaitAfterLaunch"
+                                         << "60" << QByteArray("StartProgramTime=299");
+    QTest::newRow("wait -5 raised to 0") << QByteArray("StartProgramTime=-5") << "cmbWaitAfterLaunch"
+                                         << "0" << QByteArray("StartProgramTime=-5");
+    QTest::newRow("action 9 is Shutdown") << QByteArray("DefaultAction=9") << "cmbActions"
+                                          << "Shutdown" << QByteArray("DefaultAction=9");
+    QTest::newRow("action 7") << QByteArray("DefaultAction=7") << "cmbActions"
+                              << "Display Message" << QByteArray("DefaultAction=7");
+    QTest::newRow("floor 37 shown and stored as 35") << QByteArray("MinVolume=37") << "cmbMinVolume"
+                                                     << "35" << QByteArray("MinVolume=35");
+    QTest::newRow("floor 250 beyond the list") << QByteArray("MinVolume=250") << "cmbMinVolume"
+                                               << "95" << QByteArray("MinVolume=95");
+    QTest::newRow("hour 23.7 selects 23") << QByteArray("AbsoluteHour=23.7") << "cmbHour"
+                                          << "23" << QByteArray("AbsoluteHour=23.7");
+    QTest::newRow("hour 24 leaves the default") << QByteArray("AbsoluteHour=24") << "cmbHour"
+                                                << "14" << QByteArray("AbsoluteHour=24");
     QTest::newRow("timeout 75 names no entry") << QByteArray("ShutdownConfirmationTimeout=75") << "cmbConfirmTimeout"
                                                << "60" << QByteArray("ShutdownConfirmationTimeout=75");
-    QTest::newRow("delay 10") << QByteArray("MaxDeflection=10") << "cmbTimeDeflection" << "10"
-                              << QByteArray("MaxDeflection=10");
-    QTest::newRow("delay 7 is not offered") << QByteArray("MaxDeflection=7") << "cmbTimeDeflection" << "3"
-                                            << QByteArray("MaxDeflection=3");
-    QTest::newRow("minutes 45") << QByteArray("RelativeMinutes=45") << "cmbFromNow" << "45"
-                                << QByteArray("RelativeMinutes=45");
-    QTest::newRow("minutes 0 keep the designed 5") << QByteArray("RelativeMinutes=0") << "cmbFromNow" << "5"
-                                                   << QByteArray("RelativeMinutes=0");
+    QTest::newRow("delay 10") << QByteArray("MaxDeflection=10") << "cmbTimeDeflection"
+                              << "10" << QByteArray("MaxDeflection=10");
+    QTest::newRow("delay 7 is not offered") << QByteArray("MaxDeflection=7") << "cmbTimeDeflection"
+                                            << "3" << QByteArray("MaxDeflection=3");
+    QTest::newRow("minutes 45") << QByteArray("RelativeMinutes=45") << "cmbFromNow"
+                                << "45" << QByteArray("RelativeMinutes=45");
+    QTest::newRow("minutes 0 keep the designed 5") << QByteArray("RelativeMinutes=0") << "cmbFromNow"
+                                                   << "5" << QByteArray("RelativeMinutes=0");
     QTest::newRow("tray flag 2 minimizes to the taskbar") << QByteArray("MinimizeToTray=2") << "optMinimizeNormally"
                                                           << "true" << QByteArray("MinimizeToTray=0");
-    QTest::newRow("flag 1.0 is on") << QByteArray("StartProgram=1.0") << "chkOptLaunchProgram" << "true"
-                                    << QByteArray("StartProgram=1.0");
-    QTest::newRow("flag 2 is off") << QByteArray("EnableScheduling=2") << "chkEnableScheduling" << "false"
-                                   << QByteArray("EnableScheduling=2");
+    QTest::newRow("flag 1.0 is on") << QByteArray("StartProgram=1.0") << "chkOptLaunchProgram"
+                                    << "true" << QByteArray("StartProgram=1.0");
+    QTest::newRow("flag 2 is off") << QByteArray("EnableScheduling=2") << "chkEnableScheduling"
+                                   << "false" << QByteArray("EnableScheduling=2");
     QTest::newRow("unguarded box rewrites its flag") << QByteArray("DecreaseVolume=1.0") << "chkDecreaseVolume"
                                                      << "true" << QByteArray("DecreaseVolume=1");
 }
@@ -350,15 +352,24 @@ void tst_frmMain::RelativeTimeLabel_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("label");
-    QTest::newRow("two and a half gives 2") << "2.5" << "10:02:30";
-    QTest::newRow("three and a half gives 4") << "3.5" << "10:04:30";
-    QTest::newRow("15 and letters") << "15 min" << "10:15:30";
-    QTest::newRow("1000") << "1000" << "02:40:30";
-    QTest::newRow("negative") << "-10" << "10:-10:30";
-    QTest::newRow("zero") << "0" << "Wrong number";
-    QTest::newRow("letters") << "soon" << "Wrong number";
-    QTest::newRow("empty") << "" << "Wrong number";
-    QTest::newRow("beyond a 16-bit count") << "40000" << "Wrong number";
+    QTest::newRow("two and a half gives 2") << "2.5"
+                                            << "10:02:30";
+    QTest::newRow("three and a half gives 4") << "3.5"
+                                              << "10:04:30";
+    QTest::newRow("15 and letters") << "15 min"
+                                    << "10:15:30";
+    QTest::newRow("1000") << "1000"
+                          << "02:40:30";
+    QTest::newRow("negative") << "-10"
+                              << "10:-10:30";
+    QTest::newRow("zero") << "0"
+                          << "Wrong number";
+    QTest::newRow("letters") << "soon"
+                             << "Wrong number";
+    QTest::newRow("empty") << ""
+                           << "Wrong number";
+    QTest::newRow("beyond a 16-bit count") << "40000"
+                                           << "Wrong number";
 }
 
 void tst_frmMain::RelativeTimeLabel()
@@ -423,7 +434,8 @@ void tst_frmMain::WindowPlacement()
     const QStringList xy = expected.split(',');
     QCOMPARE(at, QPoint(qRound(xy[0].toDouble() / 15), qRound(xy[1].toDouble() / 15)));
     // Saved back in twips when the program ends.
-    const QByteArray saved = "\r\nfrmMainX=" + QByteArray::number(w->x() * 15) + "\r\nfrmMainY=" + QByteArray::number(w->y() * 15);
+    const QByteArray saved =
+        "\r\nfrmMainX=" + QByteArray::number(w->x() * 15) + "\r\nfrmMainY=" + QByteArray::number(w->y() * 15);
     IsQuitting = true;
     w->close();
     QVERIFY2(SettingsBytes().contains(saved), SettingsBytes().constData());

@@ -43,9 +43,8 @@ PrivateBus::~PrivateBus()
 
 bool PrivateBus::Start()
 {
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                    QStringLiteral("--print-address=1")});
+    m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                   QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
     if (!m_daemon.waitForStarted(5000)) {
         return false;
     }
@@ -134,12 +133,10 @@ QVariant PrivateBus::MockCall(const QString& service, const QString& path, const
     return reply.arguments().isEmpty() ? QVariant(true) : reply.arguments().constFirst();
 }
 
-bool PrivateBus::AddMethod(const QString& service, const QString& path, const QString& interface,
-                           const QString& name, const QString& inSignature, const QString& outSignature,
-                           const QString& code)
+bool PrivateBus::AddMethod(const QString& service, const QString& path, const QString& interface, const QString& name,
+                           const QString& inSignature, const QString& outSignature, const QString& code)
 {
-    return MockCall(service, path, QStringLiteral("AddMethod"),
-                    {interface, name, inSignature, outSignature, code})
+    return MockCall(service, path, QStringLiteral("AddMethod"), {interface, name, inSignature, outSignature, code})
         .isValid();
 }
 

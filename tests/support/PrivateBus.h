@@ -29,9 +29,8 @@ public:
     void StopMocks();
 
     // Calls on the mock's org.freedesktop.DBus.Mock interface.
-    static bool AddMethod(const QString& service, const QString& path, const QString& interface,
-                          const QString& name, const QString& inSignature, const QString& outSignature,
-                          const QString& code);
+    static bool AddMethod(const QString& service, const QString& path, const QString& interface, const QString& name,
+                          const QString& inSignature, const QString& outSignature, const QString& code);
     // "Method(arg, arg)" for each call the mock object received, oldest first.
     static QStringList Calls(const QString& service, const QString& path);
     static void ClearCalls(const QString& service, const QString& path);

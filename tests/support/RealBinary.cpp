@@ -33,7 +33,9 @@ QProcess* RealBinary::Start(const QStringList& arguments)
 
 qint64 LockHolder(const QString& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         return 0;
     }

@@ -27,7 +27,7 @@ private:
 #define CORVANE_TEST_MAIN(TestObject)                                                                                  \
     int main(int argc, char* argv[])                                                                                   \
     {                                                                                                                  \
-        corvane::test::TestEnvironment environment;                                                                   \
+        corvane::test::TestEnvironment environment;                                                                    \
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         TestObject tc;                                                                                                 \

@@ -17,11 +17,11 @@ quint32 LinuxLocale::CodePageOfCodeSet(const QString& codeSet)
         const char* codeSet;
         quint32 codePage;
     } table[] = {
-        {"ISO88591", 1252},  {"ISO885915", 1252}, {"CP1252", 1252}, {"ISO88592", 1250}, {"CP1250", 1250},
-        {"ISO88595", 1251},  {"KOI8R", 1251},     {"KOI8U", 1251},  {"CP1251", 1251},   {"ISO88597", 1253},
-        {"ISO88599", 1254},  {"ISO88598", 1255},  {"ISO88596", 1256}, {"ISO885913", 1257}, {"TIS620", 874},
-        {"EUCJP", 932},      {"SHIFTJIS", 932},   {"SJIS", 932},    {"GB2312", 936},    {"GBK", 936},
-        {"GB18030", 936},    {"EUCKR", 949},      {"BIG5", 950},    {"BIG5HKSCS", 950}, {"UTF8", 65001},
+        {"ISO88591", 1252}, {"ISO885915", 1252}, {"CP1252", 1252},   {"ISO88592", 1250},  {"CP1250", 1250},
+        {"ISO88595", 1251}, {"KOI8R", 1251},     {"KOI8U", 1251},    {"CP1251", 1251},    {"ISO88597", 1253},
+        {"ISO88599", 1254}, {"ISO88598", 1255},  {"ISO88596", 1256}, {"ISO885913", 1257}, {"TIS620", 874},
+        {"EUCJP", 932},     {"SHIFTJIS", 932},   {"SJIS", 932},      {"GB2312", 936},     {"GBK", 936},
+        {"GB18030", 936},   {"EUCKR", 949},      {"BIG5", 950},      {"BIG5HKSCS", 950},  {"UTF8", 65001},
     };
     for (const auto& entry : table) {
         if (name == QLatin1String(entry.codeSet)) {

@@ -93,8 +93,8 @@ bool HasOwner(const QString& service)
     return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service).value();
 }
 
-BusCall Logind(const QString& method, const QVariantList& args,
-               const QString& path = kLogindPath, const QString& interface = kLogindManager)
+BusCall Logind(const QString& method, const QVariantList& args, const QString& path = kLogindPath,
+               const QString& interface = kLogindManager)
 {
     return BusCall{BusCall::Bus::System, kLogindService, path, interface, method, args};
 }
@@ -202,7 +202,8 @@ QList<BusCall> LinuxPower::ExitRoute(quint32 flags)
         return route;
     }
     const QString verb = end == SessionEnd::PowerOff ? QStringLiteral("PowerOff") : QStringLiteral("Reboot");
-    route << Logind(verb + QStringLiteral("WithFlags"), {QVariant::fromValue(forced ? quint64(0) : kRespectInhibitors)});
+    route << Logind(verb + QStringLiteral("WithFlags"),
+                    {QVariant::fromValue(forced ? quint64(0) : kRespectInhibitors)});
     // logind before version 248 knows only the boolean form.
     route << Logind(verb, {true});
     return route;
@@ -229,8 +230,9 @@ qint32 LinuxPower::SetSuspendState(qint32 hibernate, qint32 forceCritical, qint3
 {
     const QList<BusCall> route = SleepRoute(hibernate != 0, forceCritical != 0);
     if (m_dryRun) {
-        PrintDryRun(QStringLiteral("SetSuspendState(%1, %2, %3)").arg(hibernate).arg(forceCritical).arg(disableWakeEvent),
-                    route.first().Describe());
+        PrintDryRun(
+            QStringLiteral("SetSuspendState(%1, %2, %3)").arg(hibernate).arg(forceCritical).arg(disableWakeEvent),
+            route.first().Describe());
         return 1;
     }
     // "na" or "no" here means the call would fail anyway; ask first so that the answer is a plain 0.

@@ -41,7 +41,9 @@ bool LinuxSession::IsAnotherInstanceRunning()
     // blocks a start. O_CLOEXEC keeps programs we launch from inheriting the claim.
     const QByteArray path = QFile::encodeName(LockFilePath());
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_uid != ::getuid()) {
         // A lock file we cannot use tells nothing about another instance; running twice is the lesser harm
         // than refusing to run at all.

@@ -41,8 +41,8 @@ int OpenUrl(const QUrl& url)
 int OpenDocument(const QFileInfo& info)
 {
     GFile* file = g_file_new_for_path(QFile::encodeName(info.absoluteFilePath()).constData());
-    GFileInfo* details = g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr,
-                                           nullptr);
+    GFileInfo* details =
+        g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, nullptr);
     GAppInfo* handler = nullptr;
     if (details) {
         if (const char* type = g_file_info_get_content_type(details)) {

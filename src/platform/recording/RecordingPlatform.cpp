@@ -115,7 +115,7 @@ MessageAnswer RecordingPlatform::Show(const QString& text, const QString& title,
         return nextAnswers.takeFirst();
     }
     return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
-                                                                                    : MessageAnswer::Ok;
+                                                                                      : MessageAnswer::Ok;
 }
 
 bool RecordingPlatform::WriteText(const QString& key, const QString& name, const QString& text)

@@ -4,8 +4,8 @@
 #include "platform/Platform.h"
 
 #include <QDateTime>
-#include <QMap>
 #include <QList>
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -57,7 +57,7 @@ public:
     QString programFolder; // empty: a temporary folder of the fake's own, never a real one
     QString programPath = QStringLiteral("/usr/bin/corvane");
     QDateTime now = QDateTime(QDate(2008, 3, 5), QTime(7, 4, 9));
-    QList<MessageAnswer> nextAnswers; // taken from the front; Ok (or Yes) when empty
+    QList<MessageAnswer> nextAnswers;      // taken from the front; Ok (or Yes) when empty
     QMap<QString, QString> registryValues; // "key|name" -> text
     bool registryWritable = true;
     QString ansiCodePage = QStringLiteral("1252");
