@@ -828,8 +828,10 @@ void frmMain::cmdPickDate_Click()
 
 void frmMain::RefuseStart(const QString& message)
 {
-    platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Information);
+    // Stopped before the message, not after: the tick goes on while the message waits, and a countdown still
+    // shown as running would perform the very action the message refuses.
     SetCountdownState(true);
+    platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Information);
 }
 
 void frmMain::cmdActivate_Click()

@@ -38,6 +38,8 @@ private slots:
     void RelativeStart();
     void AbsoluteStart_data();
     void AbsoluteStart();
+    void RefusedStartNeverFiresWhileItsMessageWaits_data();
+    void RefusedStartNeverFiresWhileItsMessageWaits();
     void StopUnlocksTheControls();
     void RelativeAcrossMidnight();
     void LateTickStillFires();
@@ -163,6 +165,39 @@ void tst_countdown::AbsoluteStart()
     QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Stop"));
     QCOMPARE(CountdownSeconds, seconds);
     QCOMPARE(TargetOnLaterDay, laterDay);
+}
+
+void tst_countdown::RefusedStartNeverFiresWhileItsMessageWaits_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("no minutes") << QByteArray("RelativeMinutes=abc") << "Incorrect time.";
+    QTest::newRow("too many minutes") << QByteArray("RelativeMinutes=5000") << "Maximum value of minutes from now is 1000. Please use Absolute date instead.";
+    QTest::newRow("today, already past") << QByteArray("UseAbsoluteTime=1") << "The selected time has already passed.";
+}
+
+void tst_countdown::RefusedStartNeverFiresWhileItsMessageWaits()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, refusal);
+    MainWindowFixture f; // 14:20:00
+    frmMain* w = f.Start(SettingsWith({kHibernate, settings, "AbsoluteHour=14", "AbsoluteMin=0", "AbsoluteSec=0"}));
+    if (w->chkAbsolute->isChecked()) {
+        w->lblAbsoluteDate->setText(w->lblCurrentDate->text()); // today, picked: 14:00 has passed
+    } else if (settings.endsWith("abc")) {
+        w->cmbFromNow->setEditText(QStringLiteral("abc")); // typed: the label reads "Wrong number"
+    }
+    // The user reads the message for a few seconds; the tick goes on meanwhile.
+    f.fake.whileMessageShown = [&f] {
+        for (int i = 0; i < 3; ++i) {
+            f.Tick(1);
+        }
+    };
+    w->cmdActivate->click();
+    QCOMPARE(f.fake.shownMessages.size(), 1);
+    QCOMPARE(f.fake.shownMessages[0].text, refusal);
+    QCOMPARE(Fired(f), 0);
+    QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
 }
 
 void tst_countdown::StopUnlocksTheControls()

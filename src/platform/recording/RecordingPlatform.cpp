@@ -111,6 +111,9 @@ MessageAnswer RecordingPlatform::Show(const QString& text, const QString& title,
 {
     shownMessages.append({text, title, icon, buttons});
     calls << QStringLiteral("MessageBox(%1)").arg(text);
+    if (whileMessageShown) {
+        whileMessageShown();
+    }
     if (!nextAnswers.isEmpty()) {
         return nextAnswers.takeFirst();
     }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace corvane::platform {
@@ -58,6 +59,8 @@ public:
     QString programPath = QStringLiteral("/usr/bin/corvane");
     QDateTime now = QDateTime(QDate(2008, 3, 5), QTime(7, 4, 9));
     QList<MessageAnswer> nextAnswers;      // taken from the front; Ok (or Yes) when empty
+    // Runs while a message box is "open", as the program's own ticks would run inside a real one.
+    std::function<void()> whileMessageShown;
     QMap<QString, QString> registryValues; // "key|name" -> text
     bool registryWritable = true;
     QString ansiCodePage = QStringLiteral("1252");
