@@ -1195,8 +1195,11 @@ void frmMain::cmdRemove_Click()
         const auto answer = platform::messageBoxes().Show(QStringLiteral("Are you sure want to remove selected item?"),
                                                           QStringLiteral("Corvane"), platform::MessageIcon::Question,
                                                           platform::MessageButtons::YesNo);
-        if (answer == platform::MessageAnswer::Yes) {
-            m_tasks->Remove(position);
+        // The tick runs while the question waits: a task above may have fired and left the list, so the row to
+        // remove is the one selected now, not the position noted before.
+        const int selected = m_tasks->Selected();
+        if (answer == platform::MessageAnswer::Yes && selected > 0) {
+            m_tasks->Remove(selected);
             SaveTaskList();
             SelectTaskAt(position);
         }

@@ -69,6 +69,7 @@ private slots:
     void EditLoadsTheTask();
     void AddNewBorrowsTheSelectedAction();
     void RemoveSelectsTheNextRow();
+    void RemoveTakesTheRowSelectedWhenAnswered();
     void RemoveAllDeletesTheFile();
     void EmptyListQuestions();
     void UntickingSavesAtOnce();
@@ -321,6 +322,21 @@ void tst_ScheduleSection::RemoveSelectsTheNextRow()
     f.fake.nextAnswers = {MessageAnswer::No};
     w->cmdRemove->click();
     QCOMPARE(w->Tasks().Count(), 1);
+}
+
+void tst_ScheduleSection::RemoveTakesTheRowSelectedWhenAnswered()
+{
+    MainWindowFixture f; // 14:20:00
+    frmMain* w = StartWith(f, {Task("Fires", "Hibernate", "", "14:20:01 13.12.2026", "", "o-14:20:0113.12.2026"),
+                               Task("Keep", "Hibernate", "never", "02:00:00 Every day", "", "e-02:00:00"),
+                               Task("Remove me", "Hibernate", "never", "03:00:00 Every day", "", "e-03:00:00")});
+    w->Tasks().Select(3);
+    f.fake.nextAnswers = {MessageAnswer::Yes};
+    // While the question waits, the first task falls due and leaves the list.
+    f.fake.whileMessageShown = [&f] { f.Tick(1); };
+    w->cmdRemove->click();
+    QCOMPARE(w->Tasks().Count(), 1);
+    QCOMPARE(w->Tasks().Row(1).comment, QStringLiteral("Keep"));
 }
 
 void tst_ScheduleSection::RemoveAllDeletesTheFile()
