@@ -29,7 +29,7 @@ quint32 ExitFlags(qint32 kind, qint32 mode)
     return flags;
 }
 
-void ExitSystem(qint32 kind, qint32 mode)
+bool ExitSystem(qint32 kind, qint32 mode)
 {
     if (IsWindowsNT()) {
         EnableShutdownPrivilege();
@@ -38,8 +38,8 @@ void ExitSystem(qint32 kind, qint32 mode)
     if (kind == 4 && mode == 1 && !IsWindowsNT()) {
         KillDesktopProcess();
     }
-    // No reason code is composed: every bit set. The result is not examined; the session ends on its own.
-    power().ExitWindowsEx(flags, -1);
+    // No reason code is composed: every bit set. The session ends on its own once the request is accepted.
+    return power().ExitWindowsEx(flags, -1);
 }
 
 void EnableShutdownPrivilege()

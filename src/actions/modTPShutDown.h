@@ -6,7 +6,8 @@
 namespace corvane {
 
 // kind: 1 shut down and power off, 2 reboot, 4 log off. mode: 1 force, 2 force only hung applications, 0 neither.
-void ExitSystem(qint32 kind, qint32 mode);
+// False when the system refused or could not take the request.
+bool ExitSystem(qint32 kind, qint32 mode);
 void EnableShutdownPrivilege();
 bool IsWindowsNT();
 void KillDesktopProcess();

@@ -939,18 +939,24 @@ void frmMain::PerformAction(int kind, const QString& data, bool fromSchedule)
     const auto failed = [](const QString& message) {
         platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Critical);
     };
+    // The program ends once the session is on its way out. A request the system refused (a polkit prompt
+    // cancelled, an inhibitor, no logind) is told instead: vanishing then would look like success.
+    const auto endSession = [&failed](qint32 what, qint32 mode, const QString& name) {
+        if (ExitSystem(what, mode)) {
+            QuitProgram();
+            return;
+        }
+        failed(name + QStringLiteral(" has failed. Your system refused the request or doesn't support it."));
+    };
     switch (kind) {
     case ActionShutdown:
-        ExitSystem(1, force ? 1 : 2);
-        QuitProgram();
+        endSession(1, force ? 1 : 2, QStringLiteral("Shutdown"));
         break;
     case ActionReboot:
-        ExitSystem(2, force ? 1 : 2);
-        QuitProgram();
+        endSession(2, force ? 1 : 2, QStringLiteral("Reboot"));
         break;
     case ActionLogOff:
-        ExitSystem(4, 0);
-        QuitProgram();
+        endSession(4, 0, QStringLiteral("Log off"));
         break;
     case ActionBlackScreen:
         CloseDataWindows();

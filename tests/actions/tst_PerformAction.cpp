@@ -68,6 +68,8 @@ class tst_PerformAction : public QObject
 private slots:
     void Kinds_data();
     void Kinds();
+    void RefusedSessionEndIsTold_data();
+    void RefusedSessionEndIsTold();
     void SleepFailureIsTold_data();
     void SleepFailureIsTold();
     void ExecuteFile_data();
@@ -123,6 +125,31 @@ void tst_PerformAction::Kinds()
         QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
         QVERIFY(f.fake.shownMessages.isEmpty());
     }
+}
+
+void tst_PerformAction::RefusedSessionEndIsTold_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Shutdown") << 0 << "Shutdown has failed. Your system refused the request or doesn't support it.";
+    QTest::newRow("Reboot") << 1 << "Reboot has failed. Your system refused the request or doesn't support it.";
+    QTest::newRow("Log Off") << 2 << "Log off has failed. Your system refused the request or doesn't support it.";
+}
+
+void tst_PerformAction::RefusedSessionEndIsTold()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    MainWindowFixture f;
+    frmMain* w = f.Start(SettingsWith({"ShutDownConfirmation=0"}));
+    w->cmdActivate->click();
+    f.fake.exitWindowsResult = false;
+    QVERIFY(Perform(w, kind)); // the program goes on
+    QCOMPARE(f.fake.calls.filter("EndProcess"), QStringList{});
+    QVERIFY(!IsQuitting);
+    QCOMPARE(f.fake.shownMessages.size(), 1);
+    QCOMPARE(f.fake.shownMessages[0].text, message);
+    QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
 }
 
 void tst_PerformAction::SleepFailureIsTold_data()
