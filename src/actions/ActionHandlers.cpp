@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's part in the actions: choosing and configuring the countdown's action, performing any action.
+#include "shell/frmMain.h"
+
+#include "actions/ActionCatalogue.h"
+#include "actions/frmBlack.h"
+#include "actions/frmConfirm.h"
+#include "actions/frmInput.h"
+#include "actions/frmMessagebox.h"
+#include "actions/frmSelectFile.h"
+#include "actions/modShutdown.h"
+#include "actions/modTPShutDown.h"
+#include "common/Escaping.h"
+#include "common/Globals.h"
+#include "common/Guard.h"
+#include "common/Numbers.h"
+#include "common/modCorvane.h"
+#include "platform/Platform.h"
+#include "settings/modSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace corvane {
+
+void frmMain::ConfButtonCheck()
+{
+    const int index = cmbActions->currentIndex();
+    cmdConf->setEnabled(index == ActionExecuteFile || index == ActionDisplayMessage);
+}
+
+void frmMain::cmbActions_Click()
+{
+    if (!IsStarting) {
+        WriteSetting(QStringLiteral("General"), QStringLiteral("DefaultAction"),
+                     QString::number(cmbActions->currentIndex()));
+    }
+    ConfButtonCheck();
+    if (!IsStarting) {
+        cmdConf_Click();
+    }
+}
+
+void frmMain::cmdConf_Click()
+{
+    const int index = cmbActions->currentIndex();
+    if (index == ActionExecuteFile) {
+        SelectingActionFile = true;
+        AskForFile(ActionFile, ActionFileParameters);
+    } else if (index == ActionDisplayMessage) {
+        if (ActionMessage.isEmpty()) {
+            ActionMessage = QStringLiteral("Alert!");
+        }
+        ActionMessage = AskForMessage(QStringLiteral("Please enter your message"), ActionMessage, this);
+        if (ActionMessage.isEmpty()) {
+            ActionMessage = QStringLiteral("Alert!");
+        }
+        // Line breaks survive in settings.ini as they do in schedule.ini.
+        WriteSetting(QStringLiteral("General"), QStringLiteral("Message"), EncodeValue(ActionMessage));
+    }
+}
+
+void frmMain::cmdSelectShutProgram_Click()
+{
+    SelectingActionFile = false;
+    AskForFile(PreShutdownProgram, PreShutdownParameters);
+    WriteSetting(QStringLiteral("General"), QStringLiteral("StartProgramFile"), PreShutdownProgram);
+    WriteSetting(QStringLiteral("General"), QStringLiteral("StartProgramParams"), PreShutdownParameters);
+}
+
+void frmMain::PerformAction(int kind, const QString& data, bool fromSchedule)
+{
+    const QString dataCopy = data;
+    // The due check has removed or stamped the task: the file holds that before the action can end anything.
+    if (fromSchedule) {
+        Guarded([this] { SaveTaskList(); });
+    }
+    Guarded([this] {
+        if (cmdActivate->text() == QLatin1String("&Stop")) {
+            SetCountdownState(true);
+        }
+    });
+    Guarded([] {
+        if (frmBlack* black = frmBlack::Instance()) {
+            black->xShowCursor();
+            black->close();
+        }
+    });
+    if (IsSessionEndingAction(kind)) {
+        if (ConfirmShutdown && ConfirmAction(kind)) {
+            return;
+        }
+        Guarded([this] { LaunchPreShutdownProgram(); });
+    }
+    const bool force = chkForceShutdown->isChecked();
+    const auto failed = [](const QString& message) {
+        platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Critical);
+    };
+    // The program ends once the session is on its way out. A request the system refused (a polkit prompt
+    // cancelled, an inhibitor, no logind) is told instead: vanishing then would look like success.
+    const auto endSession = [&failed](qint32 what, qint32 mode, const QString& name) {
+        if (ExitSystem(what, mode)) {
+            QuitProgram();
+            return;
+        }
+        failed(name + QStringLiteral(" has failed. Your system refused the request or doesn't support it."));
+    };
+    switch (kind) {
+    case ActionShutdown:
+        endSession(1, force ? 1 : 2, QStringLiteral("Shutdown"));
+        break;
+    case ActionReboot:
+        endSession(2, force ? 1 : 2, QStringLiteral("Reboot"));
+        break;
+    case ActionLogOff:
+        endSession(4, 0, QStringLiteral("Log off"));
+        break;
+    case ActionBlackScreen:
+        CloseDataWindows();
+        frmBlack::Load()->Open();
+        break;
+    case ActionHibernate:
+        if (SetSuspendState(true, force, false) == 0) {
+            failed(QStringLiteral("Hibernate has failed. Your system doesn't support this feature."));
+        }
+        break;
+    case ActionSuspend:
+        if (SetSuspendState(false, force, false) == 0) {
+            failed(QStringLiteral("Suspend has failed. Your system doesn't support this feature."));
+        }
+        break;
+    case ActionExecuteFile:
+        ExecuteFile(dataCopy);
+        break;
+    case ActionDisplayMessage:
+        DisplayMessage(dataCopy);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::ExecuteFile(const QString& data)
+{
+    const bool countdown = data == NoDataMarker;
+    const QString file = countdown ? ActionFile : data;
+    const QString parameters = countdown ? ActionFileParameters : TaskParameters;
+    const auto tell = [](const QString& message) {
+        platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Information);
+    };
+    if (file.trimmed().isEmpty()) {
+        tell(QStringLiteral("No file selected!"));
+        return;
+    }
+    const int result =
+        platform::shell().ShellExecute(QStringLiteral("Open"), file, parameters, QString(), platform::SW_SHOWNORMAL);
+    if (result == platform::SE_ERR_NOASSOC) {
+        tell(QStringLiteral("There is no program associated with the file: ") + QStringLiteral("\r\n") + file);
+    } else if (result == platform::SE_ERR_FNF) {
+        tell(QStringLiteral("File which should be executed now does not exist!"));
+    }
+}
+
+void frmMain::DisplayMessage(const QString& data)
+{
+    auto* window = new frmMessagebox();
+    window->SetMessage(data == NoDataMarker ? ActionMessage : data);
+    CloseDataWindows();
+    window->show();
+    if (OpenWindowCount == 0) {
+        SetTopmost(window, true);
+    }
+}
+
+void frmMain::LaunchPreShutdownProgram()
+{
+    if (PreShutdownProgram.trimmed().isEmpty() || !chkOptLaunchProgram->isChecked()) {
+        return;
+    }
+    const int result = platform::shell().ShellExecute(QStringLiteral("Open"), PreShutdownProgram, PreShutdownParameters,
+                                                      QString(), platform::SW_SHOWNORMAL);
+    if (result == platform::SE_ERR_NOASSOC || result == platform::SE_ERR_FNF) {
+        return;
+    }
+    const QString wait = cmbWaitAfterLaunch->currentText();
+    setWindowTitle(QStringLiteral("Waiting ") + wait + QStringLiteral(" seconds!"));
+    repaint();
+    platform::session().Sleep(int(RoundHalfEven(LeadingNumber(wait))) * 1000);
+}
+
+void frmMain::cmbActions_KeyDown()
+{
+    if (!IsStarting) {
+        WriteSetting(QStringLiteral("General"), QStringLiteral("DefaultAction"),
+                     QString::number(cmbActions->currentIndex()));
+    }
+    ConfButtonCheck();
+}
+
+} // namespace corvane
