@@ -27,9 +27,7 @@ frmConfirm::frmConfirm(QWidget* owner) : QDialog(owner)
 {
     g_confirm = this;
     setObjectName(QStringLiteral("frmConfirm"));
-    setWindowTitle(QStringLiteral("Shutting down..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(5400), Twips(2700));
+    SetUpDialog(this, QStringLiteral("Shutting down..."), 5400, 2700);
     MakeTitle(this, QStringLiteral("lblInfo"), QStringLiteral("Warning!"), 1020, 150, 4000, 14);
     auto* icon = MakeLabel(this, QStringLiteral("imgMsgIcon"), QString(), 240, 180, 600, 600);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(Twips(600)));

@@ -23,9 +23,7 @@ frmInput::frmInput(QWidget* owner) : QDialog(owner)
 {
     g_input = this;
     setObjectName(QStringLiteral("frmInput"));
-    setWindowTitle(QStringLiteral("Corvane Input"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(5400), Twips(3300));
+    SetUpDialog(this, QStringLiteral("Corvane Input"), 5400, 3300);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#frmInput { background: white; }"));
     lblProclamation =

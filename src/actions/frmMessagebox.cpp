@@ -15,10 +15,8 @@ namespace corvane {
 frmMessagebox::frmMessagebox()
 {
     setObjectName(QStringLiteral("frmMessagebox"));
-    setWindowTitle(QStringLiteral("Corvane Message"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(5400), Twips(2700));
+    SetUpDialog(this, QStringLiteral("Corvane Message"), 5400, 2700);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#frmMessagebox { background: white; }"));
     MakeTitle(this, QStringLiteral("lblInfo_23"), QStringLiteral("Message!"), 1020, 150, 4000, 14);

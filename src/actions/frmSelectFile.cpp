@@ -30,9 +30,7 @@ frmSelectFile::frmSelectFile(QWidget* owner) : QDialog(owner)
 {
     g_select = this;
     setObjectName(QStringLiteral("frmSelectFile"));
-    setWindowTitle(QStringLiteral("File Selection"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(5700), Twips(3600));
+    SetUpDialog(this, QStringLiteral("File Selection"), 5700, 3600);
     QLabel* shadow = nullptr;
     QLabel* proclamation = MakeShadowedText(this, QStringLiteral("lblProclamation"),
                                             QStringLiteral("lblProclamationShaddow"), 1020, 180, 4440, 480, &shadow);

@@ -23,10 +23,8 @@ frmGetDate::frmGetDate(QWidget* owner) : QDialog(owner)
 {
     g_picker = this;
     setObjectName(QStringLiteral("frmGetDate"));
-    setWindowTitle(QStringLiteral("Select Date"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // A month calendar needs a little more room than the designed 2925 twips square.
-    setFixedSize(Twips(3900), Twips(3600));
+    SetUpDialog(this, QStringLiteral("Select Date"), 3900, 3600);
     auto* info = MakeLabel(this, QStringLiteral("lblInfo"), QStringLiteral("Double click the date that you want."), 60,
                            90, 3780);
     info->setAlignment(Qt::AlignCenter);

@@ -66,9 +66,7 @@ frmAddTask::frmAddTask(QWidget* owner) : QDialog(owner)
 {
     g_editor = this;
     setObjectName(QStringLiteral("frmAddTask"));
-    setWindowTitle(QStringLiteral("Scheduled Task"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(6705), Twips(4230));
+    SetUpDialog(this, QStringLiteral("Scheduled Task"), 6705, 4230);
     QFont font(QStringLiteral("Trebuchet MS"));
     // Where that face is missing, the fallback is wider: a size smaller keeps every caption whole.
     font.setPointSizeF(QFontInfo(font).family() == QLatin1String("Trebuchet MS") ? 8.25 : 8);

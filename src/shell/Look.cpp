@@ -17,6 +17,14 @@ const QColor kShadowColour(200, 200, 200);
 
 } // namespace
 
+void SetUpDialog(QWidget* dialog, const QString& title, int width, int height)
+{
+    dialog->setWindowTitle(title);
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    dialog->setFixedSize(Twips(width), Twips(height));
+}
+
 QStringList Numbers(int first, int last, int step)
 {
     QStringList items;
