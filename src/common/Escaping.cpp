@@ -72,15 +72,16 @@ QString EncodeValue(const QString& value)
             break;
         }
     }
-    if (!lineBreak && !value.startsWith(kLinesMarker)) {
+    // Nearly every value is a plain line: known by its first character without comparing the marker.
+    if (!lineBreak && (value.isEmpty() || value.front() != kLinesMarker.front() || !value.startsWith(kLinesMarker))) {
         return value;
     }
     return kLinesMarker + BackslashEscape(value);
 }
 
-QString DecodeValue(const QString& stored)
+QString DecodeValue(QString stored)
 {
-    if (!stored.startsWith(kLinesMarker)) {
+    if (stored.isEmpty() || stored.front() != kLinesMarker.front() || !stored.startsWith(kLinesMarker)) {
         return stored;
     }
     return BackslashUnescape(QStringView(stored).mid(kLinesMarker.size()));

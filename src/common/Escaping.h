@@ -13,6 +13,6 @@ QString BackslashUnescape(QStringView text);
 // A value for a line of an INI file. Texts with line breaks (and the rare text that begins like an encoded
 // one) are marked and escaped; every other text is stored exactly as it stands.
 QString EncodeValue(const QString& value);
-QString DecodeValue(const QString& stored);
+QString DecodeValue(QString stored);
 
 } // namespace corvane

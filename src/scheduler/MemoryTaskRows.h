@@ -25,7 +25,8 @@ public:
             rows[position - 1] = task;
         }
     }
-    void Add(const ScheduledTask& task) override { rows.append(task); }
+    void Add(ScheduledTask task) override { rows.append(std::move(task)); }
+    void Reserve(int count) override { rows.reserve(count); }
     void Remove(int position) override
     {
         if (position >= 1 && position <= rows.size()) {

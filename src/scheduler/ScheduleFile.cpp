@@ -25,11 +25,30 @@ const QString kSubItems2Tag = QStringLiteral("SubItems2Tag");
 const QString kChecked = QStringLiteral("Checked");
 const QString kTag = QStringLiteral("Tag");
 
-QString Key(int position)
+// The number with the blank of its sign position, as the keys have always been formed; built on the stack, since
+// a save forms one for each of up to 32767 tasks.
+class Key
 {
-    // The number with the blank of its sign position, as the keys have always been formed.
-    return QLatin1Char(' ') + QString::number(position);
-}
+public:
+    explicit Key(int position)
+    {
+        char16_t digits[16];
+        qsizetype count = 0;
+        do {
+            digits[count++] = char16_t(u'0' + position % 10);
+            position /= 10;
+        } while (position > 0);
+        m_text[m_size++] = u' ';
+        while (count > 0) {
+            m_text[m_size++] = digits[--count];
+        }
+    }
+    operator QStringView() const { return QStringView(m_text, m_size); }
+
+private:
+    char16_t m_text[16];
+    qsizetype m_size = 0;
+};
 
 } // namespace
 
@@ -50,7 +69,7 @@ bool SaveSchedule(const TaskRows& rows, const QString& path)
     file.SetValue(kGeneral, QStringLiteral("ListItemCount"), Key(count));
     for (int i = 1; i <= count; ++i) {
         const ScheduledTask task = rows.Row(i);
-        const QString key = Key(i);
+        const Key key(i);
         file.SetValue(kListItems, key, EncodeValue(task.comment));
         file.SetValue(kSubItems1, key, EncodeValue(task.action));
         file.SetValue(kSubItems1Tag, key, EncodeValue(task.lastRun));
@@ -79,11 +98,12 @@ void LoadSchedule(TaskRows& rows, const QString& path)
     if (count < 1 || count > std::numeric_limits<qint16>::max()) {
         return; // a count beyond the list's limit loads nothing
     }
-    const auto read = [&file](const QString& section, const QString& key) {
+    const auto read = [&file](const QString& section, QStringView key) {
         return ReadLimit(DecodeValue(file.Value(section, key)));
     };
+    rows.Reserve(rows.Count() + int(count));
     for (int i = 1; i <= int(count); ++i) {
-        const QString key = Key(i);
+        const Key key(i);
         ScheduledTask task;
         task.comment = read(kListItems, key);
         task.action = read(kSubItems1, key);
@@ -92,7 +112,7 @@ void LoadSchedule(TaskRows& rows, const QString& path)
         task.lastRun = read(kSubItems1Tag, key);
         task.active = read(kChecked, key) == QLatin1String("True");
         task.actionData = read(kSubItems2Tag, key);
-        rows.Add(task);
+        rows.Add(std::move(task));
     }
 }
 

@@ -70,7 +70,7 @@ void TreeTaskRows::SetRow(int position, const ScheduledTask& task)
     }
 }
 
-void TreeTaskRows::Add(const ScheduledTask& task)
+void TreeTaskRows::Add(ScheduledTask task)
 {
     ++m_changing;
     auto* item = new QTreeWidgetItem();

@@ -21,7 +21,7 @@ public:
     QString ScheduleTag(int position) const override;
     QString When(int position) const override;
     void SetRow(int position, const ScheduledTask& task) override;
-    void Add(const ScheduledTask& task) override;
+    void Add(ScheduledTask task) override;
     void Remove(int position) override;
     void Clear() override;
     int Selected() const override;

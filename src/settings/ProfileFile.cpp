@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace corvane {
@@ -57,56 +58,73 @@ bool KeyName(QByteArrayView line, QByteArrayView& name)
     return name.isEmpty() || name[0] != ';';
 }
 
-// UTF-8 straight into the buffer: a large save converts a quarter of a million short values. Line breaks
-// become blanks, so a value can never split its line.
-void AppendUtf8(std::string& out, QStringView text)
+// UTF-8 written at out, which has room for three bytes per UTF-16 unit; returns the end. A large save converts
+// a quarter of a million short values, so this stays a plain loop over a buffer. Line breaks become blanks, so
+// a value can never split its line.
+char* PutUtf8(char* out, QStringView text)
 {
     const qsizetype size = text.size();
     const char16_t* in = text.utf16();
-    // Most values are plain ASCII on one line: copied in one go.
-    qsizetype plain = 0;
-    while (plain < size && in[plain] < 0x80 && in[plain] != '\r' && in[plain] != '\n') {
-        ++plain;
-    }
-    if (plain > 0) {
-        const size_t old = out.size();
-        out.resize(old + size_t(plain));
-        char* p = out.data() + old;
-        for (qsizetype i = 0; i < plain; ++i) {
-            p[i] = char(in[i]);
+    qsizetype i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four units at a time while they are ASCII other than CR and LF, as nearly all text here is.
+        constexpr quint64 kOnes = 0x0001000100010001ull;
+        constexpr quint64 kTops = 0x8000800080008000ull;
+        const auto hasUnit = [](quint64 units, char16_t unit) {
+            const quint64 x = units ^ (unit * kOnes);
+            return ((x - kOnes) & ~x & kTops) != 0;
+        };
+        for (; i + 4 <= size; i += 4) {
+            quint64 units = 0;
+            std::memcpy(&units, in + i, sizeof units);
+            if ((units & 0xFF80FF80FF80FF80ull) != 0 || hasUnit(units, u'\n') || hasUnit(units, u'\r')) {
+                break;
+            }
+            const quint32 bytes = quint32((units & 0xFF) | ((units >> 8) & 0xFF00) | ((units >> 16) & 0xFF0000) |
+                                          ((units >> 24) & 0xFF000000));
+            std::memcpy(out, &bytes, sizeof bytes);
+            out += 4;
         }
     }
-    for (qsizetype i = plain; i < size; ++i) {
+    for (; i < size; ++i) {
         char32_t c = in[i];
         if (c < 0x80) {
-            if (c == '\r' || c == '\n') {
+            if (c == '\r' || c == '\n') [[unlikely]] {
                 // CR LF is one break and one blank.
                 if (c == '\r' && i + 1 < size && in[i + 1] == '\n') {
                     ++i;
                 }
                 c = ' ';
             }
-            out.push_back(char(c));
+            *out++ = char(c);
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
             c = QChar::surrogateToUcs4(char16_t(c), in[i + 1]);
-            ++i;
+            ++i; // four bytes for two units: within the room
         } else if (QChar::isSurrogate(c)) {
             c = 0xFFFD; // a lone half of a pair is no character
         }
         if (c < 0x800) {
-            out.push_back(char(0xC0 | (c >> 6)));
+            *out++ = char(0xC0 | (c >> 6));
         } else if (c < 0x10000) {
-            out.push_back(char(0xE0 | (c >> 12)));
-            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
         } else {
-            out.push_back(char(0xF0 | (c >> 18)));
-            out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            *out++ = char(0xF0 | (c >> 18));
+            *out++ = char(0x80 | ((c >> 12) & 0x3F));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
         }
-        out.push_back(char(0x80 | (c & 0x3F)));
+        *out++ = char(0x80 | (c & 0x3F));
     }
+    return out;
+}
+
+void AppendUtf8(std::string& out, QStringView text)
+{
+    const size_t old = out.size();
+    out.resize(old + 3 * size_t(text.size()));
+    out.resize(size_t(PutUtf8(out.data() + old, text) - out.data()));
 }
 
 bool IsBlank(char16_t c)
@@ -192,13 +210,6 @@ ProfileFile::Name ProfileFile::Fold(QStringView name)
     return folded;
 }
 
-ProfileFile::Span ProfileFile::Append(QByteArrayView bytes)
-{
-    const Span span{qsizetype(m_text.size()), bytes.size()};
-    m_text.append(bytes.data(), size_t(bytes.size()));
-    return span;
-}
-
 namespace {
 
 template <typename Section> qsizetype NumberedLine(const Section& section, quint32 number)
@@ -221,6 +232,11 @@ void ProfileFile::Remember(Section& section, QByteArrayView name, qsizetype line
     if (NumberedLine(section, number) >= 0) {
         return; // the first of duplicate keys wins
     }
+    RememberNumber(section, number, line);
+}
+
+void ProfileFile::RememberNumber(Section& section, quint32 number, qsizetype line)
+{
     // The dense table never grows beyond a few entries per line, whatever numbers a damaged file holds.
     const size_t bound = 4 * section.lines.size() + 64;
     if (number < bound) {
@@ -243,7 +259,7 @@ qsizetype ProfileFile::Line(const Section& section, QStringView name)
     return section.keys.value(Fold(trimmed), -1);
 }
 
-void ProfileFile::Parse()
+void ProfileFile::Parse(QByteArrayView data)
 {
     m_sections.clear();
     m_sectionIndex.clear();
@@ -251,35 +267,44 @@ void ProfileFile::Parse()
     for (Recent& recent : m_recent) {
         recent = Recent{};
     }
+    m_lastRecent = 0;
     m_sections.push_back(Section{}); // lines before the first header
 
-    qsizetype start = m_text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    const qsizetype size = qsizetype(m_text.size());
-    const char* data = m_text.data();
+    const qsizetype size = data.size();
+    const char* const bytes = data.data();
+    qsizetype start = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    // A section's lines are first noted relative to where its text begins in the file; FinishSection then
+    // gives the section its own copy.
+    qsizetype sectionFrom = start;
+    bool crlfOnly = true;
     while (start < size) {
-        qsizetype end = start;
-        while (end < size && data[end] != '\n' && data[end] != '\r') {
-            ++end;
-        }
-        const Span span{start, end - start};
         // CR LF, LF and a lone CR all end a line.
-        if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n') {
-            ++end;
+        const char* newline = static_cast<const char*>(std::memchr(bytes + start, '\n', size_t(size - start)));
+        qsizetype end = newline ? newline - bytes : size;
+        const char* cr = static_cast<const char*>(std::memchr(bytes + start, '\r', size_t(end - start)));
+        if (cr) {
+            end = cr - bytes;
         }
-        start = end + 1;
+        const bool crlf = end + 1 < size && bytes[end] == '\r' && bytes[end + 1] == '\n';
+        const qsizetype next = std::min(size, crlf ? end + 2 : end + 1);
 
-        const QByteArrayView line = Bytes(span);
+        const QByteArrayView line(bytes + start, end - start);
         QByteArrayView name;
         if (SectionName(line, name)) {
+            FinishSection(m_sections.back(), data, sectionFrom, start, crlfOnly);
             Section section;
             section.hasHeader = true;
-            section.header = span;
+            section.header.assign(line.data(), size_t(line.size()));
             m_sections.push_back(std::move(section));
             InsertFirst(m_sectionIndex, Fold(name), qsizetype(m_sections.size() - 1));
+            sectionFrom = next;
+            crlfOnly = true;
+            start = next;
             continue;
         }
         Section& current = m_sections.back();
-        current.lines.push_back(span);
+        current.lines.push_back(Span{start - sectionFrom, line.size()});
+        crlfOnly = crlfOnly && crlf;
         const qsizetype index = qsizetype(current.lines.size() - 1);
         if (KeyName(line, name)) {
             Remember(current, name, index);
@@ -287,50 +312,71 @@ void ProfileFile::Parse()
         if (!IsBlankLine(line)) {
             current.insertAt = index + 1;
         }
+        start = next;
+    }
+    FinishSection(m_sections.back(), data, sectionFrom, size, crlfOnly);
+}
+
+void ProfileFile::FinishSection(Section& section, QByteArrayView data, qsizetype from, qsizetype to, bool crlfOnly)
+{
+    if (crlfOnly) {
+        // Written with CR LF throughout, as saved files are: the section's text is the file's, taken whole.
+        section.text.assign(data.data() + from, size_t(to - from));
+        return;
+    }
+    section.text.reserve(size_t(to - from) + 2 * section.lines.size());
+    for (Span& line : section.lines) {
+        const qsizetype offset = qsizetype(section.text.size());
+        section.text.append(data.data() + from + line.offset, size_t(line.length));
+        section.text.append("\r\n", 2);
+        line.offset = offset;
     }
 }
 
 bool ProfileFile::Load(const QString& path)
 {
-    m_text.clear();
     QFile file(path);
-    bool loaded = true;
-    if (file.exists()) {
-        loaded = file.open(QIODevice::ReadOnly);
-        if (loaded) {
-            const QByteArray bytes = file.readAll();
-            m_text.assign(bytes.constData(), size_t(bytes.size()));
+    if (!file.exists()) {
+        Parse({});
+        return true;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        Parse({});
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    Parse(bytes);
+    return true;
+}
+
+template <typename Put> void ProfileFile::Write(Put&& put) const
+{
+    static constexpr char kLineEnd[] = "\r\n";
+    for (const Section& section : m_sections) {
+        if (section.hasHeader) {
+            put(section.header.data(), section.header.size());
+            put(kLineEnd, 2);
+        }
+        if (section.inOrder) {
+            put(section.text.data(), section.text.size());
+            continue;
+        }
+        for (const Span& line : section.lines) {
+            put(section.text.data() + line.offset, size_t(line.length) + 2); // the line and its CR LF
         }
     }
-    Parse();
-    return loaded;
 }
 
 QByteArray ProfileFile::ToBytes() const
 {
     qsizetype total = 0;
-    for (const Section& section : m_sections) {
-        total += section.hasHeader ? section.header.length + 2 : 0;
-        for (const Span& line : section.lines) {
-            total += line.length + 2;
-        }
-    }
+    Write([&total](const char*, size_t length) { total += qsizetype(length); });
     QByteArray bytes(total, Qt::Uninitialized);
     char* out = bytes.data();
-    const auto put = [&out, this](Span span) {
-        std::memcpy(out, m_text.data() + span.offset, size_t(span.length));
-        out += span.length;
-        *out++ = '\r';
-        *out++ = '\n';
-    };
-    for (const Section& section : m_sections) {
-        if (section.hasHeader) {
-            put(section.header);
-        }
-        for (const Span& line : section.lines) {
-            put(line);
-        }
-    }
+    Write([&out](const char* data, size_t length) {
+        std::memcpy(out, data, length);
+        out += length;
+    });
     return bytes;
 }
 
@@ -342,8 +388,11 @@ bool ProfileFile::Save(const QString& path) const
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    const QByteArray bytes = ToBytes();
-    if (file.write(bytes) != bytes.size()) {
+    bool written = true;
+    Write([&file, &written](const char* data, size_t length) {
+        written = written && file.write(data, qint64(length)) == qint64(length);
+    });
+    if (!written) {
         file.cancelWriting();
         return false;
     }
@@ -352,9 +401,15 @@ bool ProfileFile::Save(const QString& path) const
 
 const ProfileFile::Section* ProfileFile::Find(const QString& section) const
 {
-    for (const Recent& recent : m_recent) {
+    // Callers go round the same few sections in turn, most often with the very same string: the slot after
+    // the last one found is tried first, and a shared string is known without comparing its characters.
+    for (unsigned tried = 0; tried < kRecent; ++tried) {
+        const unsigned slot = (m_lastRecent + 1 + tried) % kRecent;
+        const Recent& recent = m_recent[slot];
         if (recent.name.size() == section.size() &&
-            std::memcmp(recent.name.constData(), section.constData(), size_t(section.size()) * sizeof(QChar)) == 0) {
+            (recent.name.constData() == section.constData() ||
+             std::memcmp(recent.name.constData(), section.constData(), size_t(section.size()) * sizeof(QChar)) == 0)) {
+            m_lastRecent = slot;
             return &m_sections[size_t(recent.index)];
         }
     }
@@ -371,7 +426,8 @@ const ProfileFile::Section* ProfileFile::Find(const QString& section) const
         index = *it;
         m_lookupCache.insert(section, index);
     }
-    m_recent[m_nextRecent++ % 8] = Recent{section, index};
+    m_lastRecent = m_nextRecent++ % kRecent;
+    m_recent[m_lastRecent] = Recent{section, index};
     return &m_sections[size_t(index)];
 }
 
@@ -380,67 +436,86 @@ ProfileFile::Section* ProfileFile::Find(const QString& section)
     return const_cast<Section*>(std::as_const(*this).Find(section));
 }
 
-bool ProfileFile::Contains(const QString& section, const QString& key) const
+bool ProfileFile::Contains(const QString& section, QStringView key) const
 {
     const Section* found = Find(section);
     return found && Line(*found, key) >= 0;
 }
 
-QString ProfileFile::Value(const QString& section, const QString& key) const
+QString ProfileFile::Value(const QString& section, QStringView key) const
 {
     const Section* found = Find(section);
     const qsizetype at = found ? Line(*found, key) : -1;
     if (at < 0) {
         return {};
     }
-    const QByteArrayView line = Bytes(found->lines[size_t(at)]);
+    const QByteArrayView line = Bytes(*found, found->lines[size_t(at)]);
     return QString::fromUtf8(line.sliced(line.indexOf('=') + 1));
 }
 
-void ProfileFile::SetValue(const QString& section, const QString& key, const QString& value)
+void ProfileFile::SetValue(const QString& section, QStringView key, QStringView value)
 {
     if (m_sections.empty()) {
-        Parse();
+        Parse({});
     }
-    // The new line goes to the end of the buffer first: m_text may move, so no view into it is held across.
-    const QStringView keyName = TrimmedView(key);
-    const qsizetype lineStart = qsizetype(m_text.size());
-    AppendUtf8(m_text, keyName);
-    const qsizetype keyLength = qsizetype(m_text.size()) - lineStart;
-    m_text.push_back('=');
-    AppendUtf8(m_text, value);
-    const Span line{lineStart, qsizetype(m_text.size()) - lineStart};
-
     Section* target = Find(section);
     if (!target) {
-        std::string header("[");
-        AppendUtf8(header, QStringView(section).trimmed());
-        header.push_back(']');
         Section created;
         created.hasHeader = true;
-        created.header = Append(QByteArrayView(header.data(), qsizetype(header.size())));
+        created.header = "[";
+        AppendUtf8(created.header, QStringView(section).trimmed());
+        created.header.push_back(']');
         m_sections.push_back(std::move(created));
         m_sectionIndex.insert(Fold(QStringView(section)), qsizetype(m_sections.size() - 1));
         m_lookupCache.clear(); // a section name that was missing is missing no more
         target = &m_sections.back();
     }
-    const qsizetype existing = Line(*target, keyName);
+    Section& into = *target;
+
+    // The line goes to the end of the section's text, whatever its place among the lines.
+    const QStringView keyName = TrimmedView(key);
+    const qsizetype lineStart = qsizetype(into.text.size());
+    into.text.resize(into.text.size() + 3 * size_t(keyName.size() + value.size()) + 3);
+    char* const begin = into.text.data() + lineStart;
+    char* out = PutUtf8(begin, keyName);
+    const qsizetype keyLength = out - begin;
+    *out++ = '=';
+    out = PutUtf8(out, value);
+    const Span line{lineStart, out - begin};
+    *out++ = '\r';
+    *out++ = '\n';
+    into.text.resize(size_t(out - into.text.data()));
+
+    qsizetype existing = -1;
+    quint32 number = 0;
+    const bool numbered = CanonicalNumber(keyName, number);
+    if (numbered) {
+        existing = NumberedLine(into, number);
+    } else {
+        existing = into.keys.value(Fold(keyName), -1);
+    }
     if (existing >= 0) {
-        target->lines[size_t(existing)] = line;
+        into.lines[size_t(existing)] = line;
+        into.inOrder = false;
         return;
     }
-    Remember(*target, QByteArrayView(m_text.data() + lineStart, keyLength), target->insertAt);
     // After the section's last non-blank line, so blank lines before the next section stay where they are.
-    const qsizetype at = target->insertAt;
-    if (at == qsizetype(target->lines.size())) {
-        target->lines.push_back(line);
+    const qsizetype at = into.insertAt;
+    if (numbered) {
+        RememberNumber(into, number, at);
     } else {
-        target->lines.insert(target->lines.begin() + at, line);
+        into.keys.insert(Fold(QByteArrayView(into.text.data() + lineStart, keyLength)), at);
     }
-    target->insertAt = at + 1;
+    if (at == qsizetype(into.lines.size())) {
+        into.lines.push_back(line);
+    } else {
+        into.lines.insert(size_t(at), line);
+        into.inOrder = false;
+    }
+    into.insertAt = at + 1;
 }
 
-QString ReadLimit(const QString& value)
+QString ReadLimit(QString value)
 {
     if (value.size() <= ProfileFile::kMaxValueLength) {
         return value; // no more UTF-16 units than the limit: no more characters either

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/PodBuffer.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -30,18 +32,18 @@ public:
     // CR LF line ends, UTF-8. False when the file could not be written; it is then unchanged.
     bool Save(const QString& path) const;
 
-    bool Contains(const QString& section, const QString& key) const;
+    bool Contains(const QString& section, QStringView key) const;
     // The whole stored value, or "" when the section or key is missing.
-    QString Value(const QString& section, const QString& key) const;
+    QString Value(const QString& section, QStringView key) const;
     // Replaces the key's value in place, or appends the key at the end of its section, or appends the section
     // at the end of the file. Line breaks in the value would split the line and become blanks.
-    void SetValue(const QString& section, const QString& key, const QString& value);
+    void SetValue(const QString& section, QStringView key, QStringView value);
 
     // The file's text as Save writes it.
     QByteArray ToBytes() const;
 
 private:
-    // A line's bytes inside m_text, without its line end.
+    // A line's bytes inside its section's text, without its line end.
     struct Span
     {
         qsizetype offset = 0;
@@ -62,27 +64,36 @@ private:
     struct Section
     {
         bool hasHeader = false; // false only for the lines before the first header
-        Span header;
-        std::vector<Span> lines;
+        std::string header;     // the header line as it stands
+        // Every line of the section, each followed by CR LF. A line set anew goes to the end, so after a
+        // replacement the text holds lines no longer used and the order lives in lines alone.
+        PodBuffer<char> text;
+        PodBuffer<Span> lines;
+        bool inOrder = true;    // text is exactly the lines in order: written out in one piece
         qsizetype insertAt = 0; // after the last non-blank line: where a new key goes
         // Key -> index in lines of its first occurrence. Keys written as plain decimal numbers (the task list
         // has a quarter of a million) are found by their number, without folding or hashing text.
-        std::vector<qsizetype> dense;       // by number while numbers stay near the line count; -1 for none
+        PodBuffer<qsizetype> dense;         // by number while numbers stay near the line count; -1 for none
         QHash<quint32, qsizetype> numbered; // the other numbers
         QHash<Name, qsizetype> keys;
     };
 
     static Name Fold(QByteArrayView name);
     static Name Fold(QStringView name);
-    QByteArrayView Bytes(Span span) const { return QByteArrayView(m_text.data() + span.offset, span.length); }
-    Span Append(QByteArrayView bytes);
-    void Parse();
+    static QByteArrayView Bytes(const Section& section, Span span)
+    {
+        return QByteArrayView(section.text.data() + span.offset, span.length);
+    }
+    void Parse(QByteArrayView data);
+    static void FinishSection(Section& section, QByteArrayView data, qsizetype from, qsizetype to, bool crlfOnly);
+    // Hands the file's bytes to put(data, length) in order.
+    template <typename Put> void Write(Put&& put) const;
     static void Remember(Section& section, QByteArrayView name, qsizetype line);
+    static void RememberNumber(Section& section, quint32 number, qsizetype line);
     static qsizetype Line(const Section& section, QStringView name);
     const Section* Find(const QString& section) const;
     Section* Find(const QString& section);
 
-    std::string m_text; // the file as read, then every line added since
     std::vector<Section> m_sections;
     QHash<Name, qsizetype> m_sectionIndex;           // name -> index of its first occurrence
     mutable QHash<QString, qsizetype> m_lookupCache; // a section name as a caller spelled it -> index
@@ -92,8 +103,10 @@ private:
         QString name;
         qsizetype index = 0;
     };
-    mutable Recent m_recent[8];
+    static constexpr unsigned kRecent = 8;
+    mutable Recent m_recent[kRecent];
     mutable unsigned m_nextRecent = 0;
+    mutable unsigned m_lastRecent = 0;
 };
 
 // One key, read as GetPrivateProfileString does: "" for a missing file, section or key; at most 254 characters.
@@ -102,6 +115,6 @@ QString ReadProfileString(const QString& path, const QString& section, const QSt
 bool WriteProfileString(const QString& path, const QString& section, const QString& key, const QString& value);
 
 // The first 254 characters of a stored value, never splitting a character in two.
-QString ReadLimit(const QString& value);
+QString ReadLimit(QString value);
 
 } // namespace corvane

@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace corvane;
 
 using namespace corvane::test;
@@ -29,6 +33,8 @@ private slots:
     void DamagedFilesNeverCrash();
     void BatchWriteEqualsKeyByKey();
     void FailedWriteLeavesTheOldFile();
+    void InterruptedWriteLeavesTheOldFile_data();
+    void InterruptedWriteLeavesTheOldFile();
     void UnreadableFileIsNotReplaced();
 
 private:
@@ -323,6 +329,51 @@ void tst_ProfileFile::FailedWriteLeavesTheOldFile()
     QVERIFY(!written);
     QCOMPARE(after, old);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"settings.ini"});
+}
+
+void tst_ProfileFile::InterruptedWriteLeavesTheOldFile_data()
+{
+    // The kernel's file size limit stops the new file's writing after so many bytes, as a full disk would.
+    QTest::addColumn<qint64>("stopAfter");
+    QTest::newRow("before the first byte") << qint64(0);
+    QTest::newRow("inside the first line") << qint64(5);
+    QTest::newRow("after one block") << qint64(4096);
+    QTest::newRow("halfway") << qint64(150000);
+    QTest::newRow("one byte short") << qint64(-1); // the new file's size minus one
+}
+
+void tst_ProfileFile::InterruptedWriteLeavesTheOldFile()
+{
+    QFETCH(qint64, stopAfter);
+    const QString path = m_dir.filePath(QStringLiteral("interrupted.ini"));
+    const QByteArray old = "; mine\r\n[General]\r\nMessage=keep me\r\n";
+    QVERIFY(WriteBytes(path, old));
+
+    ProfileFile profile;
+    QVERIFY(profile.Load(path));
+    for (int i = 1; i <= 10000; ++i) {
+        profile.SetValue(QStringLiteral("ListItems"), QStringLiteral(" %1").arg(i), QStringLiteral("task %1").arg(i));
+    }
+    const qint64 newSize = profile.ToBytes().size();
+    QVERIFY(newSize > 150000);
+    if (stopAfter < 0) {
+        stopAfter = newSize - 1;
+    }
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN); // the write then fails with EFBIG instead
+    rlimit limited = saved;
+    limited.rlim_cur = rlim_t(stopAfter);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool savedOk = profile.Save(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!savedOk);
+    QCOMPARE(ReadBytes(path), old);
+    QCOMPARE(QDir(m_dir.path()).entryList({"interrupted*"}, QDir::Files | QDir::Hidden),
+             QStringList{"interrupted.ini"}); // no temporary left behind
 }
 
 void tst_ProfileFile::UnreadableFileIsNotReplaced()
