@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The largest task list the file can hold, 32767 tasks: saving, loading and the per-second due check, beside
-// plain reads and writes of the same bytes.
+// plain reads and writes of the same bytes. The list is timed twice: as the logic's in-memory list, which
+// shows the file code alone, and as the main window's list view, which is what the program really fills.
 #include "platform/recording/RecordingPlatform.h"
 #include "scheduler/DueCheck.h"
 #include "scheduler/MemoryTaskRows.h"
 #include "scheduler/ScheduleFile.h"
+#include "scheduler/TreeTaskRows.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -111,13 +116,62 @@ void BM_PlainRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * files().bytes.size());
 }
 
+// The least any text loader does with the same file: read it, decode it, and cut it into its lines, one string
+// each. Set beside the raw read, it shows how much of loading is making a quarter of a million strings.
+void BM_PlainReadAsLines(benchmark::State& state)
+{
+    files();
+    for (auto _ : state) {
+        QFile file(files().schedule);
+        file.open(QIODevice::ReadOnly);
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+        benchmark::DoNotOptimize(lines.size());
+    }
+    state.SetBytesProcessed(state.iterations() * files().bytes.size());
+}
+
+// The main window's list view, as the program loads into it at start and saves from it.
+QTreeWidget& WindowList()
+{
+    static QTreeWidget* view = [] {
+        auto* created = new QTreeWidget;
+        created->setColumnCount(3);
+        created->setRootIsDecorated(false);
+        return created;
+    }();
+    return *view;
+}
+
+void BM_LoadScheduleIntoWindowList(benchmark::State& state)
+{
+    files();
+    for (auto _ : state) {
+        TreeTaskRows rows(&WindowList());
+        rows.Clear();
+        LoadSchedule(rows, files().schedule);
+        benchmark::DoNotOptimize(rows.Count());
+    }
+    state.SetBytesProcessed(state.iterations() * files().bytes.size());
+}
+
+void BM_SaveScheduleFromWindowList(benchmark::State& state)
+{
+    files();
+    TreeTaskRows rows(&WindowList());
+    rows.Clear();
+    LoadSchedule(rows, files().schedule);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SaveSchedule(rows, files().schedule));
+    }
+    state.SetBytesProcessed(state.iterations() * files().bytes.size());
+}
+
 // One tick's check with nothing due: the time is 23:59:59, and no task stands at that second.
-void BM_CheckScheduledTasksNoneDue(benchmark::State& state)
+void CheckNoneDue(benchmark::State& state, TaskRows& rows)
 {
     platform::RecordingPlatform fake;
     fake.Install();
     fake.now = QDateTime(QDate(2026, 12, 13), QTime(23, 59, 59));
-    MemoryTaskRows& rows = FullList();
     DueCheckContext context;
     context.schedulingEnabled = [] { return true; };
     context.maximalDelay = [] { return 0; };
@@ -131,12 +185,39 @@ void BM_CheckScheduledTasksNoneDue(benchmark::State& state)
     }
 }
 
+void BM_CheckScheduledTasksNoneDue(benchmark::State& state)
+{
+    CheckNoneDue(state, FullList());
+}
+
+void BM_CheckScheduledTasksNoneDueInWindowList(benchmark::State& state)
+{
+    TreeTaskRows rows(&WindowList());
+    rows.Clear();
+    LoadSchedule(rows, files().schedule);
+    CheckNoneDue(state, rows);
+}
+
 } // namespace
 
 BENCHMARK(BM_SaveSchedule)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSchedule)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadAsLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckScheduledTasksNoneDue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScheduleIntoWindowList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveScheduleFromWindowList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckScheduledTasksNoneDueInWindowList)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

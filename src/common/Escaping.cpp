@@ -63,20 +63,20 @@ namespace {
 const QString kLinesMarker = QStringLiteral("\u00A0lines\u00A0");
 } // namespace
 
-QString EncodeValue(const QString& value)
+bool NeedsEncoding(QStringView value)
 {
-    bool lineBreak = false;
     for (const QChar c : value) {
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            lineBreak = true;
-            break;
+            return true;
         }
     }
     // Nearly every value is a plain line: known by its first character without comparing the marker.
-    if (!lineBreak && (value.isEmpty() || value.front() != kLinesMarker.front() || !value.startsWith(kLinesMarker))) {
-        return value;
-    }
-    return kLinesMarker + BackslashEscape(value);
+    return !value.isEmpty() && value.front() == kLinesMarker.front() && value.startsWith(kLinesMarker);
+}
+
+QString EncodeValue(const QString& value)
+{
+    return NeedsEncoding(value) ? kLinesMarker + BackslashEscape(value) : value;
 }
 
 QString DecodeValue(QString stored)

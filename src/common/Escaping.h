@@ -13,6 +13,8 @@ QString BackslashUnescape(QStringView text);
 // A value for a line of an INI file. Texts with line breaks (and the rare text that begins like an encoded
 // one) are marked and escaped; every other text is stored exactly as it stands.
 QString EncodeValue(const QString& value);
+// False for the texts EncodeValue stores as they stand.
+bool NeedsEncoding(QStringView value);
 QString DecodeValue(QString stored);
 
 } // namespace corvane

@@ -70,13 +70,21 @@ bool SaveSchedule(const TaskRows& rows, const QString& path)
     for (int i = 1; i <= count; ++i) {
         const ScheduledTask task = rows.Row(i);
         const Key key(i);
-        file.SetValue(kListItems, key, EncodeValue(task.comment));
-        file.SetValue(kSubItems1, key, EncodeValue(task.action));
-        file.SetValue(kSubItems1Tag, key, EncodeValue(task.lastRun));
-        file.SetValue(kSubItems2, key, EncodeValue(task.when));
-        file.SetValue(kSubItems2Tag, key, EncodeValue(task.actionData));
-        file.SetValue(kChecked, key, task.active ? QStringLiteral("True") : QStringLiteral("False"));
-        file.SetValue(kTag, key, EncodeValue(task.scheduleTag));
+        // Plain one-line texts, nearly all of them, go in without an encoded copy.
+        const auto store = [&file, &key](const QString& section, const QString& text) {
+            if (NeedsEncoding(text)) {
+                file.SetValue(section, key, EncodeValue(text));
+            } else {
+                file.SetValue(section, key, text);
+            }
+        };
+        store(kListItems, task.comment);
+        store(kSubItems1, task.action);
+        store(kSubItems1Tag, task.lastRun);
+        store(kSubItems2, task.when);
+        store(kSubItems2Tag, task.actionData);
+        file.SetValue(kChecked, key, task.active ? u"True" : u"False");
+        store(kTag, task.scheduleTag);
     }
     return file.Save(path);
 }
