@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace corvane {
 
@@ -214,6 +215,9 @@ namespace {
 
 template <typename Section> qsizetype NumberedLine(const Section& section, quint32 number)
 {
+    if (number - 1 < section.runLength) { // 0 wraps round and misses
+        return section.runStart + qsizetype(number) - 1;
+    }
     if (number < section.dense.size() && section.dense[number] >= 0) {
         return section.dense[number];
     }
@@ -236,6 +240,26 @@ void ProfileFile::Remember(Section& section, QByteArrayView name, qsizetype line
 }
 
 void ProfileFile::RememberNumber(Section& section, quint32 number, qsizetype line)
+{
+    if (section.runLength > 0 && number == section.runLength + 1 && line == section.runStart + section.runLength) {
+        ++section.runLength;
+        return;
+    }
+    if (number == 1 && section.runLength == 0 && section.dense.empty() && section.numbered.isEmpty()) {
+        section.runStart = line;
+        section.runLength = 1;
+        return;
+    }
+    if (section.runLength > 0) {
+        const quint32 length = std::exchange(section.runLength, 0);
+        for (quint32 key = 1; key <= length; ++key) {
+            StoreNumber(section, key, section.runStart + qsizetype(key) - 1);
+        }
+    }
+    StoreNumber(section, number, line);
+}
+
+void ProfileFile::StoreNumber(Section& section, quint32 number, qsizetype line)
 {
     // The dense table never grows beyond a few entries per line, whatever numbers a damaged file holds.
     const size_t bound = 4 * section.lines.size() + 64;

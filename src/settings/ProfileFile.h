@@ -73,6 +73,10 @@ private:
         qsizetype insertAt = 0; // after the last non-blank line: where a new key goes
         // Key -> index in lines of its first occurrence. Keys written as plain decimal numbers (the task list
         // has a quarter of a million) are found by their number, without folding or hashing text.
+        // Keys 1, 2, 3... on consecutive lines from runStart, as a saved task list has them, are found by
+        // arithmetic alone. The first numbered key that does not continue the run moves it into dense.
+        qsizetype runStart = 0;
+        quint32 runLength = 0;
         PodBuffer<qsizetype> dense;         // by number while numbers stay near the line count; -1 for none
         QHash<quint32, qsizetype> numbered; // the other numbers
         QHash<Name, qsizetype> keys;
@@ -90,6 +94,7 @@ private:
     template <typename Put> void Write(Put&& put) const;
     static void Remember(Section& section, QByteArrayView name, qsizetype line);
     static void RememberNumber(Section& section, quint32 number, qsizetype line);
+    static void StoreNumber(Section& section, quint32 number, qsizetype line);
     static qsizetype Line(const Section& section, QStringView name);
     const Section* Find(const QString& section) const;
     Section* Find(const QString& section);

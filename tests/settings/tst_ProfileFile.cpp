@@ -125,6 +125,23 @@ void tst_ProfileFile::Read_data()
     QTest::newRow("duplicate numbered keys: first wins") << QByteArray("[S]\r\n 3=a\r\n3=b\r\n") << "S"
                                                          << "3"
                                                          << "a";
+    // Keys numbered 1, 2, 3... in a row are found without a table until one breaks the row.
+    const QByteArray broken = "[S]\r\n1=a\r\n2=b\r\n3=c\r\n2=again\r\n; note\r\n4=d\r\n0=zero\r\n";
+    QTest::newRow("row of numbers: inside") << broken << "S"
+                                            << " 3"
+                                            << "c";
+    QTest::newRow("row of numbers: duplicate after it, first wins") << broken << "S"
+                                                                    << "2"
+                                                                    << "b";
+    QTest::newRow("row of numbers: after a break") << broken << "S"
+                                                   << "4"
+                                                   << "d";
+    QTest::newRow("row of numbers: zero") << broken << "S"
+                                          << "0"
+                                          << "zero";
+    QTest::newRow("row of numbers: beyond it") << broken << "S"
+                                               << "5"
+                                               << "";
     QTest::newRow("number far beyond the lines") << QByteArray("[S]\r\n999999999=y\r\n") << "S"
                                                  << " 999999999"
                                                  << "y";
