@@ -382,7 +382,9 @@ template <typename Put> void ProfileFile::Write(Put&& put) const
             put(kLineEnd, 2);
         }
         if (section.inOrder) {
-            put(section.text.data(), section.text.size());
+            if (!section.text.empty()) { // an empty section has no buffer at all
+                put(section.text.data(), section.text.size());
+            }
             continue;
         }
         for (const Span& line : section.lines) {

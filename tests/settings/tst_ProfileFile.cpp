@@ -298,6 +298,7 @@ void tst_ProfileFile::DamagedFilesNeverCrash()
     profile.Value(QStringLiteral("S"), QStringLiteral("k"));
     profile.SetValue(QStringLiteral("S"), QStringLiteral("new"), QStringLiteral("v"));
     QVERIFY(profile.Save(path));
+    QCOMPARE(profile.ToBytes(), ReadBytes(path));
     QCOMPARE(ReadProfileString(path, QStringLiteral("S"), QStringLiteral("new")), QStringLiteral("v"));
 }
 
