@@ -327,7 +327,7 @@ void ProfileFile::Parse(QByteArrayView data)
             continue;
         }
         Section& current = m_sections.back();
-        current.lines.push_back(Span{start - sectionFrom, line.size()});
+        current.lines.push_back(start - sectionFrom);
         crlfOnly = crlfOnly && crlf;
         const qsizetype index = qsizetype(current.lines.size() - 1);
         if (KeyName(line, name)) {
@@ -348,13 +348,27 @@ void ProfileFile::FinishSection(Section& section, QByteArrayView data, qsizetype
         section.text.assign(data.data() + from, size_t(to - from));
         return;
     }
+    // Other line ends: each line is copied with CR LF after it.
     section.text.reserve(size_t(to - from) + 2 * section.lines.size());
-    for (Span& line : section.lines) {
-        const qsizetype offset = qsizetype(section.text.size());
-        section.text.append(data.data() + from + line.offset, size_t(line.length));
+    for (qsizetype& line : section.lines) {
+        const char* const begin = data.data() + from + line;
+        const char* end = begin;
+        while (end < data.data() + to && *end != '\r' && *end != '\n') {
+            ++end;
+        }
+        line = qsizetype(section.text.size());
+        section.text.append(begin, size_t(end - begin));
         section.text.append("\r\n", 2);
-        line.offset = offset;
     }
+}
+
+QByteArrayView ProfileFile::LineText(const Section& section, size_t index)
+{
+    const qsizetype offset = section.lines[index];
+    const char* const begin = section.text.data() + offset;
+    const char* const textEnd = section.text.data() + section.text.size();
+    const void* end = std::memchr(begin, '\r', size_t(textEnd - begin));
+    return QByteArrayView(begin, (end ? static_cast<const char*>(end) : textEnd) - begin);
 }
 
 bool ProfileFile::Load(const QString& path)
@@ -387,8 +401,9 @@ template <typename Put> void ProfileFile::Write(Put&& put) const
             }
             continue;
         }
-        for (const Span& line : section.lines) {
-            put(section.text.data() + line.offset, size_t(line.length) + 2); // the line and its CR LF
+        for (size_t i = 0; i < section.lines.size(); ++i) {
+            const QByteArrayView line = LineText(section, i);
+            put(line.data(), size_t(line.size()) + 2); // the line and its CR LF
         }
     }
 }
@@ -475,7 +490,7 @@ QString ProfileFile::Value(const QString& section, QStringView key) const
     if (at < 0) {
         return {};
     }
-    const QByteArrayView line = Bytes(*found, found->lines[size_t(at)]);
+    const QByteArrayView line = LineText(*found, size_t(at));
     return QString::fromUtf8(line.sliced(line.indexOf('=') + 1));
 }
 
@@ -507,7 +522,7 @@ void ProfileFile::SetValue(const QString& section, QStringView key, QStringView 
     const qsizetype keyLength = out - begin;
     *out++ = '=';
     out = PutUtf8(out, value);
-    const Span line{lineStart, out - begin};
+    const qsizetype line = lineStart;
     *out++ = '\r';
     *out++ = '\n';
     into.text.resize(size_t(out - into.text.data()));

@@ -43,13 +43,6 @@ public:
     QByteArray ToBytes() const;
 
 private:
-    // A line's bytes inside its section's text, without its line end.
-    struct Span
-    {
-        qsizetype offset = 0;
-        qsizetype length = 0;
-    };
-
     // A name as compared: trimmed and case-folded. Short names stay inside std::string, free of allocations.
     struct Name
     {
@@ -68,7 +61,9 @@ private:
         // Every line of the section, each followed by CR LF. A line set anew goes to the end, so after a
         // replacement the text holds lines no longer used and the order lives in lines alone.
         PodBuffer<char> text;
-        PodBuffer<Span> lines;
+        // Where each line begins in text. No line holds a CR, so the next CR ends it: half the memory of
+        // keeping its length too, for the quarter of a million lines of a large task list.
+        PodBuffer<qsizetype> lines;
         bool inOrder = true;    // text is exactly the lines in order: written out in one piece
         qsizetype insertAt = 0; // after the last non-blank line: where a new key goes
         // Key -> index in lines of its first occurrence. Keys written as plain decimal numbers (the task list
@@ -84,10 +79,8 @@ private:
 
     static Name Fold(QByteArrayView name);
     static Name Fold(QStringView name);
-    static QByteArrayView Bytes(const Section& section, Span span)
-    {
-        return QByteArrayView(section.text.data() + span.offset, span.length);
-    }
+    // A line's bytes, without its line end.
+    static QByteArrayView LineText(const Section& section, size_t index);
     void Parse(QByteArrayView data);
     static void FinishSection(Section& section, QByteArrayView data, qsizetype from, qsizetype to, bool crlfOnly);
     // Hands the file's bytes to put(data, length) in order.
