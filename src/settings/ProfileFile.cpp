@@ -5,7 +5,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -66,28 +65,7 @@ char* PutUtf8(char* out, QStringView text)
 {
     const qsizetype size = text.size();
     const char16_t* in = text.utf16();
-    qsizetype i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        // Four units at a time while they are ASCII other than CR and LF, as nearly all text here is.
-        constexpr quint64 kOnes = 0x0001000100010001ull;
-        constexpr quint64 kTops = 0x8000800080008000ull;
-        const auto hasUnit = [](quint64 units, char16_t unit) {
-            const quint64 x = units ^ (unit * kOnes);
-            return ((x - kOnes) & ~x & kTops) != 0;
-        };
-        for (; i + 4 <= size; i += 4) {
-            quint64 units = 0;
-            std::memcpy(&units, in + i, sizeof units);
-            if ((units & 0xFF80FF80FF80FF80ull) != 0 || hasUnit(units, u'\n') || hasUnit(units, u'\r')) {
-                break;
-            }
-            const quint32 bytes = quint32((units & 0xFF) | ((units >> 8) & 0xFF00) | ((units >> 16) & 0xFF0000) |
-                                          ((units >> 24) & 0xFF000000));
-            std::memcpy(out, &bytes, sizeof bytes);
-            out += 4;
-        }
-    }
-    for (; i < size; ++i) {
+    for (qsizetype i = 0; i < size; ++i) {
         char32_t c = in[i];
         if (c < 0x80) {
             if (c == '\r' || c == '\n') [[unlikely]] {
