@@ -73,9 +73,11 @@ ProfileFile BuildSchedule()
     ProfileFile profile;
     profile.SetValue(QStringLiteral("General"), QStringLiteral("ListItemCount"), QStringLiteral(" %1").arg(kTasks));
     const Texts& t = texts();
+    const QStringList& sections = Sections();
+    const qsizetype sectionCount = sections.size();
     for (int task = 0; task < kTasks; ++task) {
-        for (int section = 0; section < Sections().size(); ++section) {
-            profile.SetValue(Sections()[section], t.keys[task], t.values[size_t(section)][task]);
+        for (qsizetype section = 0; section < sectionCount; ++section) {
+            profile.SetValue(sections[section], t.keys[task], t.values[size_t(section)][task]);
         }
     }
     return profile;
@@ -112,6 +114,16 @@ void BM_BatchSetOnly(benchmark::State& state)
         ProfileFile profile = BuildSchedule();
         benchmark::DoNotOptimize(profile);
     }
+}
+
+// Only the save of keys already set: the engine's writing against the plain writes below.
+void BM_SaveOnly(benchmark::State& state)
+{
+    const ProfileFile profile = BuildSchedule();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(profile.Save(scratch().path));
+    }
+    state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
 }
 
 // One write of the same bytes, as a plain program would do it.
@@ -187,6 +199,7 @@ void BM_WriteOneSetting(benchmark::State& state)
 
 BENCHMARK(BM_BatchWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchSetOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainAtomicWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchRead)->Unit(benchmark::kMillisecond);

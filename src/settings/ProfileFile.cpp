@@ -8,6 +8,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace corvane {
 
 namespace {
@@ -65,7 +69,38 @@ char* PutUtf8(char* out, QStringView text)
 {
     const qsizetype size = text.size();
     const char16_t* in = text.utf16();
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Nearly every text is ASCII without a line break: such units are narrowed eight, then four, at a time.
+    // The first unit that is not stops the fast path and the plain loop carries on from its group.
+    const __m128i notAscii = _mm_set1_epi16(short(0xFF80));
+    const __m128i cr = _mm_set1_epi16('\r');
+    const __m128i lf = _mm_set1_epi16('\n');
+    const auto plain = [&](__m128i units) {
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, notAscii), _mm_setzero_si128());
+        const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf));
+        return _mm_movemask_epi8(_mm_andnot_si128(breaks, ascii)) == 0xFFFF;
+    };
+    for (; i + 8 <= size; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        if (!plain(units)) {
+            break;
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
+        out += 8;
+    }
+    if (i + 4 <= size) {
+        // Only four units are read; the upper half is zero and passes as ASCII.
+        const __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
+        if (plain(units)) {
+            const int four = _mm_cvtsi128_si32(_mm_packus_epi16(units, units));
+            std::memcpy(out, &four, 4);
+            out += 4;
+            i += 4;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
         char32_t c = in[i];
         if (c < 0x80) {
             if (c == '\r' || c == '\n') [[unlikely]] {

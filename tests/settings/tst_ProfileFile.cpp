@@ -31,7 +31,10 @@ private slots:
     void ReadLimit();
     void DamagedFilesNeverCrash_data();
     void DamagedFilesNeverCrash();
+    void ValuesAreWrittenAsUtf8_data();
+    void ValuesAreWrittenAsUtf8();
     void BatchWriteEqualsKeyByKey();
+    void LargeProfileRoundTrips();
     void FailedWriteLeavesTheOldFile();
     void InterruptedWriteLeavesTheOldFile_data();
     void InterruptedWriteLeavesTheOldFile();
@@ -302,6 +305,42 @@ void tst_ProfileFile::DamagedFilesNeverCrash()
     QCOMPARE(ReadProfileString(path, QStringLiteral("S"), QStringLiteral("new")), QStringLiteral("v"));
 }
 
+void tst_ProfileFile::ValuesAreWrittenAsUtf8_data()
+{
+    QTest::addColumn<QString>("special");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("two-byte character") << QStringLiteral("ü") << QByteArray("\xC3\xBC");
+    QTest::newRow("three-byte character") << QStringLiteral("☾") << QByteArray("\xE2\x98\xBE");
+    QTest::newRow("surrogate pair") << QString::fromUcs4(U"\U0001F319") << QByteArray("\xF0\x9F\x8C\x99");
+    QTest::newRow("lone high surrogate") << QString(QChar(0xD83C)) << QByteArray("\xEF\xBF\xBD");
+    QTest::newRow("lone low surrogate") << QString(QChar(0xDF19)) << QByteArray("\xEF\xBF\xBD");
+    QTest::newRow("CR LF") << QStringLiteral("\r\n") << QByteArray(" ");
+    QTest::newRow("LF") << QStringLiteral("\n") << QByteArray(" ");
+    QTest::newRow("CR") << QStringLiteral("\r") << QByteArray(" ");
+    QTest::newRow("DEL, the last ASCII unit") << QStringLiteral("\x7F") << QByteArray("\x7F");
+    QTest::newRow("first unit past ASCII") << QString(QChar(0x80)) << QByteArray("\xC2\x80");
+}
+
+// Plain ASCII goes through the converter in groups, so the special unit is tried at every place of every length
+// up to past two groups.
+void tst_ProfileFile::ValuesAreWrittenAsUtf8()
+{
+    QFETCH(QString, special);
+    QFETCH(QByteArray, written);
+    const QByteArray ascii = "abcdefghijklmnopqrst";
+    for (qsizetype length = 0; length <= ascii.size(); ++length) {
+        for (qsizetype at = 0; at <= length; ++at) {
+            const QString value =
+                QString::fromLatin1(ascii.first(at)) + special + QString::fromLatin1(ascii.sliced(at, length - at));
+            ProfileFile profile;
+            profile.SetValue(QStringLiteral("S"), u"k", value);
+            const QByteArray expected =
+                "[S]\r\nk=" + ascii.first(at) + written + ascii.sliced(at, length - at) + "\r\n";
+            QVERIFY2(profile.ToBytes() == expected, qPrintable(QStringLiteral("length %1, at %2").arg(length).arg(at)));
+        }
+    }
+}
+
 void tst_ProfileFile::BatchWriteEqualsKeyByKey()
 {
     const QByteArray start = "; kept\r\n[General]\r\nListItemCount=9\r\n[Other]\r\nx=1\r\n";
@@ -325,6 +364,48 @@ void tst_ProfileFile::BatchWriteEqualsKeyByKey()
     QVERIFY(WriteProfileString(oneByOne, QStringLiteral("general"), QStringLiteral("listitemcount"), " 20"));
     QVERIFY(profile.Save(batch));
     QCOMPARE(ReadBytes(batch), ReadBytes(oneByOne));
+}
+
+// Large enough that every buffer outgrows the heap and is grown as mapped pages several times over.
+void tst_ProfileFile::LargeProfileRoundTrips()
+{
+    const QStringList sections = {"ListItems", "SubItems1", "Tag"};
+    constexpr int kKeys = 30000;
+    const auto value = [](const QString& section, int key) {
+        return QStringLiteral("%1 value number %2 ü").arg(section).arg(key);
+    };
+    ProfileFile profile;
+    QByteArray expected;
+    for (const QString& section : sections) {
+        expected += "[" + section.toUtf8() + "]\r\n";
+        for (int key = 1; key <= kKeys; ++key) {
+            expected += QByteArray::number(key) + "=" + value(section, key).toUtf8() + "\r\n";
+        }
+    }
+    for (int key = 1; key <= kKeys; ++key) {
+        for (const QString& section : sections) {
+            profile.SetValue(section, QString::number(key), value(section, key));
+        }
+    }
+    QCOMPARE(profile.ToBytes(), expected);
+
+    const QString path = m_dir.filePath(QStringLiteral("large.ini"));
+    QVERIFY(profile.Save(path));
+    ProfileFile loaded;
+    QVERIFY(loaded.Load(path));
+    loaded.SetValue(QStringLiteral("Tag"), u"29999", u"changed");
+    for (int key = 1; key <= kKeys; ++key) {
+        for (const QString& section : sections) {
+            const QString expectedValue =
+                key == 29999 && section == "Tag" ? QStringLiteral("changed") : value(section, key);
+            if (loaded.Value(section, QString::number(key)) != expectedValue) {
+                QFAIL(qPrintable(QStringLiteral("[%1] %2 = %3")
+                                     .arg(section)
+                                     .arg(key)
+                                     .arg(loaded.Value(section, QString::number(key)))));
+            }
+        }
+    }
 }
 
 void tst_ProfileFile::FailedWriteLeavesTheOldFile()
