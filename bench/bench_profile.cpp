@@ -45,39 +45,38 @@ QString ValueFor(int section, int task)
     }
 }
 
-// The texts as the task list holds them, made once: the benchmark times the engine, not the formatting.
-struct Texts
+// The texts as the task list holds them, one row per task, made once: the benchmark times the engine, not the
+// formatting.
+struct Row
 {
-    QStringList keys;
-    std::vector<QStringList> values;
-    Texts()
-    {
-        values.resize(size_t(Sections().size()));
-        for (int task = 1; task <= kTasks; ++task) {
-            keys << QStringLiteral(" %1").arg(task);
-            for (int section = 0; section < Sections().size(); ++section) {
-                values[size_t(section)] << ValueFor(section, task);
-            }
-        }
-    }
+    QString key;
+    QString values[7];
 };
 
-const Texts& texts()
+const std::vector<Row>& rows()
 {
-    static const Texts t;
-    return t;
+    static const std::vector<Row> made = [] {
+        std::vector<Row> rows(kTasks);
+        for (int task = 1; task <= kTasks; ++task) {
+            Row& row = rows[size_t(task - 1)];
+            row.key = QStringLiteral(" %1").arg(task);
+            for (int section = 0; section < 7; ++section) {
+                row.values[section] = ValueFor(section, task);
+            }
+        }
+        return rows;
+    }();
+    return made;
 }
 
 ProfileFile BuildSchedule()
 {
     ProfileFile profile;
     profile.SetValue(QStringLiteral("General"), QStringLiteral("ListItemCount"), QStringLiteral(" %1").arg(kTasks));
-    const Texts& t = texts();
     const QStringList& sections = Sections();
-    const qsizetype sectionCount = sections.size();
-    for (int task = 0; task < kTasks; ++task) {
-        for (qsizetype section = 0; section < sectionCount; ++section) {
-            profile.SetValue(sections[section], t.keys[task], t.values[size_t(section)][task]);
+    for (const Row& row : rows()) {
+        for (int section = 0; section < 7; ++section) {
+            profile.SetValue(sections[section], row.key, row.values[section]);
         }
     }
     return profile;
@@ -162,9 +161,9 @@ void BM_BatchRead(benchmark::State& state)
         ProfileFile profile;
         profile.Load(scratch().path);
         qsizetype total = 0;
-        for (const QString& key : texts().keys) {
+        for (const Row& row : rows()) {
             for (const QString& section : Sections()) {
-                total += ReadLimit(profile.Value(section, key)).size();
+                total += ReadLimit(profile.Value(section, row.key)).size();
             }
         }
         benchmark::DoNotOptimize(total);

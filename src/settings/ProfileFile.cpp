@@ -375,8 +375,45 @@ void ProfileFile::FinishSection(Section& section, QByteArrayView data, qsizetype
     }
 }
 
+bool ProfileFile::ContinuesRunAtEnd(const Section& section, quint32 number)
+{
+    const qsizetype count = qsizetype(section.lines.size()) + section.unindexed;
+    if (!section.inOrder || section.insertAt != count || number != section.runLength + 1) {
+        return false;
+    }
+    if (section.runLength > 0) {
+        return section.runStart + qsizetype(section.runLength) == count;
+    }
+    // A run starts only in a section that has no lines and no numbered keys yet.
+    return count == 0 && section.dense.empty() && section.numbered.isEmpty();
+}
+
+void ProfileFile::Index(const Section& section)
+{
+    if (section.unindexed == 0) {
+        return;
+    }
+    // The lines not yet indexed are the last ones, and the text holds every line in order.
+    const char* const text = section.text.data();
+    const char* const end = text + section.text.size();
+    qsizetype at = 0;
+    if (!section.lines.empty()) {
+        const char* last = text + section.lines[section.lines.size() - 1];
+        at = static_cast<const char*>(std::memchr(last, '\r', size_t(end - last))) - text + 2;
+    }
+    section.lines.reserve(section.lines.size() + size_t(section.unindexed));
+    for (qsizetype i = 0; i < section.unindexed; ++i) {
+        section.lines.push_back(at);
+        at = static_cast<const char*>(std::memchr(text + at, '\r', size_t(end - (text + at)))) - text + 2;
+    }
+    section.unindexed = 0;
+}
+
 QByteArrayView ProfileFile::LineText(const Section& section, size_t index)
 {
+    if (index >= section.lines.size()) {
+        Index(section);
+    }
     const qsizetype offset = section.lines[index];
     const char* const begin = section.text.data() + offset;
     const char* const textEnd = section.text.data() + section.text.size();
@@ -526,8 +563,15 @@ void ProfileFile::SetValue(const QString& section, QStringView key, QStringView 
     }
     Section& into = *target;
 
-    // The line goes to the end of the section's text, whatever its place among the lines.
     const QStringView keyName = TrimmedView(key);
+    quint32 number = 0;
+    const bool numbered = CanonicalNumber(keyName, number);
+    const bool continuesRun = numbered && ContinuesRunAtEnd(into, number);
+    if (!continuesRun) {
+        Index(into);
+    }
+
+    // The line goes to the end of the section's text, whatever its place among the lines.
     const qsizetype lineStart = qsizetype(into.text.size());
     into.text.resize(into.text.size() + 3 * size_t(keyName.size() + value.size()) + 3);
     char* const begin = into.text.data() + lineStart;
@@ -540,9 +584,17 @@ void ProfileFile::SetValue(const QString& section, QStringView key, QStringView 
     *out++ = '\n';
     into.text.resize(size_t(out - into.text.data()));
 
+    if (continuesRun) {
+        // A new key, found by its number, at the end of lines that are all in order: where its line begins is
+        // not needed until something reads it.
+        into.runStart = into.runLength == 0 ? 0 : into.runStart;
+        ++into.runLength;
+        ++into.unindexed;
+        into.insertAt = qsizetype(into.lines.size()) + into.unindexed;
+        return;
+    }
+
     qsizetype existing = -1;
-    quint32 number = 0;
-    const bool numbered = CanonicalNumber(keyName, number);
     if (numbered) {
         existing = NumberedLine(into, number);
     } else {

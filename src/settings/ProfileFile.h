@@ -63,7 +63,10 @@ private:
         PodBuffer<char> text;
         // Where each line begins in text. No line holds a CR, so the next CR ends it: half the memory of
         // keeping its length too, for the quarter of a million lines of a large task list.
-        PodBuffer<qsizetype> lines;
+        mutable PodBuffer<qsizetype> lines;
+        // Lines at the end of the text not yet in lines: keys continuing the run of numbers below, appended in
+        // order, as a task list being saved has them. Index() adds them when a line is first looked at.
+        mutable qsizetype unindexed = 0;
         bool inOrder = true;    // text is exactly the lines in order: written out in one piece
         qsizetype insertAt = 0; // after the last non-blank line: where a new key goes
         // Key -> index in lines of its first occurrence. Keys written as plain decimal numbers (the task list
@@ -85,6 +88,9 @@ private:
     static void FinishSection(Section& section, QByteArrayView data, qsizetype from, qsizetype to, bool crlfOnly);
     // Hands the file's bytes to put(data, length) in order.
     template <typename Put> void Write(Put&& put) const;
+    // Whether key number is new and belongs at the very end, continuing the run of numbers there.
+    static bool ContinuesRunAtEnd(const Section& section, quint32 number);
+    static void Index(const Section& section);
     static void Remember(Section& section, QByteArrayView name, qsizetype line);
     static void RememberNumber(Section& section, quint32 number, qsizetype line);
     static void StoreNumber(Section& section, quint32 number, qsizetype line);

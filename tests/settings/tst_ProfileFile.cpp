@@ -35,6 +35,7 @@ private slots:
     void ValuesAreWrittenAsUtf8();
     void BatchWriteEqualsKeyByKey();
     void LargeProfileRoundTrips();
+    void KeysReadBetweenWrites();
     void FailedWriteLeavesTheOldFile();
     void InterruptedWriteLeavesTheOldFile_data();
     void InterruptedWriteLeavesTheOldFile();
@@ -406,6 +407,37 @@ void tst_ProfileFile::LargeProfileRoundTrips()
             }
         }
     }
+}
+
+// Keys 1, 2, 3... appended in order are looked up only when something reads them: reads, replacements and other
+// keys in between must find every line where it is.
+void tst_ProfileFile::KeysReadBetweenWrites()
+{
+    ProfileFile profile;
+    const QString s = QStringLiteral("S");
+    QByteArray expected = "[S]\r\n";
+    for (int key = 1; key <= 6; ++key) {
+        profile.SetValue(s, QString::number(key), QStringLiteral("v%1").arg(key));
+    }
+    QCOMPARE(profile.Value(s, u"4"), QStringLiteral("v4"));
+    QVERIFY(!profile.Contains(s, u"7"));
+    for (int key = 7; key <= 9; ++key) {
+        profile.SetValue(s, QString::number(key), QStringLiteral("v%1").arg(key));
+    }
+    QCOMPARE(profile.Value(s, u" 9 "), QStringLiteral("v9"));
+    QCOMPARE(profile.Value(s, u"1"), QStringLiteral("v1"));
+    profile.SetValue(s, u"2", u"two");
+    profile.SetValue(s, u"10", u"v10");
+    profile.SetValue(s, u"name", u"x");
+    profile.SetValue(s, u"11", u"v11");
+    profile.SetValue(s, u"10", u"ten");
+    profile.SetValue(QStringLiteral("T"), u"1", u"t1");
+    profile.SetValue(QStringLiteral("T"), u"1", u"t1 again");
+    profile.SetValue(QStringLiteral("T"), u"2", u"t2");
+    QCOMPARE(profile.ToBytes(), QByteArray("[S]\r\n1=v1\r\n2=two\r\n3=v3\r\n4=v4\r\n5=v5\r\n6=v6\r\n7=v7\r\n8=v8\r\n"
+                                           "9=v9\r\n10=ten\r\nname=x\r\n11=v11\r\n[T]\r\n1=t1 again\r\n2=t2\r\n"));
+    QCOMPARE(profile.Value(s, u"11"), QStringLiteral("v11"));
+    QCOMPARE(profile.Value(QStringLiteral("t"), u"2"), QStringLiteral("t2"));
 }
 
 void tst_ProfileFile::FailedWriteLeavesTheOldFile()
