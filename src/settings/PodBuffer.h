@@ -8,16 +8,11 @@
 #include <type_traits>
 #include <utility>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace corvane {
 
 // A growable array of plain values for the profile engine's large buffers. Unlike std::vector and std::string it
-// neither fills what it grows by nor copies to grow. Large blocks are mapped pages of their own, grown by
-// remapping. The C library does the same only until it has freed one such block; after that it keeps them on its
-// heap, where growing copies the task list's megabytes and faults them in again at every doubling.
+// neither fills what it grows by nor copies to grow: realloc lets the C library move a large block by remapping
+// its pages, so the task list's megabytes are not copied and faulted in again at every doubling.
 template <typename T> class PodBuffer
 {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -34,14 +29,14 @@ public:
     PodBuffer& operator=(PodBuffer&& other) noexcept
     {
         if (this != &other) {
-            Release();
+            std::free(m_data);
             m_data = std::exchange(other.m_data, nullptr);
             m_size = std::exchange(other.m_size, 0);
             m_capacity = std::exchange(other.m_capacity, 0);
         }
         return *this;
     }
-    ~PodBuffer() { Release(); }
+    ~PodBuffer() { std::free(m_data); }
 
     size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
@@ -59,25 +54,6 @@ public:
         if (capacity <= m_capacity) {
             return;
         }
-#if defined(__linux__)
-        if (capacity * sizeof(T) >= kMapBytes) {
-            const size_t bytes = PageRounded(capacity * sizeof(T));
-            void* grown = Mapped() ? mremap(m_data, PageRounded(m_capacity * sizeof(T)), bytes, MREMAP_MAYMOVE)
-                                   : mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (grown == MAP_FAILED) {
-                throw std::bad_alloc();
-            }
-            if (!Mapped()) {
-                if (m_size > 0) {
-                    std::memcpy(grown, m_data, m_size * sizeof(T));
-                }
-                std::free(m_data);
-            }
-            m_data = static_cast<T*>(grown);
-            m_capacity = bytes / sizeof(T);
-            return;
-        }
-#endif
         void* grown = std::realloc(m_data, capacity * sizeof(T));
         if (!grown) {
             throw std::bad_alloc();
@@ -126,27 +102,6 @@ public:
     }
 
 private:
-    static constexpr size_t kMapBytes = size_t(1) << 17; // where the C library starts mapping, too
-    static constexpr size_t kPage = 4096;
-    static size_t PageRounded(size_t bytes)
-    {
-        return (bytes + kPage - 1) / kPage * kPage;
-    }
-    bool Mapped() const
-    {
-        return m_capacity * sizeof(T) >= kMapBytes;
-    }
-    void Release()
-    {
-#if defined(__linux__)
-        if (Mapped()) {
-            munmap(m_data, PageRounded(m_capacity * sizeof(T)));
-            return;
-        }
-#endif
-        std::free(m_data);
-    }
-
     void Room(size_t size)
     {
         if (size > m_capacity) {

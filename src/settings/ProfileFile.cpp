@@ -311,7 +311,7 @@ void ProfileFile::Parse(QByteArrayView data)
     const char* const bytes = data.data();
     qsizetype start = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     // A section's lines are first noted relative to where its text begins in the file; FinishSection then
-    // gives the section its own copy.
+    // gives the section its text.
     qsizetype sectionFrom = start;
     bool crlfOnly = true;
     while (start < size) {
@@ -357,8 +357,8 @@ void ProfileFile::Parse(QByteArrayView data)
 void ProfileFile::FinishSection(Section& section, QByteArrayView data, qsizetype from, qsizetype to, bool crlfOnly)
 {
     if (crlfOnly) {
-        // Written with CR LF throughout, as saved files are: the section's text is the file's, taken whole.
-        section.text.assign(data.data() + from, size_t(to - from));
+        // Written with CR LF throughout, as saved files are: the section's text is the file's, read in place.
+        section.loaded = data.sliced(from, to - from);
         return;
     }
     // Other line ends: each line is copied with CR LF after it.
@@ -394,8 +394,8 @@ void ProfileFile::Index(const Section& section)
         return;
     }
     // The lines not yet indexed are the last ones, and the text holds every line in order.
-    const char* const text = section.text.data();
-    const char* const end = text + section.text.size();
+    const char* const text = Text(section).data();
+    const char* const end = text + Text(section).size();
     qsizetype at = 0;
     if (!section.lines.empty()) {
         const char* last = text + section.lines[section.lines.size() - 1];
@@ -409,14 +409,20 @@ void ProfileFile::Index(const Section& section)
     section.unindexed = 0;
 }
 
+QByteArrayView ProfileFile::Text(const Section& section)
+{
+    return section.loaded.isEmpty() ? QByteArrayView(section.text.data(), qsizetype(section.text.size()))
+                                    : section.loaded;
+}
+
 QByteArrayView ProfileFile::LineText(const Section& section, size_t index)
 {
     if (index >= section.lines.size()) {
         Index(section);
     }
     const qsizetype offset = section.lines[index];
-    const char* const begin = section.text.data() + offset;
-    const char* const textEnd = section.text.data() + section.text.size();
+    const char* const begin = Text(section).data() + offset;
+    const char* const textEnd = Text(section).data() + Text(section).size();
     const void* end = std::memchr(begin, '\r', size_t(textEnd - begin));
     return QByteArrayView(begin, (end ? static_cast<const char*>(end) : textEnd) - begin);
 }
@@ -424,6 +430,8 @@ QByteArrayView ProfileFile::LineText(const Section& section, size_t index)
 bool ProfileFile::Load(const QString& path)
 {
     QFile file(path);
+    m_sections.clear(); // before the bytes they may read in place go
+    m_file.clear();
     if (!file.exists()) {
         Parse({});
         return true;
@@ -432,8 +440,8 @@ bool ProfileFile::Load(const QString& path)
         Parse({});
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    Parse(bytes);
+    m_file = file.readAll();
+    Parse(m_file);
     return true;
 }
 
@@ -446,8 +454,9 @@ template <typename Put> void ProfileFile::Write(Put&& put) const
             put(kLineEnd, 2);
         }
         if (section.inOrder) {
-            if (!section.text.empty()) { // an empty section has no buffer at all
-                put(section.text.data(), section.text.size());
+            const QByteArrayView text = Text(section);
+            if (!text.isEmpty()) { // an empty section has no buffer at all
+                put(text.data(), size_t(text.size()));
             }
             continue;
         }
@@ -571,6 +580,10 @@ void ProfileFile::SetValue(const QString& section, QStringView key, QStringView 
         Index(into);
     }
 
+    if (!into.loaded.isEmpty()) {
+        into.text.assign(into.loaded.data(), size_t(into.loaded.size()));
+        into.loaded = {};
+    }
     // The line goes to the end of the section's text, whatever its place among the lines.
     const qsizetype lineStart = qsizetype(into.text.size());
     into.text.resize(into.text.size() + 3 * size_t(keyName.size() + value.size()) + 3);

@@ -61,6 +61,9 @@ private:
         // Every line of the section, each followed by CR LF. A line set anew goes to the end, so after a
         // replacement the text holds lines no longer used and the order lives in lines alone.
         PodBuffer<char> text;
+        // Instead of text, until the section is first changed: its lines where they stand in the loaded file,
+        // when that has CR LF throughout, as saved files do. Never both.
+        QByteArrayView loaded;
         // Where each line begins in text. No line holds a CR, so the next CR ends it: half the memory of
         // keeping its length too, for the quarter of a million lines of a large task list.
         mutable PodBuffer<qsizetype> lines;
@@ -82,8 +85,10 @@ private:
 
     static Name Fold(QByteArrayView name);
     static Name Fold(QStringView name);
+    static QByteArrayView Text(const Section& section);
     // A line's bytes, without its line end.
     static QByteArrayView LineText(const Section& section, size_t index);
+    // data is m_file or empty: sections may keep reading it.
     void Parse(QByteArrayView data);
     static void FinishSection(Section& section, QByteArrayView data, qsizetype from, qsizetype to, bool crlfOnly);
     // Hands the file's bytes to put(data, length) in order.
@@ -98,6 +103,7 @@ private:
     const Section* Find(const QString& section) const;
     Section* Find(const QString& section);
 
+    QByteArray m_file; // as loaded
     std::vector<Section> m_sections;
     QHash<Name, qsizetype> m_sectionIndex;           // name -> index of its first occurrence
     mutable QHash<QString, qsizetype> m_lookupCache; // a section name as a caller spelled it -> index

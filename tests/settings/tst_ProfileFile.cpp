@@ -367,7 +367,7 @@ void tst_ProfileFile::BatchWriteEqualsKeyByKey()
     QCOMPARE(ReadBytes(batch), ReadBytes(oneByOne));
 }
 
-// Large enough that every buffer outgrows the heap and is grown as mapped pages several times over.
+// Large enough that every buffer is grown many times over, well past the sizes the C library maps on its own.
 void tst_ProfileFile::LargeProfileRoundTrips()
 {
     const QStringList sections = {"ListItems", "SubItems1", "Tag"};
@@ -392,8 +392,9 @@ void tst_ProfileFile::LargeProfileRoundTrips()
 
     const QString path = m_dir.filePath(QStringLiteral("large.ini"));
     QVERIFY(profile.Save(path));
-    ProfileFile loaded;
-    QVERIFY(loaded.Load(path));
+    ProfileFile reading;
+    QVERIFY(reading.Load(path));
+    ProfileFile loaded = std::move(reading); // sections read the loaded bytes in place: they must move along
     loaded.SetValue(QStringLiteral("Tag"), u"29999", u"changed");
     for (int key = 1; key <= kKeys; ++key) {
         for (const QString& section : sections) {
