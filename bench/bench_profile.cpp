@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringEncoder>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -125,6 +126,46 @@ void BM_SaveOnly(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
 }
 
+// The least any INI writer must do for the same save: turn each key and value into UTF-8 lines, gathered per
+// section since the keys come task by task, and replace the file atomically; no lookups, no checks. The engine
+// cannot beat this, so it shows how much of the batch write is bookkeeping.
+void BM_MinimalWriter(benchmark::State& state)
+{
+    const QStringList& sections = Sections();
+    for (auto _ : state) {
+        QStringEncoder utf8(QStringEncoder::Utf8);
+        std::vector<QByteArray> texts(size_t(sections.size()));
+        const auto put = [&utf8](QByteArray& text, QStringView key, QStringView value) {
+            const qsizetype at = text.size();
+            text.resize(at + utf8.requiredSpace(key.size() + value.size()) + 3);
+            char* out = utf8.appendToBuffer(text.data() + at, key.trimmed());
+            *out++ = '=';
+            out = utf8.appendToBuffer(out, value);
+            *out++ = '\r';
+            *out++ = '\n';
+            text.resize(out - text.constData());
+        };
+        for (const Row& row : rows()) {
+            for (int section = 0; section < 7; ++section) {
+                put(texts[size_t(section)], row.key, row.values[section]);
+            }
+        }
+        QSaveFile file(scratch().path);
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray("[General]\r\nListItemCount= ") + QByteArray::number(kTasks) + "\r\n");
+        for (int section = 0; section < 7; ++section) {
+            file.write("[" + sections[section].toUtf8() + "]\r\n");
+            file.write(texts[size_t(section)]);
+        }
+        benchmark::DoNotOptimize(file.commit());
+    }
+    QFile written(scratch().path);
+    if (!written.open(QIODevice::ReadOnly) || written.readAll() != scratch().bytes) {
+        state.SkipWithError("the minimal writer wrote other bytes than the engine");
+    }
+    state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
+}
+
 // One write of the same bytes, as a plain program would do it.
 void BM_PlainWrite(benchmark::State& state)
 {
@@ -199,6 +240,7 @@ void BM_WriteOneSetting(benchmark::State& state)
 BENCHMARK(BM_BatchWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchSetOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinimalWriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainAtomicWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchRead)->Unit(benchmark::kMillisecond);
