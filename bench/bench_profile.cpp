@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The profile engine against plain file I/O of the same bytes, at the largest schedule the file can hold:
-// 32767 tasks of seven keys each, written in the order the schedule is saved.
+// 32767 tasks of seven keys each, written the way the schedule is saved (section by section through
+// ProfileWriter) and, for files changed key by key, through ProfileFile in task order.
 #include "settings/ProfileFile.h"
 
 #include <QFile>
@@ -96,7 +97,39 @@ Scratch& scratch()
     return s;
 }
 
+// A writer timed here must have written exactly the engine's bytes.
+void CheckWrittenBytes(benchmark::State& state)
+{
+    QFile written(scratch().path);
+    if (!written.open(QIODevice::ReadOnly) || written.readAll() != scratch().bytes) {
+        state.SkipWithError("the file differs from the engine's bytes");
+    }
+}
+
+// The batch write: the whole schedule streamed into a new file, section by section, as SaveSchedule does it.
 void BM_BatchWrite(benchmark::State& state)
+{
+    const QStringList& sections = Sections();
+    scratch();
+    for (auto _ : state) {
+        ProfileWriter writer(scratch().path);
+        writer.BeginSection(u"General");
+        writer.Add(u"ListItemCount", QStringLiteral(" %1").arg(kTasks));
+        for (int section = 0; section < 7; ++section) {
+            writer.BeginSection(sections[section]);
+            for (const Row& row : rows()) {
+                writer.Add(row.key, row.values[section]);
+            }
+        }
+        benchmark::DoNotOptimize(writer.Commit());
+    }
+    CheckWrittenBytes(state);
+    state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
+}
+
+// The same keys set one by one in task order into an in-memory profile, then saved: the path of a file that is
+// changed key by key rather than written whole.
+void BM_SetManyThenSave(benchmark::State& state)
 {
     scratch();
     for (auto _ : state) {
@@ -107,7 +140,7 @@ void BM_BatchWrite(benchmark::State& state)
 }
 
 // The same keys set without the save, to tell the engine's bookkeeping from the file's writing.
-void BM_BatchSetOnly(benchmark::State& state)
+void BM_SetManyOnly(benchmark::State& state)
 {
     scratch();
     for (auto _ : state) {
@@ -126,9 +159,9 @@ void BM_SaveOnly(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
 }
 
-// The least any INI writer must do for the same save: turn each key and value into UTF-8 lines, gathered per
-// section since the keys come task by task, and replace the file atomically; no lookups, no checks. The engine
-// cannot beat this, so it shows how much of the batch write is bookkeeping.
+// The least an INI writer that takes the keys task by task must do for the same save: turn each key and value
+// into UTF-8 lines, gathered per section, and replace the file atomically; no lookups, no checks. ProfileFile
+// cannot beat this, so it shows how much of BM_SetManyThenSave is bookkeeping.
 void BM_MinimalWriter(benchmark::State& state)
 {
     const QStringList& sections = Sections();
@@ -159,10 +192,7 @@ void BM_MinimalWriter(benchmark::State& state)
         }
         benchmark::DoNotOptimize(file.commit());
     }
-    QFile written(scratch().path);
-    if (!written.open(QIODevice::ReadOnly) || written.readAll() != scratch().bytes) {
-        state.SkipWithError("the minimal writer wrote other bytes than the engine");
-    }
+    CheckWrittenBytes(state);
     state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
 }
 
@@ -238,7 +268,8 @@ void BM_WriteOneSetting(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BatchWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BatchSetOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetManyThenSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetManyOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinimalWriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);

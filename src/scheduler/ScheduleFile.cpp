@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <limits>
+#include <vector>
 
 namespace corvane {
 
@@ -65,28 +66,38 @@ bool SaveSchedule(const TaskRows& rows, const QString& path)
     }
     // One new file, renamed over the old one: a crash or a full disk never leaves the schedule half written
     // or gone, and keys of tasks removed since, or lines added by hand, do not survive a save.
-    ProfileFile file;
-    file.SetValue(kGeneral, QStringLiteral("ListItemCount"), Key(count));
+    // The file is written section by section, as it stands: the same text as the key-by-key writes of the
+    // task order would give, without assembling it in memory first.
+    std::vector<ScheduledTask> tasks;
+    tasks.reserve(size_t(count));
     for (int i = 1; i <= count; ++i) {
-        const ScheduledTask task = rows.Row(i);
-        const Key key(i);
-        // Plain one-line texts, nearly all of them, go in without an encoded copy.
-        const auto store = [&file, &key](const QString& section, const QString& text) {
-            if (NeedsEncoding(text)) {
-                file.SetValue(section, key, EncodeValue(text));
-            } else {
-                file.SetValue(section, key, text);
-            }
-        };
-        store(kListItems, task.comment);
-        store(kSubItems1, task.action);
-        store(kSubItems1Tag, task.lastRun);
-        store(kSubItems2, task.when);
-        store(kSubItems2Tag, task.actionData);
-        file.SetValue(kChecked, key, task.active ? u"True" : u"False");
-        store(kTag, task.scheduleTag);
+        tasks.push_back(rows.Row(i));
     }
-    return file.Save(path);
+    ProfileWriter file(path);
+    file.BeginSection(kGeneral);
+    file.Add(u"ListItemCount", Key(count));
+    const auto section = [&file, &tasks](const QString& name, const auto& textOf) {
+        file.BeginSection(name);
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            const QString& text = textOf(tasks[i]);
+            // Plain one-line texts, nearly all of them, go in without an encoded copy.
+            if (NeedsEncoding(text)) {
+                file.Add(Key(int(i) + 1), EncodeValue(text));
+            } else {
+                file.Add(Key(int(i) + 1), text);
+            }
+        }
+    };
+    const QString trueText = QStringLiteral("True");
+    const QString falseText = QStringLiteral("False");
+    section(kListItems, [](const ScheduledTask& task) -> const QString& { return task.comment; });
+    section(kSubItems1, [](const ScheduledTask& task) -> const QString& { return task.action; });
+    section(kSubItems1Tag, [](const ScheduledTask& task) -> const QString& { return task.lastRun; });
+    section(kSubItems2, [](const ScheduledTask& task) -> const QString& { return task.when; });
+    section(kSubItems2Tag, [](const ScheduledTask& task) -> const QString& { return task.actionData; });
+    section(kChecked, [&](const ScheduledTask& task) -> const QString& { return task.active ? trueText : falseText; });
+    section(kTag, [](const ScheduledTask& task) -> const QString& { return task.scheduleTag; });
+    return file.Commit();
 }
 
 void LoadSchedule(TaskRows& rows, const QString& path)

@@ -134,6 +134,25 @@ char* PutUtf8(char* out, QStringView text)
     return out;
 }
 
+// The most bytes a "key=value" line with its CR LF can take.
+size_t LineRoom(QStringView key, QStringView value)
+{
+    return 3 * size_t(key.size() + value.size()) + 3;
+}
+
+// "key=value" and CR LF at out, which has LineRoom() bytes; returns the end and the key's length in bytes.
+char* PutLine(char* out, QStringView key, QStringView value, qsizetype& keyLength)
+{
+    char* const begin = out;
+    out = PutUtf8(out, key);
+    keyLength = out - begin;
+    *out++ = '=';
+    out = PutUtf8(out, value);
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
 void AppendUtf8(std::string& out, QStringView text)
 {
     const size_t old = out.size();
@@ -586,15 +605,10 @@ void ProfileFile::SetValue(const QString& section, QStringView key, QStringView 
     }
     // The line goes to the end of the section's text, whatever its place among the lines.
     const qsizetype lineStart = qsizetype(into.text.size());
-    into.text.resize(into.text.size() + 3 * size_t(keyName.size() + value.size()) + 3);
-    char* const begin = into.text.data() + lineStart;
-    char* out = PutUtf8(begin, keyName);
-    const qsizetype keyLength = out - begin;
-    *out++ = '=';
-    out = PutUtf8(out, value);
+    into.text.resize(into.text.size() + LineRoom(keyName, value));
+    qsizetype keyLength = 0;
+    char* const out = PutLine(into.text.data() + lineStart, keyName, value, keyLength);
     const qsizetype line = lineStart;
-    *out++ = '\r';
-    *out++ = '\n';
     into.text.resize(size_t(out - into.text.data()));
 
     if (continuesRun) {
@@ -632,6 +646,58 @@ void ProfileFile::SetValue(const QString& section, QStringView key, QStringView 
         into.inOrder = false;
     }
     into.insertAt = at + 1;
+}
+
+ProfileWriter::ProfileWriter(const QString& path) : m_file(path)
+{
+    m_ok = m_file.open(QIODevice::WriteOnly);
+    m_buffer.reserve(kChunk);
+}
+
+ProfileWriter::~ProfileWriter() = default; // an uncommitted file is thrown away, the old one left as it was
+
+void ProfileWriter::BeginSection(QStringView name)
+{
+    const QStringView trimmed = name.trimmed();
+    const size_t at = m_buffer.size();
+    m_buffer.resize(at + 3 * size_t(trimmed.size()) + 4);
+    char* out = m_buffer.data() + at;
+    *out++ = '[';
+    out = PutUtf8(out, trimmed);
+    *out++ = ']';
+    *out++ = '\r';
+    *out++ = '\n';
+    m_buffer.resize(size_t(out - m_buffer.data()));
+}
+
+void ProfileWriter::Add(QStringView key, QStringView value)
+{
+    const QStringView keyName = TrimmedView(key);
+    const size_t at = m_buffer.size();
+    m_buffer.resize(at + LineRoom(keyName, value));
+    qsizetype keyLength = 0;
+    m_buffer.resize(size_t(PutLine(m_buffer.data() + at, keyName, value, keyLength) - m_buffer.data()));
+    if (m_buffer.size() >= kChunk) {
+        Flush();
+    }
+}
+
+void ProfileWriter::Flush()
+{
+    if (m_ok && !m_buffer.empty()) {
+        m_ok = m_file.write(m_buffer.data(), qint64(m_buffer.size())) == qint64(m_buffer.size());
+    }
+    m_buffer.resize(0);
+}
+
+bool ProfileWriter::Commit()
+{
+    Flush();
+    if (!m_ok) {
+        m_file.cancelWriting();
+        return false;
+    }
+    return m_file.commit();
 }
 
 QString ReadLimit(QString value)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSaveFile>
 #include <QString>
 
 #include <string>
@@ -117,6 +118,32 @@ private:
     mutable Recent m_recent[kRecent];
     mutable unsigned m_nextRecent = 0;
     mutable unsigned m_lastRecent = 0;
+};
+
+// A profile written whole, section by section, straight into a new file: the way to replace a file whose every key
+// is known, as a saved task list is, without holding it in memory. Lines go out exactly as ProfileFile writes
+// them, but nothing is looked up: each section is begun once and each key added once, or the file holds them
+// twice (and readers take the first). Commit replaces the old file atomically; without it the old file stays.
+class ProfileWriter
+{
+public:
+    explicit ProfileWriter(const QString& path);
+    ~ProfileWriter();
+    ProfileWriter(const ProfileWriter&) = delete;
+    ProfileWriter& operator=(const ProfileWriter&) = delete;
+
+    void BeginSection(QStringView name);
+    void Add(QStringView key, QStringView value);
+    // False when the file could not be written; it is then unchanged.
+    bool Commit();
+
+private:
+    static constexpr size_t kChunk = 256 * 1024;
+    void Flush();
+
+    QSaveFile m_file;
+    PodBuffer<char> m_buffer;
+    bool m_ok = false;
 };
 
 // One key, read as GetPrivateProfileString does: "" for a missing file, section or key; at most 254 characters.

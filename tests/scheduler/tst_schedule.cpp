@@ -12,6 +12,7 @@
 #include "TestFiles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +85,7 @@ private slots:
     void Stars();
     void FileMatchesTheFormat();
     void EmptyListDeletesTheFile();
+    void InterruptedSaveKeepsTheSchedule();
     void MessagesSurviveExactly_data();
     void MessagesSurviveExactly();
     void DamagedFiles_data();
@@ -157,6 +159,25 @@ void tst_schedule::EmptyListDeletesTheFile()
     MemoryTaskRows loaded;
     LoadSchedule(loaded, path);
     QCOMPARE(loaded.Count(), 0);
+}
+
+// A save that cannot finish, as on a full disk, reports it and leaves the schedule as it was.
+void tst_schedule::InterruptedSaveKeepsTheSchedule()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schedule.ini"));
+    MemoryTaskRows rows;
+    rows.rows = FourTasks();
+    QVERIFY(SaveSchedule(rows, path));
+    const QByteArray before = ReadBytes(path);
+    for (int i = 0; i < 3000; ++i) { // more than one chunk of the writer
+        rows.Add(FourTasks().constFirst());
+    }
+    bool saved = true;
+    WithFileSizeLimit(300000, [&] { saved = SaveSchedule(rows, path); });
+    QVERIFY(!saved);
+    QCOMPARE(ReadBytes(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"schedule.ini"});
 }
 
 void tst_schedule::MessagesSurviveExactly_data()

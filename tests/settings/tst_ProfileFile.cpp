@@ -10,10 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 using namespace corvane;
 
 using namespace corvane::test;
@@ -36,6 +32,7 @@ private slots:
     void BatchWriteEqualsKeyByKey();
     void LargeProfileRoundTrips();
     void KeysReadBetweenWrites();
+    void WriterWritesWhatTheEngineWould();
     void FailedWriteLeavesTheOldFile();
     void InterruptedWriteLeavesTheOldFile_data();
     void InterruptedWriteLeavesTheOldFile();
@@ -441,6 +438,44 @@ void tst_ProfileFile::KeysReadBetweenWrites()
     QCOMPARE(profile.Value(QStringLiteral("t"), u"2"), QStringLiteral("t2"));
 }
 
+void tst_ProfileFile::WriterWritesWhatTheEngineWould()
+{
+    struct Line
+    {
+        QString section, key, value;
+    };
+    const QList<Line> lines = {
+        {" General ", "ListItemCount", " 2"},
+        {"ListItems", " 1", "Lunch ☾ 🌙"},
+        {"ListItems", " 2 ", "two\r\nlines"},
+        {"Checked", "1", "True"},
+        {"Checked", "2", ""},
+        {"Checked", "name", "x=y"},
+    };
+    const QString path = m_dir.filePath(QStringLiteral("streamed.ini"));
+    QVERIFY(WriteBytes(path, "old"));
+    {
+        ProfileWriter abandoned(path);
+        abandoned.BeginSection(u"S");
+        abandoned.Add(u"k", u"v");
+    }
+    QCOMPARE(ReadBytes(path), QByteArray("old")); // not committed: nothing changed
+
+    ProfileFile profile;
+    ProfileWriter writer(path);
+    QString section;
+    for (const Line& line : lines) {
+        profile.SetValue(line.section, line.key, line.value);
+        if (line.section != section) {
+            writer.BeginSection(line.section);
+            section = line.section;
+        }
+        writer.Add(line.key, line.value);
+    }
+    QVERIFY(writer.Commit());
+    QCOMPARE(ReadBytes(path), profile.ToBytes());
+}
+
 void tst_ProfileFile::FailedWriteLeavesTheOldFile()
 {
     const QString folder = m_dir.filePath(QStringLiteral("locked"));
@@ -466,23 +501,30 @@ void tst_ProfileFile::FailedWriteLeavesTheOldFile()
 void tst_ProfileFile::InterruptedWriteLeavesTheOldFile_data()
 {
     // The kernel's file size limit stops the new file's writing after so many bytes, as a full disk would.
+    QTest::addColumn<bool>("streamed");
     QTest::addColumn<qint64>("stopAfter");
-    QTest::newRow("before the first byte") << qint64(0);
-    QTest::newRow("inside the first line") << qint64(5);
-    QTest::newRow("after one block") << qint64(4096);
-    QTest::newRow("halfway") << qint64(150000);
-    QTest::newRow("one byte short") << qint64(-1); // the new file's size minus one
+    for (const bool streamed : {false, true}) {
+        const char* const how = streamed ? "written section by section" : "saved";
+        QTest::addRow("%s, before the first byte", how) << streamed << qint64(0);
+        QTest::addRow("%s, inside the first line", how) << streamed << qint64(5);
+        QTest::addRow("%s, after one block", how) << streamed << qint64(4096);
+        QTest::addRow("%s, halfway", how) << streamed << qint64(150000);
+        QTest::addRow("%s, one byte short", how) << streamed << qint64(-1); // the new file's size minus one
+    }
 }
 
 void tst_ProfileFile::InterruptedWriteLeavesTheOldFile()
 {
+    QFETCH(bool, streamed);
     QFETCH(qint64, stopAfter);
     const QString path = m_dir.filePath(QStringLiteral("interrupted.ini"));
     const QByteArray old = "; mine\r\n[General]\r\nMessage=keep me\r\n";
     QVERIFY(WriteBytes(path, old));
 
     ProfileFile profile;
-    QVERIFY(profile.Load(path));
+    if (!streamed) {
+        QVERIFY(profile.Load(path));
+    }
     for (int i = 1; i <= 10000; ++i) {
         profile.SetValue(QStringLiteral("ListItems"), QStringLiteral(" %1").arg(i), QStringLiteral("task %1").arg(i));
     }
@@ -492,15 +534,19 @@ void tst_ProfileFile::InterruptedWriteLeavesTheOldFile()
         stopAfter = newSize - 1;
     }
 
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN); // the write then fails with EFBIG instead
-    rlimit limited = saved;
-    limited.rlim_cur = rlim_t(stopAfter);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool savedOk = profile.Save(path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool savedOk = true;
+    WithFileSizeLimit(stopAfter, [&] {
+        if (!streamed) {
+            savedOk = profile.Save(path);
+            return;
+        }
+        ProfileWriter writer(path);
+        writer.BeginSection(u"ListItems");
+        for (int i = 1; i <= 10000; ++i) {
+            writer.Add(QStringLiteral(" %1").arg(i), QStringLiteral("task %1").arg(i));
+        }
+        savedOk = writer.Commit();
+    });
 
     QVERIFY(!savedOk);
     QCOMPARE(ReadBytes(path), old);

@@ -3,6 +3,10 @@
 
 #include <QFile>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace corvane::test {
 
 QByteArray ReadBytes(const QString& path)
@@ -23,6 +27,19 @@ bool PermissionsBind(const QString& folder)
     const bool bypass = probe.open(QIODevice::WriteOnly);
     probe.remove();
     return !bypass;
+}
+
+void WithFileSizeLimit(qint64 bytes, const std::function<void()>& work)
+{
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN); // the write then fails with EFBIG instead
+    rlimit limited = saved;
+    limited.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    work();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
 }
 
 } // namespace corvane::test

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace corvane::test {
 
 // The file's bytes, or "<missing>".
@@ -13,5 +15,9 @@ bool WriteBytes(const QString& path, const QByteArray& bytes);
 // False when this user writes into the folder whatever its permissions say (root with CAP_DAC_OVERRIDE):
 // tests of refused writes cannot run then.
 bool PermissionsBind(const QString& folder);
+
+// Runs work with the kernel's file size limit at bytes, so that writing stops there with an error, as on a full
+// disk; the limit is lifted again afterwards.
+void WithFileSizeLimit(qint64 bytes, const std::function<void()>& work);
 
 } // namespace corvane::test
