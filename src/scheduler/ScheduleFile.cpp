@@ -8,7 +8,6 @@
 #include "settings/ProfileFile.h"
 
 #include <QFile>
-#include <QStringList>
 
 #include <limits>
 #include <vector>

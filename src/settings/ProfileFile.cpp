@@ -153,11 +153,17 @@ char* PutLine(char* out, QStringView key, QStringView value, qsizetype& keyLengt
     return out;
 }
 
-void AppendUtf8(std::string& out, QStringView text)
+// "[name]" as a new section's header line, without its line end.
+std::string HeaderLine(QStringView name)
 {
-    const size_t old = out.size();
-    out.resize(old + 3 * size_t(text.size()));
-    out.resize(size_t(PutUtf8(out.data() + old, text) - out.data()));
+    const QStringView trimmed = name.trimmed();
+    std::string header(3 * size_t(trimmed.size()) + 2, '\0');
+    char* out = header.data();
+    *out++ = '[';
+    out = PutUtf8(out, trimmed);
+    *out++ = ']';
+    header.resize(size_t(out - header.data()));
+    return header;
 }
 
 bool IsBlank(char16_t c)
@@ -581,9 +587,7 @@ void ProfileFile::SetValue(const QString& section, QStringView key, QStringView 
     if (!target) {
         Section created;
         created.hasHeader = true;
-        created.header = "[";
-        AppendUtf8(created.header, QStringView(section).trimmed());
-        created.header.push_back(']');
+        created.header = HeaderLine(section);
         m_sections.push_back(std::move(created));
         m_sectionIndex.insert(Fold(QStringView(section)), qsizetype(m_sections.size() - 1));
         m_lookupCache.clear(); // a section name that was missing is missing no more
@@ -658,16 +662,9 @@ ProfileWriter::~ProfileWriter() = default; // an uncommitted file is thrown away
 
 void ProfileWriter::BeginSection(QStringView name)
 {
-    const QStringView trimmed = name.trimmed();
-    const size_t at = m_buffer.size();
-    m_buffer.resize(at + 3 * size_t(trimmed.size()) + 4);
-    char* out = m_buffer.data() + at;
-    *out++ = '[';
-    out = PutUtf8(out, trimmed);
-    *out++ = ']';
-    *out++ = '\r';
-    *out++ = '\n';
-    m_buffer.resize(size_t(out - m_buffer.data()));
+    const std::string header = HeaderLine(name);
+    m_buffer.append(header.data(), header.size());
+    m_buffer.append("\r\n", 2);
 }
 
 void ProfileWriter::Add(QStringView key, QStringView value)
