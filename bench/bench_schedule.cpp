@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The largest task list the file can hold, 32767 tasks: saving, loading and the per-second due check, beside
-// plain reads and writes of the same bytes. The list is timed twice: as the logic's in-memory list, which
-// shows the file code alone, and as the main window's list view, which is what the program really fills.
+// plain reads and writes of the same bytes. The list is the one the program uses, timed twice: alone, and as the
+// model of a list view like the main window's, which is what the program really fills.
 #include "platform/recording/RecordingPlatform.h"
 #include "scheduler/DueCheck.h"
-#include "scheduler/MemoryTaskRows.h"
 #include "scheduler/ScheduleFile.h"
-#include "scheduler/TreeTaskRows.h"
+#include "scheduler/TaskList.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
@@ -22,35 +21,35 @@ namespace {
 
 constexpr int kTasks = 32767;
 
-MemoryTaskRows& FullList()
+TaskList& FullList()
 {
-    static MemoryTaskRows rows = [] {
-        MemoryTaskRows list;
+    static TaskList* rows = [] {
+        auto* list = new TaskList;
         for (int i = 0; i < kTasks; ++i) {
             const QString time =
                 QStringLiteral("%1:%2:00").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'));
             switch (i % 3) {
             case 0:
-                list.Add({QStringLiteral("Lunch %1").arg(i), QStringLiteral("Display Message"), QStringLiteral("never"),
-                          time + QStringLiteral(" Every day"), QStringLiteral("Time for lunch"),
-                          QStringLiteral("e-") + time, true});
+                list->Add({QStringLiteral("Lunch %1").arg(i), QStringLiteral("Display Message"),
+                           QStringLiteral("never"), time + QStringLiteral(" Every day"),
+                           QStringLiteral("Time for lunch"), QStringLiteral("e-") + time, true});
                 break;
             case 1:
-                list.Add({QStringLiteral("Backup %1").arg(i), QStringLiteral("Execute File"),
-                          QStringLiteral("12.12.2026"), time + QStringLiteral(" Specified days"),
-                          QStringLiteral("--quiet*/usr/bin/backup"),
-                          QStringLiteral("x-") + time + QStringLiteral("mwf"), true});
+                list->Add({QStringLiteral("Backup %1").arg(i), QStringLiteral("Execute File"),
+                           QStringLiteral("12.12.2026"), time + QStringLiteral(" Specified days"),
+                           QStringLiteral("--quiet*/usr/bin/backup"),
+                           QStringLiteral("x-") + time + QStringLiteral("mwf"), true});
                 break;
             default:
-                list.Add({QStringLiteral("Night %1").arg(i), QStringLiteral("Shutdown"), QString(),
-                          time + QStringLiteral(" 24.12.2027"), QString(),
-                          QStringLiteral("o-") + time + QStringLiteral("24.12.2027"), false});
+                list->Add({QStringLiteral("Night %1").arg(i), QStringLiteral("Shutdown"), QString(),
+                           time + QStringLiteral(" 24.12.2027"), QString(),
+                           QStringLiteral("o-") + time + QStringLiteral("24.12.2027"), false});
                 break;
             }
         }
         return list;
     }();
-    return rows;
+    return *rows;
 }
 
 struct Files
@@ -98,9 +97,9 @@ void BM_LoadSchedule(benchmark::State& state)
 {
     files();
     for (auto _ : state) {
-        MemoryTaskRows rows;
+        TaskList rows;
         LoadSchedule(rows, files().schedule);
-        benchmark::DoNotOptimize(rows.rows.size());
+        benchmark::DoNotOptimize(rows.Count());
     }
     state.SetBytesProcessed(state.iterations() * files().bytes.size());
 }
@@ -130,23 +129,28 @@ void BM_PlainReadAsLines(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * files().bytes.size());
 }
 
-// The main window's list view, as the program loads into it at start and saves from it.
-QTreeWidget& WindowList()
+// The task list shown in a list view set up as the main window's, which the program loads into at start and
+// saves from.
+TaskList& WindowList()
 {
-    static QTreeWidget* view = [] {
-        auto* created = new QTreeWidget;
-        created->setColumnCount(3);
-        created->setRootIsDecorated(false);
+    static TaskList* list = [] {
+        auto* view = new QTreeView;
+        view->setRootIsDecorated(false);
+        view->setUniformRowHeights(true);
+        auto* created = new TaskList(view);
+        view->setModel(created);
+        view->resize(400, 300);
+        view->show();
         return created;
     }();
-    return *view;
+    return *list;
 }
 
 void BM_LoadScheduleIntoWindowList(benchmark::State& state)
 {
     files();
     for (auto _ : state) {
-        TreeTaskRows rows(&WindowList());
+        TaskList& rows = WindowList();
         rows.Clear();
         LoadSchedule(rows, files().schedule);
         benchmark::DoNotOptimize(rows.Count());
@@ -157,7 +161,7 @@ void BM_LoadScheduleIntoWindowList(benchmark::State& state)
 void BM_SaveScheduleFromWindowList(benchmark::State& state)
 {
     files();
-    TreeTaskRows rows(&WindowList());
+    TaskList& rows = WindowList();
     rows.Clear();
     LoadSchedule(rows, files().schedule);
     for (auto _ : state) {
@@ -192,7 +196,7 @@ void BM_CheckScheduledTasksNoneDue(benchmark::State& state)
 
 void BM_CheckScheduledTasksNoneDueInWindowList(benchmark::State& state)
 {
-    TreeTaskRows rows(&WindowList());
+    TaskList& rows = WindowList();
     rows.Clear();
     LoadSchedule(rows, files().schedule);
     CheckNoneDue(state, rows);

@@ -18,7 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <QApplication>
 
@@ -147,15 +147,11 @@ bool InitMainWindow()
     window->cmbConfirmTimeout->setCurrentIndex(0);
     window->cmbWaitAfterLaunch->setCurrentIndex(0);
 
-    QTreeWidget* tasks = window->ScheduledTasks;
-    tasks->setColumnCount(3);
-    tasks->setHeaderLabels({QStringLiteral("Comment"), QStringLiteral("Action"), QStringLiteral("When")});
+    // The columns' captions, keys and alignment come with the task list itself.
+    QTreeView* tasks = window->ScheduledTasks;
     const int widths[] = {2000, 1200, 1650};
-    const char* tags[] = {"comment", "action", "time"};
     for (int column = 0; column < 3; ++column) {
         tasks->setColumnWidth(column, Twips(widths[column]));
-        tasks->headerItem()->setData(column, Qt::UserRole, QString::fromLatin1(tags[column]));
-        tasks->headerItem()->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     window->cmbMinute->setCurrentIndex(0);

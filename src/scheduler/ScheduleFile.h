@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "scheduler/ScheduledTask.h"
+#include "scheduler/TaskList.h"
 
 #include <QString>
 
 namespace corvane {
 
+class ProfileFile;
+
 // schedule.ini beside settings.ini.
 QString SchedulePath();
 
 // Writes the whole list in one atomic replace; an empty list deletes the file. False when it could not be written.
-bool SaveSchedule(const TaskRows& rows, const QString& path);
+bool SaveSchedule(const TaskList& rows, const QString& path);
 // Appends the tasks of the file to the list.
-void LoadSchedule(TaskRows& rows, const QString& path);
+void LoadSchedule(TaskList& rows, const QString& path);
+// The tasks of a profile read key by key, as any file is read that is not exactly as SaveSchedule wrote it.
+void LoadScheduleKeyByKey(TaskList& rows, const ProfileFile& file);
 
 } // namespace corvane

@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 #include "scheduler/DueCheck.h"
 #include "scheduler/ScheduleFile.h"
-#include "scheduler/TreeTaskRows.h"
+#include "scheduler/TaskList.h"
 #include "scheduler/frmAddTask.h"
 
 #include <QCheckBox>
@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
 
 namespace corvane {
 
@@ -36,7 +35,7 @@ void ShowEditor(frmAddTask* editor)
 
 void frmMain::ScheduleButtonsCheck()
 {
-    const bool any = ScheduledTasks->topLevelItemCount() > 0;
+    const bool any = m_tasks->Count() > 0;
     cmdEdit->setEnabled(any);
     cmdRemove->setEnabled(any);
     cmdRemoveAll->setEnabled(any);

@@ -465,9 +465,15 @@ bool ProfileFile::Load(const QString& path)
         Parse({});
         return false;
     }
-    m_file = file.readAll();
-    Parse(m_file);
+    Read(file.readAll());
     return true;
+}
+
+void ProfileFile::Read(QByteArray bytes)
+{
+    m_sections.clear(); // before the bytes they may read in place go
+    m_file = std::move(bytes);
+    Parse(m_file);
 }
 
 template <typename Put> void ProfileFile::Write(Put&& put) const
@@ -674,6 +680,40 @@ void ProfileWriter::Add(QStringView key, QStringView value)
     m_buffer.resize(at + LineRoom(keyName, value));
     qsizetype keyLength = 0;
     m_buffer.resize(size_t(PutLine(m_buffer.data() + at, keyName, value, keyLength) - m_buffer.data()));
+    if (m_buffer.size() >= kChunk) {
+        Flush();
+    }
+}
+
+void ProfileWriter::Add(QByteArrayView key, QStringView value)
+{
+    const size_t at = m_buffer.size();
+    m_buffer.resize(at + LineRoom(QStringView(), value) + size_t(key.size()));
+    char* out = m_buffer.data() + at;
+    std::memcpy(out, key.data(), size_t(key.size()));
+    out += key.size();
+    *out++ = '=';
+    out = PutUtf8(out, value);
+    *out++ = '\r';
+    *out++ = '\n';
+    m_buffer.resize(size_t(out - m_buffer.data()));
+    if (m_buffer.size() >= kChunk) {
+        Flush();
+    }
+}
+
+void ProfileWriter::AddStored(QByteArrayView key, QByteArrayView value)
+{
+    const size_t at = m_buffer.size();
+    m_buffer.resize(at + size_t(key.size() + value.size()) + 3);
+    char* out = m_buffer.data() + at;
+    std::memcpy(out, key.data(), size_t(key.size()));
+    out += key.size();
+    *out++ = '=';
+    std::memcpy(out, value.data(), size_t(value.size()));
+    out += value.size();
+    *out++ = '\r';
+    *out++ = '\n';
     if (m_buffer.size() >= kChunk) {
         Flush();
     }

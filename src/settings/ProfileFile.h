@@ -30,6 +30,8 @@ public:
 
     // A missing file gives an empty profile and true; an unreadable one gives false.
     bool Load(const QString& path);
+    // The profile of bytes already read from a file.
+    void Read(QByteArray bytes);
     // CR LF line ends, UTF-8. False when the file could not be written; it is then unchanged.
     bool Save(const QString& path) const;
 
@@ -134,6 +136,10 @@ public:
 
     void BeginSection(QStringView name);
     void Add(QStringView key, QStringView value);
+    // The same with the key as the file holds it: trimmed, UTF-8.
+    void Add(QByteArrayView key, QStringView value);
+    // Key and value as a line of a profile already holds them: UTF-8 without line breaks, the key trimmed.
+    void AddStored(QByteArrayView key, QByteArrayView value);
     // False when the file could not be written; it is then unchanged.
     bool Commit();
 

@@ -8,7 +8,7 @@
 #include "common/Numbers.h"
 #include "countdown/frmMsg.h"
 #include "platform/Platform.h"
-#include "scheduler/TreeTaskRows.h"
+#include "scheduler/TaskList.h"
 #include "settings/modSettings.h"
 #include "shell/Icons.h"
 #include "shell/Look.h"
@@ -27,7 +27,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace corvane {
 
@@ -95,6 +95,7 @@ frmMain::frmMain()
 frmMain::~frmMain()
 {
     ScheduledTasks->disconnect(this);
+    m_tasks->disconnect(this);
     if (g_instance == this) {
         g_instance = nullptr;
     }
@@ -265,14 +266,17 @@ void frmMain::BuildScheduleSection()
                            QStringLiteral("Remove selected task"), 3030, 1110, 1215);
     cmdRemoveAll = MakeButton(fraSchedule, QStringLiteral("cmdRemoveAll"), QStringLiteral("Rem&ove All"),
                               QStringLiteral("Remove all tasks"), 4350, 1110, 1215);
-    ScheduledTasks = Named(new QTreeWidget(fraSchedule), QStringLiteral("ScheduledTasks"));
+    ScheduledTasks = Named(new QTreeView(fraSchedule), QStringLiteral("ScheduledTasks"));
     ScheduledTasks->setRootIsDecorated(false);
     ScheduledTasks->setUniformRowHeights(true);
     ScheduledTasks->setAllColumnsShowFocus(true);
-    ScheduledTasks->setColumnCount(0);
-    ScheduledTasks->setHeaderLabels({});
     Place(ScheduledTasks, 150, 1560, 5415, 3045);
-    m_tasks = std::make_unique<TreeTaskRows>(ScheduledTasks);
+    m_tasks = new TaskList(ScheduledTasks);
+    ScheduledTasks->setModel(m_tasks);
+    // The list's own selection, so that the logic's "selected row" is the one the user sees.
+    QItemSelectionModel* const ownSelection = ScheduledTasks->selectionModel();
+    ScheduledTasks->setSelectionModel(m_tasks->SelectionModel());
+    delete ownSelection;
     auto* note = MakeLabel(fraSchedule, QStringLiteral("lblCheckedNote"), QStringLiteral("Checked items are active."),
                            180, 4650, 5385);
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -536,13 +540,9 @@ void frmMain::Connect()
     connect(cmdEdit, &QPushButton::clicked, this, &frmMain::cmdEdit_Click);
     connect(cmdRemove, &QPushButton::clicked, this, &frmMain::cmdRemove_Click);
     connect(cmdRemoveAll, &QPushButton::clicked, this, &frmMain::cmdRemoveAll_Click);
-    connect(ScheduledTasks, &QTreeWidget::itemDoubleClicked, this, &frmMain::cmdEdit_Click);
-    connect(ScheduledTasks, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
-        // Only the user's tick or untick is saved here; the program saves its own changes itself.
-        if (column == 0 && !m_tasks->Changing()) {
-            SaveTaskList();
-        }
-    });
+    connect(ScheduledTasks, &QTreeView::doubleClicked, this, &frmMain::cmdEdit_Click);
+    // Only the user's tick or untick is saved here; the program saves its own changes itself.
+    connect(m_tasks, &TaskList::ActiveToggledByUser, this, &frmMain::SaveTaskList);
     ScheduledTasks->installEventFilter(this);
     connect(tmrTime, &QTimer::timeout, this, [this] {
         tmrTime_Timer();

@@ -16,12 +16,12 @@ class QRadioButton;
 class QTabBar;
 class QTimer;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
 
 namespace corvane {
 
 class TaskRows;
-class TreeTaskRows;
+class TaskList;
 
 // The main window. One exists per process; it is created by InitMainWindow and lives until the program ends.
 // Its controls are the working copy of the options, the countdown's settings and the task list.
@@ -86,7 +86,7 @@ public:
 
     // Schedule.
     QPushButton* cmdAddNew; QPushButton* cmdEdit; QPushButton* cmdRemove; QPushButton* cmdRemoveAll;
-    QTreeWidget* ScheduledTasks;
+    QTreeView* ScheduledTasks;
 
     // Atomic Clock.
     QComboBox* cmbServerSelect; QPushButton* cmdGetServerTime; QLabel* lblPleaseWait;
@@ -171,7 +171,7 @@ private:
     void ExecuteFile(const QString& data);
     void DisplayMessage(const QString& data);
 
-    std::unique_ptr<TreeTaskRows> m_tasks;
+    TaskList* m_tasks; // owned by ScheduledTasks, whose model it is
     QButtonGroup* m_sections;
     QButtonGroup* m_minimizeGroup;
 };

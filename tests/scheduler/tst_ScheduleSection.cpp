@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The task editor and the Schedule section, driven as a user would on the fake clock.
 #include "common/Globals.h"
-#include "scheduler/MemoryTaskRows.h"
 #include "scheduler/ScheduleFile.h"
+#include "scheduler/TaskList.h"
 #include "scheduler/frmAddTask.h"
 
 #include "MainWindowFixture.h"
@@ -19,7 +19,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -36,8 +36,8 @@ ScheduledTask Task(const QString& comment, const QString& action, const QString&
 // Starts the program with these tasks in schedule.ini.
 frmMain* StartWith(MainWindowFixture& f, const QList<ScheduledTask>& tasks)
 {
-    MemoryTaskRows rows;
-    rows.rows = tasks;
+    TaskList rows;
+    rows.Append(tasks);
     SaveSchedule(rows, f.folder->path() + QStringLiteral("/schedule.ini"));
     frmMain* w = f.Start();
     w->optSchedule->click();
@@ -376,7 +376,9 @@ void tst_ScheduleSection::UntickingSavesAtOnce()
     MainWindowFixture f;
     frmMain* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00")});
     QVERIFY(ReadBytes(SchedulePath()).contains("[Checked]\r\n1=True"));
-    w->ScheduledTasks->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    // What the list view does with a click on the box.
+    QAbstractItemModel* model = w->ScheduledTasks->model();
+    QVERIFY(model->setData(model->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
     QVERIFY(ReadBytes(SchedulePath()).contains("[Checked]\r\n1=False"));
 }
 

@@ -5,11 +5,13 @@
 #include "common/Globals.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "scheduler/DueCheck.h"
-#include "scheduler/MemoryTaskRows.h"
 #include "scheduler/ScheduleFile.h"
+#include "scheduler/TaskList.h"
 
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+
+#include "settings/ProfileFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +45,7 @@ QList<ScheduledTask> FourTasks()
 struct Scheduler
 {
     RecordingPlatform fake;
-    MemoryTaskRows rows;
+    TaskList rows;
     bool enabled = true;
     int delay = 3;
     QStringList performed; // "kind:data"
@@ -70,6 +72,21 @@ struct Scheduler
     }
 };
 
+// The tasks of path read key by key, as a hand-edited file is read.
+QList<ScheduledTask> ReadKeyByKey(const QString& path)
+{
+    ProfileFile file;
+    file.Load(path);
+    TaskList rows;
+    LoadScheduleKeyByKey(rows, file);
+    return rows.All();
+}
+
+QByteArray FourTasksFile()
+{
+    return ReadBytes(QStringLiteral(CORVANE_TEST_DATA "/schedule_four_tasks.ini"));
+}
+
 const QDate kSaturday(2026, 12, 12);
 const QDate kSunday(2026, 12, 13);
 const QDate kMonday(2026, 12, 14);
@@ -91,6 +108,11 @@ private slots:
     void DamagedFiles_data();
     void DamagedFiles();
     void SaveDropsWhatTheCountLeavesOut();
+    void SavedFileReadsAsKeyByKey_data();
+    void SavedFileReadsAsKeyByKey();
+    void BrokenLineEndsReadAsKeyByKey();
+    void LoadedListSavesAsItWasLoaded();
+    void ListModel();
     void TimeTest_data();
     void TimeTest();
     void LastRunAndWeekdays_data();
@@ -137,26 +159,26 @@ void tst_schedule::FileMatchesTheFormat()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("schedule.ini"));
     QVERIFY(WriteBytes(path, "[Leftover]\r\nfrom=an older file\r\n"));
-    MemoryTaskRows rows;
-    rows.rows = FourTasks();
+    TaskList rows;
+    rows.Append(FourTasks());
     QVERIFY(SaveSchedule(rows, path));
     QCOMPARE(ReadBytes(path), ReadBytes(QStringLiteral(CORVANE_TEST_DATA "/schedule_four_tasks.ini")));
-    MemoryTaskRows loaded;
+    TaskList loaded;
     LoadSchedule(loaded, path);
-    QCOMPARE(loaded.rows, rows.rows);
+    QCOMPARE(loaded.All(), rows.All());
 }
 
 void tst_schedule::EmptyListDeletesTheFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("schedule.ini"));
-    MemoryTaskRows rows;
-    rows.rows = FourTasks();
+    TaskList rows;
+    rows.Append(FourTasks());
     QVERIFY(SaveSchedule(rows, path));
     rows.Clear();
     QVERIFY(SaveSchedule(rows, path));
     QVERIFY(!QFile::exists(path));
-    MemoryTaskRows loaded;
+    TaskList loaded;
     LoadSchedule(loaded, path);
     QCOMPARE(loaded.Count(), 0);
 }
@@ -166,8 +188,8 @@ void tst_schedule::InterruptedSaveKeepsTheSchedule()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("schedule.ini"));
-    MemoryTaskRows rows;
-    rows.rows = FourTasks();
+    TaskList rows;
+    rows.Append(FourTasks());
     QVERIFY(SaveSchedule(rows, path));
     const QByteArray before = ReadBytes(path);
     for (int i = 0; i < 3000; ++i) { // more than one chunk of the writer
@@ -202,12 +224,12 @@ void tst_schedule::MessagesSurviveExactly()
     QFETCH(QString, stored);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("schedule.ini"));
-    MemoryTaskRows rows;
+    TaskList rows;
     rows.Add(Task("Note", "Display Message", "never", "08:00:00 Every day", message, true, "e-08:00:00"));
     QVERIFY(SaveSchedule(rows, path));
     QVERIFY2(QString::fromUtf8(ReadBytes(path)).contains("[SubItems2Tag]\r\n1=" + stored + "\r\n"),
              ReadBytes(path).constData());
-    MemoryTaskRows loaded;
+    TaskList loaded;
     LoadSchedule(loaded, path);
     QCOMPARE(loaded.Row(1).actionData, message);
 }
@@ -243,7 +265,7 @@ void tst_schedule::DamagedFiles()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("schedule.ini"));
     QVERIFY(WriteBytes(path, file));
-    MemoryTaskRows rows;
+    TaskList rows;
     LoadSchedule(rows, path);
     QCOMPARE(rows.Count(), count);
     if (count > 0) {
@@ -257,13 +279,155 @@ void tst_schedule::SaveDropsWhatTheCountLeavesOut()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("schedule.ini"));
     QVERIFY(WriteBytes(path, "[General]\r\nListItemCount=1\r\n[ListItems]\r\n1=A\r\n4=D\r\n5=E\r\n; a note\r\n"));
-    MemoryTaskRows rows;
+    TaskList rows;
     LoadSchedule(rows, path);
     QCOMPARE(rows.Count(), 1);
     QVERIFY(SaveSchedule(rows, path));
     const QByteArray saved = ReadBytes(path);
     QVERIFY(!saved.contains("4=D") && !saved.contains("a note"));
     QVERIFY(saved.startsWith("[General]\r\nListItemCount= 1\r\n[ListItems]\r\n1=A\r\n[SubItems1]\r\n"));
+}
+
+// A file as saved is read in one pass; whatever that pass takes for its own, or turns away, must give exactly the
+// tasks that reading it key by key gives.
+void tst_schedule::SavedFileReadsAsKeyByKey_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("inOnePass"); // texts kept as the file's bytes
+    const QByteArray saved = FourTasksFile();
+    const auto with = [&saved](const char* from, const QByteArray& to) { return QByteArray(saved).replace(from, to); };
+    QTest::newRow("as saved") << saved << true;
+    QTest::newRow("with a byte-order mark") << "\xEF\xBB\xBF" + saved << true;
+    QTest::newRow("count with words after it") << with("ListItemCount= 4", "ListItemCount=4 tasks") << true;
+    QTest::newRow("count 3.5 rounds to 4") << with("ListItemCount= 4", "ListItemCount=3.5") << true;
+    QTest::newRow("count 3 of four") << with("ListItemCount= 4", "ListItemCount=3") << false;
+    QTest::newRow("count 0") << with("ListItemCount= 4", "ListItemCount=0") << false;
+    QTest::newRow("count too large") << with("ListItemCount= 4", "ListItemCount=32768") << false;
+    QTest::newRow("non-ASCII and invalid UTF-8 texts")
+        << with("1=Lunch", "1=Mittagspause \xC3\xBC \xF0\x9F\x8D\xB2 \xFF\xC3") << true;
+    QTest::newRow("300 characters") << with("2=Backup", "2=" + QByteArray(300, 'b')) << true;
+    QTest::newRow("254 characters, two bytes each")
+        << with("2=Backup", "2=" + QByteArray("\xC3\xA9").repeated(254)) << true;
+    QTest::newRow("255 characters, two bytes each")
+        << with("2=Backup", "2=" + QByteArray("\xC3\xA9").repeated(255)) << true;
+    QTest::newRow("an encoded message") << with("1=Time for lunch", "1=\xC2\xA0lines\xC2\xA0Time\\nfor lunch") << true;
+    QTest::newRow("ticked by an encoded True") << with("3=False", "3=\xC2\xA0lines\xC2\xA0True") << true;
+    QTest::newRow("lower-case true") << with("1=True", "1=true") << true;
+    QTest::newRow("a blank before a key") << with("2=Execute File", " 2=Execute File") << false;
+    QTest::newRow("a key written 02") << with("2=Execute File", "02=Execute File") << false;
+    QTest::newRow("keys swapped") << with("1=Lunch\r\n2=Backup", "2=Backup\r\n1=Lunch") << false;
+    QTest::newRow("lower-case section") << with("[Tag]", "[tag]") << false;
+    QTest::newRow("sections swapped")
+        << with("[SubItems1]", "[Swap]").replace("[SubItems2]", "[SubItems1]").replace("[Swap]", "[SubItems2]")
+        << false;
+    QTest::newRow("a line added at the end") << saved + "; note\r\n" << false;
+    QTest::newRow("a blank line at the end") << saved + "\r\n" << false;
+    QTest::newRow("no line end after the last line") << saved.chopped(2) << false;
+    QTest::newRow("LF line ends") << QByteArray(saved).replace("\r\n", "\n") << false;
+    QTest::newRow("a key missing") << with("3=Black Screen\r\n", "") << false;
+}
+
+void tst_schedule::SavedFileReadsAsKeyByKey()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, inOnePass);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schedule.ini"));
+    QVERIFY(WriteBytes(path, file));
+    TaskList rows;
+    LoadSchedule(rows, path);
+    QCOMPARE(rows.All(), ReadKeyByKey(path));
+    QCOMPARE(rows.Count() > 0 && !rows.StoredText(1, TaskList::SlotAction).isNull(), inOnePass);
+}
+
+// Every byte of the first blocks of a saved file, two of them 64-byte boundaries, replaced by a lone line break or
+// removed: the one-pass reading must notice each broken line or read the same tasks.
+void tst_schedule::BrokenLineEndsReadAsKeyByKey()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schedule.ini"));
+    const QByteArray saved = FourTasksFile();
+    for (qsizetype at = 0; at < 200; ++at) {
+        for (const char* change : {"\r", "\n", ""}) {
+            QByteArray file = saved;
+            file.replace(at, 1, change);
+            QVERIFY(WriteBytes(path, file));
+            TaskList rows;
+            LoadSchedule(rows, path);
+            QVERIFY2(rows.All() == ReadKeyByKey(path), qPrintable(QStringLiteral("byte %1").arg(at)));
+        }
+    }
+}
+
+// A list loaded and saved again without a change gives back the very bytes; changed rows go out as changed, and a
+// second load into the same list adds its rows after the first.
+void tst_schedule::LoadedListSavesAsItWasLoaded()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schedule.ini"));
+    const QByteArray file = QByteArray(FourTasksFile())
+                                .replace("1=Lunch", "1=Mittagspause \xC3\xBC")
+                                .replace("1=Time for lunch", "1=\xC2\xA0lines\xC2\xA0Time\\nfor lunch");
+    QVERIFY(WriteBytes(path, file));
+    TaskList rows;
+    LoadSchedule(rows, path);
+    QCOMPARE(rows.Row(1).actionData, QStringLiteral("Time\nfor lunch"));
+    QVERIFY(SaveSchedule(rows, path));
+    QCOMPARE(ReadBytes(path), file);
+
+    LoadSchedule(rows, path);
+    QCOMPARE(rows.Count(), 8);
+    QCOMPARE(rows.All().mid(4), rows.All().mid(0, 4));
+    ScheduledTask changed = rows.Row(6);
+    changed.comment = QStringLiteral("Changed");
+    changed.active = false;
+    rows.SetRow(6, changed);
+    rows.Remove(1);
+    QVERIFY(SaveSchedule(rows, path));
+    TaskList again;
+    LoadSchedule(again, path);
+    QCOMPARE(again.All(), rows.All());
+    QCOMPARE(again.Row(5), changed);
+    QCOMPARE(again.Row(4).comment, QString::fromUtf8("Mittagspause \u00FC"));
+}
+
+// What the main window's list view shows and changes through the list.
+void tst_schedule::ListModel()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schedule.ini"));
+    QVERIFY(WriteBytes(path, FourTasksFile()));
+    TaskList rows;
+    LoadSchedule(rows, path);
+    rows.Add(Task("Added", "Reboot", "never", "06:00:00 Every day", "", false, "e-06:00:00"));
+    QCOMPARE(rows.columnCount(), 3);
+    QCOMPARE(rows.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Comment"));
+    QCOMPARE(rows.headerData(2, Qt::Horizontal, Qt::UserRole).toString(), QStringLiteral("time"));
+    const auto shown = [&rows](int row, int column) { return rows.data(rows.index(row, column), Qt::DisplayRole); };
+    QCOMPARE(shown(1, 0).toString(), QStringLiteral("Backup"));
+    QCOMPARE(shown(1, 1).toString(), QStringLiteral("Execute File"));
+    QCOMPARE(shown(1, 2).toString(), QStringLiteral("22:15:00 Specified days"));
+    QCOMPARE(shown(4, 2).toString(), QStringLiteral("06:00:00 Every day"));
+    QCOMPARE(rows.data(rows.index(2, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QVERIFY(rows.flags(rows.index(0, 0)).testFlag(Qt::ItemIsUserCheckable));
+
+    QList<int> toggled;
+    connect(&rows, &TaskList::ActiveToggledByUser, this, [&toggled](int position) { toggled << position; });
+    QVERIFY(rows.setData(rows.index(2, 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(rows.setData(rows.index(2, 0), Qt::Checked, Qt::CheckStateRole)); // no change: no toggle
+    QVERIFY(rows.setData(rows.index(4, 0), Qt::Checked, Qt::CheckStateRole));
+    rows.SetRow(1, rows.Row(2)); // the program's own change
+    QCOMPARE(toggled, (QList<int>{3, 5}));
+    QVERIFY(rows.IsActive(3) && rows.IsActive(5));
+
+    QVERIFY(rows.Select(4));
+    QCOMPARE(rows.Selected(), 4);
+    rows.Remove(2);
+    QVERIFY(rows.Select(3));
+    QCOMPARE(rows.SelectionModel()->selectedRows().size(), 1);
+    QVERIFY(!rows.Select(5));
+    rows.Clear();
+    QCOMPARE(rows.Selected(), 0);
 }
 
 void tst_schedule::TimeTest_data()

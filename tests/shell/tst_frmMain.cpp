@@ -22,7 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -112,8 +112,8 @@ void tst_frmMain::FirstStartCreatesTheDefaults()
     QVERIFY(!w->cmdConf->isEnabled());
     QVERIFY(!w->cmdEdit->isEnabledTo(w->fraSchedule) && !w->cmdRemove->isEnabledTo(w->fraSchedule) &&
             w->cmdAddNew->isEnabledTo(w->fraSchedule));
-    QCOMPARE(w->ScheduledTasks->columnCount(), 3);
-    QCOMPARE(w->ScheduledTasks->headerItem()->text(2), QStringLiteral("When"));
+    QCOMPARE(w->ScheduledTasks->model()->columnCount(), 3);
+    QCOMPARE(w->ScheduledTasks->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("When"));
     QCOMPARE(m_f->fake.calls.filter(QStringLiteral("Registry")), QStringList{}); // ForceShutdown=1 leaves it alone
     QVERIFY(m_f->fake.shownMessages.isEmpty());
 }
