@@ -373,8 +373,10 @@ void LoadSchedule(TaskList& rows, const QString& path)
     std::vector<TaskList::LoadedRow> loaded;
     switch (ReadSavedForm(bytes, loaded)) {
     case SavedForm::Tasks:
-        rows.AppendLoaded(bytes, std::move(loaded));
-        return;
+        if (rows.AppendLoaded(bytes, std::move(loaded))) {
+            return;
+        }
+        break;
     case SavedForm::NoTasks:
         return;
     case SavedForm::Other:

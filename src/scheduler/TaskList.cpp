@@ -5,6 +5,7 @@
 #include "settings/ProfileFile.h"
 
 #include <cstring>
+#include <limits>
 
 namespace corvane {
 
@@ -140,10 +141,13 @@ void TaskList::Append(const QList<ScheduledTask>& tasks)
     endInsertRows();
 }
 
-void TaskList::AppendLoaded(const QByteArray& file, std::vector<LoadedRow>&& rows)
+bool TaskList::AppendLoaded(const QByteArray& file, std::vector<LoadedRow>&& rows)
 {
+    if (quint64(m_loaded.size()) + quint64(file.size()) > std::numeric_limits<quint32>::max()) {
+        return false; // beyond what a row's places can point to
+    }
     if (rows.empty()) {
-        return;
+        return true;
     }
     beginInsertRows({}, Count(), Count() + int(rows.size()) - 1);
     if (m_rows.empty() && m_loaded.isEmpty()) {
@@ -163,6 +167,7 @@ void TaskList::AppendLoaded(const QByteArray& file, std::vector<LoadedRow>&& row
     }
     m_held.resize(m_rows.size());
     endInsertRows();
+    return true;
 }
 
 QList<ScheduledTask> TaskList::All() const
@@ -262,7 +267,7 @@ QVariant TaskList::headerData(int section, Qt::Orientation orientation, int role
     case Qt::UserRole:
         return QString::fromLatin1(keys[section]);
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
     default:
         return {};
     }

@@ -63,8 +63,9 @@ public:
 
     // Many rows at the end in one step: one change for a view, however many rows.
     void Append(const QList<ScheduledTask>& tasks);
-    // Rows that point into file, the bytes of a saved schedule: every text in it is followed by a CR.
-    void AppendLoaded(const QByteArray& file, std::vector<LoadedRow>&& rows);
+    // Rows that point into file, the bytes of a saved schedule: every text in it is followed by a CR. False, and
+    // nothing added, when the bytes held would pass 4 GB.
+    bool AppendLoaded(const QByteArray& file, std::vector<LoadedRow>&& rows);
     // One text of a row; "" when there is no row at that position.
     QString Text(int position, Slot slot) const;
     // Every row, decoded.

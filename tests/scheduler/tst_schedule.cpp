@@ -403,6 +403,7 @@ void tst_schedule::ListModel()
     QCOMPARE(rows.columnCount(), 3);
     QCOMPARE(rows.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Comment"));
     QCOMPARE(rows.headerData(2, Qt::Horizontal, Qt::UserRole).toString(), QStringLiteral("time"));
+    QCOMPARE(rows.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
     const auto shown = [&rows](int row, int column) { return rows.data(rows.index(row, column), Qt::DisplayRole); };
     QCOMPARE(shown(1, 0).toString(), QStringLiteral("Backup"));
     QCOMPARE(shown(1, 1).toString(), QStringLiteral("Execute File"));
