@@ -367,11 +367,13 @@ void tst_schedule::LoadedListSavesAsItWasLoaded()
     const QString path = dir.filePath(QStringLiteral("schedule.ini"));
     const QByteArray file = QByteArray(FourTasksFile())
                                 .replace("1=Lunch", "1=Mittagspause \xC3\xBC")
+                                .replace("2=Backup", "2=Backup \xFF") // kept as it stands, though no UTF-8
                                 .replace("1=Time for lunch", "1=\xC2\xA0lines\xC2\xA0Time\\nfor lunch");
     QVERIFY(WriteBytes(path, file));
     TaskList rows;
     LoadSchedule(rows, path);
     QCOMPARE(rows.Row(1).actionData, QStringLiteral("Time\nfor lunch"));
+    QCOMPARE(rows.Row(2).comment, QStringLiteral("Backup \uFFFD"));
     QVERIFY(SaveSchedule(rows, path));
     QCOMPARE(ReadBytes(path), file);
 
