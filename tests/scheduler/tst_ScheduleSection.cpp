@@ -73,6 +73,7 @@ private slots:
     void RemoveAllDeletesTheFile();
     void EmptyListQuestions();
     void UntickingSavesAtOnce();
+    void ListViewClicksAndKeys();
     void ScheduledTaskFiresFromTheTick();
     void TasksFireWhileTheConfirmationWaits();
 };
@@ -380,6 +381,31 @@ void tst_ScheduleSection::UntickingSavesAtOnce()
     QAbstractItemModel* model = w->ScheduledTasks->model();
     QVERIFY(model->setData(model->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
     QVERIFY(ReadBytes(SchedulePath()).contains("[Checked]\r\n1=False"));
+}
+
+// The list view's own ways in: a click selects, a double click edits the row under the pointer, the space bar
+// ticks or unticks the selected row and is saved at once.
+void tst_ScheduleSection::ListViewClicksAndKeys()
+{
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00"),
+                               Task("B", "Suspend", "never", "02:00:00 Every day", "", "e-02:00:00")});
+    QTreeView* view = w->ScheduledTasks;
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QPoint second = view->visualRect(view->model()->index(1, 1)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(w->Tasks().Selected(), 2);
+    QString edited;
+    OnNextModal([&edited](QWidget* modal) {
+        auto* editor = qobject_cast<frmAddTask*>(modal);
+        edited = editor->txtComment->text();
+        editor->cmdStorno->click();
+    });
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(edited, QStringLiteral("B"));
+    QTest::keyClick(view, Qt::Key_Space);
+    QVERIFY(!w->Tasks().IsActive(2));
+    QVERIFY(ReadBytes(SchedulePath()).contains("[Checked]\r\n1=True\r\n2=False\r\n"));
 }
 
 void tst_ScheduleSection::ScheduledTaskFiresFromTheTick()
