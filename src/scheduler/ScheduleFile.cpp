@@ -62,24 +62,25 @@ private:
     qsizetype m_size = 0;
 };
 
-// The keys 1, 2, 3... of a section in turn, as their bytes in the file: the number without blanks.
+// The keys 1, 2, 3... of a section in turn, as their bytes in the file: the number after the blank of its sign
+// position, as Key forms them.
 class KeyRun
 {
 public:
     KeyRun() { Form(1); }
-    QByteArrayView Text() const { return QByteArrayView(m_digits, m_length); }
+    QByteArrayView Text() const { return QByteArrayView(m_text, m_size); }
     void Next()
     {
-        int i = m_length - 1;
-        while (i >= 0 && m_digits[i] == '9') {
-            m_digits[i] = '0';
+        int i = m_size - 1;
+        while (i >= 1 && m_text[i] == '9') {
+            m_text[i] = '0';
             m_pattern -= quint64(9) << (8 * i);
             --i;
         }
-        if (i < 0) {
-            Form(m_length + 1); // 9 -> 10, 99 -> 100...
+        if (i < 1) {
+            Form(m_size); // 9 -> 10, 99 -> 100...
         } else {
-            ++m_digits[i];
+            ++m_text[i];
             m_pattern += quint64(1) << (8 * i);
         }
     }
@@ -89,7 +90,7 @@ public:
         quint64 bytes = 0;
         if (end - p >= 8) {
             bytes = qFromLittleEndian<quint64>(p);
-        } else if (end - p >= m_length + 1) {
+        } else if (end - p >= m_size + 1) {
             // Near the end of the file: a padded copy, never reading past the bytes.
             char padded[8] = {};
             std::memcpy(padded, p, size_t(end - p));
@@ -100,29 +101,30 @@ public:
         return ((bytes ^ m_pattern) & m_mask) == 0;
     }
     // The key's bytes with the "=".
-    int LineStart() const { return m_length + 1; }
+    int LineStart() const { return m_size + 1; }
 
 private:
     // A one followed by zeros, in digits digits; the keys of the largest list have five.
     void Form(int digits)
     {
-        Q_ASSERT(digits < 8); // the key and its "=" fill at most the eight bytes compared
-        m_length = digits;
-        m_digits[0] = '1';
-        for (int i = 1; i < digits; ++i) {
-            m_digits[i] = '0';
+        Q_ASSERT(digits < 7); // the key and its "=" fill at most the eight bytes compared
+        m_size = digits + 1;
+        m_text[0] = ' ';
+        m_text[1] = '1';
+        for (int i = 2; i < m_size; ++i) {
+            m_text[i] = '0';
         }
         m_pattern = 0;
-        for (int i = 0; i < digits; ++i) {
-            m_pattern |= quint64(quint8(m_digits[i])) << (8 * i);
+        for (int i = 0; i < m_size; ++i) {
+            m_pattern |= quint64(quint8(m_text[i])) << (8 * i);
         }
-        m_pattern |= quint64('=') << (8 * digits);
-        m_mask = digits >= 7 ? ~quint64(0) : (quint64(1) << (8 * (digits + 1))) - 1;
+        m_pattern |= quint64('=') << (8 * m_size);
+        m_mask = m_size >= 7 ? ~quint64(0) : (quint64(1) << (8 * (m_size + 1))) - 1;
     }
 
-    char m_digits[8] = {};
-    int m_length = 0;
-    quint64 m_pattern = 0; // digits and "=" as little-endian bytes
+    char m_text[8] = {};
+    int m_size = 0;
+    quint64 m_pattern = 0; // the key and "=" as little-endian bytes
     quint64 m_mask = 0;
 };
 
@@ -203,7 +205,7 @@ enum class SavedForm
     Other,   // any other file: to be read key by key
 };
 
-// The lines "1=..." to "N=..." of one section, N being the number of rows; take(row, value) is handed each value.
+// The lines " 1=..." to " N=..." of one section, N being the number of rows; take(row, value) is handed each value.
 // False when the lines are not exactly those.
 template <typename Take>
 bool ReadKeys(CrLfLines& lines, const char* end, std::vector<TaskList::LoadedRow>& rows, const Take& take)
@@ -222,7 +224,7 @@ bool ReadKeys(CrLfLines& lines, const char* end, std::vector<TaskList::LoadedRow
 }
 
 // The file exactly as SaveSchedule writes it, read in one pass: "[General]" with the count, then the task
-// sections in their order, each with keys 1 to the count on consecutive lines, CR LF throughout, and nothing
+// sections in their order, each with keys " 1" to the count on consecutive lines, CR LF throughout, and nothing
 // else. Such a file gives the same tasks read this way as read key by key, without a string made per value.
 SavedForm ReadSavedForm(const QByteArray& file, std::vector<TaskList::LoadedRow>& rows)
 {
@@ -292,8 +294,9 @@ bool SaveSchedule(const TaskList& rows, const QString& path)
     }
     // One new file, renamed over the old one: a crash or a full disk never leaves the schedule half written
     // or gone, and keys of tasks removed since, or lines added by hand, do not survive a save.
-    // The file is written section by section, as it stands: the same text as the key-by-key writes of the
-    // task order would give, without assembling it in memory first.
+    // The file is written section by section, as it stands, without assembling it in memory first: the sections
+    // in the order the task-by-task writes create them, keys in position order, each key with the blank it is
+    // formed with (" 1=..."), as is the count.
     ProfileWriter file(path);
     file.BeginSection(kGeneral);
     file.Add(u"ListItemCount", Key(count));

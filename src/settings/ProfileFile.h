@@ -123,9 +123,10 @@ private:
 };
 
 // A profile written whole, section by section, straight into a new file: the way to replace a file whose every key
-// is known, as a saved task list is, without holding it in memory. Lines go out exactly as ProfileFile writes
-// them, but nothing is looked up: each section is begun once and each key added once, or the file holds them
-// twice (and readers take the first). Commit replaces the old file atomically; without it the old file stays.
+// is known, as a saved task list is, without holding it in memory. Lines given as text go out exactly as
+// ProfileFile writes them; lines given as bytes go out as they stand. Nothing is looked up: each section is begun
+// once and each key added once, or the file holds them twice (and readers take the first). Commit replaces the old
+// file atomically; without it the old file stays.
 class ProfileWriter
 {
 public:
@@ -136,9 +137,9 @@ public:
 
     void BeginSection(QStringView name);
     void Add(QStringView key, QStringView value);
-    // The same with the key as the file holds it: trimmed, UTF-8.
+    // The same with the key as the line is to begin: UTF-8, written as it stands.
     void Add(QByteArrayView key, QStringView value);
-    // Key and value as a line of a profile already holds them: UTF-8 without line breaks, the key trimmed.
+    // Key and value as the line is to hold them: UTF-8 without line breaks, written as they stand.
     void AddStored(QByteArrayView key, QByteArrayView value);
     // False when the file could not be written; it is then unchanged.
     bool Commit();

@@ -376,11 +376,11 @@ void tst_ScheduleSection::UntickingSavesAtOnce()
 {
     MainWindowFixture f;
     frmMain* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00")});
-    QVERIFY(ReadBytes(SchedulePath()).contains("[Checked]\r\n1=True"));
+    QVERIFY(ReadBytes(SchedulePath()).contains("[Checked]\r\n 1=True"));
     // What the list view does with a click on the box.
     QAbstractItemModel* model = w->ScheduledTasks->model();
     QVERIFY(model->setData(model->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
-    QVERIFY(ReadBytes(SchedulePath()).contains("[Checked]\r\n1=False"));
+    QVERIFY(ReadBytes(SchedulePath()).contains("[Checked]\r\n 1=False"));
 }
 
 // The list view's own ways in: a click selects, a double click edits the row under the pointer, the space bar
@@ -405,7 +405,7 @@ void tst_ScheduleSection::ListViewClicksAndKeys()
     QCOMPARE(edited, QStringLiteral("B"));
     QTest::keyClick(view, Qt::Key_Space);
     QVERIFY(!w->Tasks().IsActive(2));
-    QVERIFY(ReadBytes(SchedulePath()).contains("[Checked]\r\n1=True\r\n2=False\r\n"));
+    QVERIFY(ReadBytes(SchedulePath()).contains("[Checked]\r\n 1=True\r\n 2=False\r\n"));
 }
 
 void tst_ScheduleSection::ScheduledTaskFiresFromTheTick()

@@ -227,7 +227,7 @@ void tst_schedule::MessagesSurviveExactly()
     TaskList rows;
     rows.Add(Task("Note", "Display Message", "never", "08:00:00 Every day", message, true, "e-08:00:00"));
     QVERIFY(SaveSchedule(rows, path));
-    QVERIFY2(QString::fromUtf8(ReadBytes(path)).contains("[SubItems2Tag]\r\n1=" + stored + "\r\n"),
+    QVERIFY2(QString::fromUtf8(ReadBytes(path)).contains("[SubItems2Tag]\r\n 1=" + stored + "\r\n"),
              ReadBytes(path).constData());
     TaskList loaded;
     LoadSchedule(loaded, path);
@@ -285,7 +285,7 @@ void tst_schedule::SaveDropsWhatTheCountLeavesOut()
     QVERIFY(SaveSchedule(rows, path));
     const QByteArray saved = ReadBytes(path);
     QVERIFY(!saved.contains("4=D") && !saved.contains("a note"));
-    QVERIFY(saved.startsWith("[General]\r\nListItemCount= 1\r\n[ListItems]\r\n1=A\r\n[SubItems1]\r\n"));
+    QVERIFY(saved.startsWith("[General]\r\nListItemCount= 1\r\n[ListItems]\r\n 1=A\r\n[SubItems1]\r\n"));
 }
 
 // A file as saved is read in one pass; whatever that pass takes for its own, or turns away, must give exactly the
@@ -313,9 +313,10 @@ void tst_schedule::SavedFileReadsAsKeyByKey_data()
     QTest::newRow("an encoded message") << with("1=Time for lunch", "1=\xC2\xA0lines\xC2\xA0Time\\nfor lunch") << true;
     QTest::newRow("ticked by an encoded True") << with("3=False", "3=\xC2\xA0lines\xC2\xA0True") << true;
     QTest::newRow("lower-case true") << with("1=True", "1=true") << true;
-    QTest::newRow("a blank before a key") << with("2=Execute File", " 2=Execute File") << false;
-    QTest::newRow("a key written 02") << with("2=Execute File", "02=Execute File") << false;
-    QTest::newRow("keys swapped") << with("1=Lunch\r\n2=Backup", "2=Backup\r\n1=Lunch") << false;
+    QTest::newRow("a key without its blank") << with(" 2=Execute File", "2=Execute File") << false;
+    QTest::newRow("two blanks before a key") << with(" 2=Execute File", "  2=Execute File") << false;
+    QTest::newRow("a key written 02") << with(" 2=Execute File", " 02=Execute File") << false;
+    QTest::newRow("keys swapped") << with(" 1=Lunch\r\n 2=Backup", " 2=Backup\r\n 1=Lunch") << false;
     QTest::newRow("lower-case section") << with("[Tag]", "[tag]") << false;
     QTest::newRow("sections swapped")
         << with("[SubItems1]", "[Swap]").replace("[SubItems2]", "[SubItems1]").replace("[Swap]", "[SubItems2]")
@@ -324,7 +325,7 @@ void tst_schedule::SavedFileReadsAsKeyByKey_data()
     QTest::newRow("a blank line at the end") << saved + "\r\n" << false;
     QTest::newRow("no line end after the last line") << saved.chopped(2) << false;
     QTest::newRow("LF line ends") << QByteArray(saved).replace("\r\n", "\n") << false;
-    QTest::newRow("a key missing") << with("3=Black Screen\r\n", "") << false;
+    QTest::newRow("a key missing") << with(" 3=Black Screen\r\n", "") << false;
 }
 
 void tst_schedule::SavedFileReadsAsKeyByKey()
