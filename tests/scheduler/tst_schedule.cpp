@@ -166,6 +166,11 @@ void tst_schedule::FileMatchesTheFormat()
     TaskList loaded;
     LoadSchedule(loaded, path);
     QCOMPARE(loaded.All(), rows.All());
+    // Keys spelled without their blank are the same keys.
+    QVERIFY(WriteBytes(path, FourTasksFile().replace("\n ", "\n")));
+    TaskList bare;
+    LoadSchedule(bare, path);
+    QCOMPARE(bare.All(), rows.All());
 }
 
 void tst_schedule::EmptyListDeletesTheFile()
@@ -314,6 +319,7 @@ void tst_schedule::SavedFileReadsAsKeyByKey_data()
     QTest::newRow("ticked by an encoded True") << with("3=False", "3=\xC2\xA0lines\xC2\xA0True") << true;
     QTest::newRow("lower-case true") << with("1=True", "1=true") << true;
     QTest::newRow("a key without its blank") << with(" 2=Execute File", "2=Execute File") << false;
+    QTest::newRow("no key with its blank") << QByteArray(saved).replace("\n ", "\n") << false;
     QTest::newRow("two blanks before a key") << with(" 2=Execute File", "  2=Execute File") << false;
     QTest::newRow("a key written 02") << with(" 2=Execute File", " 02=Execute File") << false;
     QTest::newRow("keys swapped") << with(" 1=Lunch\r\n 2=Backup", " 2=Backup\r\n 1=Lunch") << false;
