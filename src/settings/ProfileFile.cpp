@@ -679,41 +679,40 @@ void ProfileWriter::Add(QStringView key, QStringView value)
     const size_t at = m_buffer.size();
     m_buffer.resize(at + LineRoom(keyName, value));
     qsizetype keyLength = 0;
-    m_buffer.resize(size_t(PutLine(m_buffer.data() + at, keyName, value, keyLength) - m_buffer.data()));
-    if (m_buffer.size() >= kChunk) {
-        Flush();
-    }
+    EndLine(PutLine(m_buffer.data() + at, keyName, value, keyLength));
 }
 
 void ProfileWriter::Add(QByteArrayView key, QStringView value)
 {
-    const size_t at = m_buffer.size();
-    m_buffer.resize(at + LineRoom(QStringView(), value) + size_t(key.size()));
-    char* out = m_buffer.data() + at;
-    std::memcpy(out, key.data(), size_t(key.size()));
-    out += key.size();
-    *out++ = '=';
-    out = PutUtf8(out, value);
-    *out++ = '\r';
-    *out++ = '\n';
-    m_buffer.resize(size_t(out - m_buffer.data()));
-    if (m_buffer.size() >= kChunk) {
-        Flush();
-    }
+    char* const out = PutUtf8(BeginLine(key, LineRoom(QStringView(), value)), value);
+    *out = '\r';
+    out[1] = '\n';
+    EndLine(out + 2);
 }
 
 void ProfileWriter::AddStored(QByteArrayView key, QByteArrayView value)
 {
-    const size_t at = m_buffer.size();
-    m_buffer.resize(at + size_t(key.size() + value.size()) + 3);
-    char* out = m_buffer.data() + at;
-    std::memcpy(out, key.data(), size_t(key.size()));
-    out += key.size();
-    *out++ = '=';
+    char* out = BeginLine(key, size_t(value.size()) + 2);
     std::memcpy(out, value.data(), size_t(value.size()));
     out += value.size();
     *out++ = '\r';
     *out++ = '\n';
+    EndLine(out);
+}
+
+char* ProfileWriter::BeginLine(QByteArrayView key, size_t valueRoom)
+{
+    const size_t at = m_buffer.size();
+    m_buffer.resize(at + size_t(key.size()) + 1 + valueRoom);
+    char* const out = m_buffer.data() + at;
+    std::memcpy(out, key.data(), size_t(key.size()));
+    out[key.size()] = '=';
+    return out + key.size() + 1;
+}
+
+void ProfileWriter::EndLine(char* end)
+{
+    m_buffer.resize(size_t(end - m_buffer.data()));
     if (m_buffer.size() >= kChunk) {
         Flush();
     }

@@ -146,6 +146,10 @@ public:
 
 private:
     static constexpr size_t kChunk = 256 * 1024;
+    // "key=" at the end of the buffer, with room for valueRoom bytes after it; returns where the value goes.
+    char* BeginLine(QByteArrayView key, size_t valueRoom);
+    // The line ends at end: the buffer is cut there and written out once a chunk is full.
+    void EndLine(char* end);
     void Flush();
 
     QSaveFile m_file;
