@@ -72,6 +72,14 @@ struct Scheduler
     }
 };
 
+// The tasks of path as the program loads them.
+QList<ScheduledTask> Loaded(const QString& path)
+{
+    TaskList rows;
+    LoadSchedule(rows, path);
+    return rows.All();
+}
+
 // The tasks of path read key by key, as a hand-edited file is read.
 QList<ScheduledTask> ReadKeyByKey(const QString& path)
 {
@@ -163,14 +171,10 @@ void tst_schedule::FileMatchesTheFormat()
     rows.Append(FourTasks());
     QVERIFY(SaveSchedule(rows, path));
     QCOMPARE(ReadBytes(path), ReadBytes(QStringLiteral(CORVANE_TEST_DATA "/schedule_four_tasks.ini")));
-    TaskList loaded;
-    LoadSchedule(loaded, path);
-    QCOMPARE(loaded.All(), rows.All());
+    QCOMPARE(Loaded(path), rows.All());
     // Keys spelled without their blank are the same keys.
     QVERIFY(WriteBytes(path, FourTasksFile().replace("\n ", "\n")));
-    TaskList bare;
-    LoadSchedule(bare, path);
-    QCOMPARE(bare.All(), rows.All());
+    QCOMPARE(Loaded(path), rows.All());
 }
 
 void tst_schedule::EmptyListDeletesTheFile()
@@ -359,9 +363,7 @@ void tst_schedule::BrokenLineEndsReadAsKeyByKey()
             QByteArray file = saved;
             file.replace(at, 1, change);
             QVERIFY(WriteBytes(path, file));
-            TaskList rows;
-            LoadSchedule(rows, path);
-            QVERIFY2(rows.All() == ReadKeyByKey(path), qPrintable(QStringLiteral("byte %1").arg(at)));
+            QVERIFY2(Loaded(path) == ReadKeyByKey(path), qPrintable(QStringLiteral("byte %1").arg(at)));
         }
     }
 }
