@@ -544,9 +544,11 @@ void frmMain::Connect()
     // Only the user's tick or untick is saved here; the program saves its own changes itself.
     connect(m_tasks, &TaskList::ActiveToggledByUser, this, &frmMain::SaveTaskList);
     ScheduledTasks->installEventFilter(this);
+    // Armed again before the steps run: a step may open a modal window and wait in it, and the next ticks must
+    // come all the same, so that a task falling due meanwhile is performed at its second.
     connect(tmrTime, &QTimer::timeout, this, [this] {
-        tmrTime_Timer();
         ScheduleNextTick();
+        tmrTime_Timer();
     });
 
     connect(cmbActions, &QComboBox::currentIndexChanged, this, &frmMain::cmbActions_Click);

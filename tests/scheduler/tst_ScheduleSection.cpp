@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -76,6 +77,7 @@ private slots:
     void ListViewClicksAndKeys();
     void ScheduledTaskFiresFromTheTick();
     void TasksFireWhileTheConfirmationWaits();
+    void RealTickFiresTasksUnderOpenWindows();
 };
 
 void tst_ScheduleSection::NewTaskStartsAsOnceWithCommentNone()
@@ -413,7 +415,7 @@ void tst_ScheduleSection::ScheduledTaskFiresFromTheTick()
     MainWindowFixture f;
     frmMain* w = StartWith(f, {Task("Night", "Shutdown", "", "14:20:02 13.12.2026", "", "o-14:20:0213.12.2026")});
     Q_UNUSED(w);
-    f.fake.calls.clear();
+    f.fake.ClearCalls();
     QVERIFY(f.Tick(1));
     QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty());
     // The confirmation window's timeout lets the shutdown through.
@@ -451,6 +453,67 @@ void tst_ScheduleSection::TasksFireWhileTheConfirmationWaits()
     QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty()); // cancelled
     QCOMPARE(w->Tasks().Count(), 1);
     QCOMPARE(w->Tasks().Row(1).lastRun, QStringLiteral("13.12.2026"));
+}
+
+void tst_ScheduleSection::RealTickFiresTasksUnderOpenWindows()
+{
+    // The real tmrTime on a clock that runs with real time: a task falls due while a window opened from inside an
+    // earlier tick still waits for its answer, and must fire at its own second all the same.
+    const auto timeOf = [](const MainWindowFixture& f, const QString& prefix) {
+        for (int i = 0; i < f.fake.calls.size(); ++i) {
+            if (f.fake.calls[i].startsWith(prefix)) {
+                return f.fake.callTimes[i].time();
+            }
+        }
+        return QTime();
+    };
+    const auto second = [](const QTime& time) { return QTime(time.hour(), time.minute(), time.second()); };
+    {
+        // The confirmation window of a Once shutdown, without a timeout.
+        MainWindowFixture f; // 14:20:00
+        TaskList rows;
+        rows.Append({Task("Shut", "Shutdown", "", "14:20:01 13.12.2026", "", "o-14:20:0113.12.2026"),
+                     Task("Run", "Execute File", "never", "14:20:03 Every day", "*/usr/bin/true", "e-14:20:03")});
+        SaveSchedule(rows, f.folder->path() + QStringLiteral("/schedule.ini"));
+        f.Start(SettingsWith({"ShutdownConfirmationTimeout=0", "MaxDeflection=1"}));
+        bool confirmed = false;
+        OnNextModal([&](QWidget* confirm) {
+            confirmed = true;
+            QTRY_VERIFY_WITH_TIMEOUT(timeOf(f, QStringLiteral("ShellExecute")).isValid(), 6000);
+            confirm->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        });
+        f.RunTimer();
+        QTRY_VERIFY_WITH_TIMEOUT(confirmed && !QApplication::activeModalWidget(), 10000);
+        QCOMPARE(second(timeOf(f, QStringLiteral("ShellExecute"))), QTime(14, 20, 3));
+        QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty());
+    }
+    {
+        // A message box of an earlier task: a program that is not there.
+        MainWindowFixture f;
+        TaskList rows;
+        rows.Append({Task("Run", "Execute File", "never", "14:20:01 Every day", "*/nowhere/tool", "e-14:20:01"),
+                     Task("Sleep", "Hibernate", "never", "14:20:03 Every day", "", "e-14:20:03")});
+        SaveSchedule(rows, f.folder->path() + QStringLiteral("/schedule.ini"));
+        f.Start(SettingsWith({"MaxDeflection=1"}));
+        f.fake.shellResult = platform::SE_ERR_FNF;
+        int boxes = 0;
+        f.fake.whileMessageShown = [&] {
+            if (boxes++ > 0) {
+                return;
+            }
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Corvane"), f.fake.shownMessages.last().text);
+            OnNextModal([&](QWidget* modal) {
+                QTRY_VERIFY_WITH_TIMEOUT(timeOf(f, QStringLiteral("SetSuspendState")).isValid(), 6000);
+                modal->close();
+            });
+            box.exec();
+        };
+        f.RunTimer();
+        QTRY_VERIFY_WITH_TIMEOUT(boxes > 0 && !QApplication::activeModalWidget(), 10000);
+        QCOMPARE(f.fake.shownMessages.first().text,
+                 QStringLiteral("File which should be executed now does not exist!"));
+        QCOMPARE(second(timeOf(f, QStringLiteral("SetSuspendState"))), QTime(14, 20, 3));
+    }
 }
 
 CORVANE_TEST_MAIN(tst_ScheduleSection)

@@ -236,7 +236,7 @@ void tst_frmMain::ForceShutdownOffAtStartClearsAutoEndTasks()
              QStringList{"WriteRegistryText(Control Panel\\Desktop\\, AutoEndTasks, 0)"});
     QVERIFY(SettingsBytes().contains("\r\nForceShutdown=0\r\n"));
 
-    m_f->fake.calls.clear();
+    m_f->fake.ClearCalls();
     w->chkForceShutdown->setChecked(true);
     w->chkForceShutdown->setChecked(false);
     QCOMPARE(m_f->fake.calls.filter(QStringLiteral("Registry")),
@@ -283,7 +283,7 @@ void tst_frmMain::AutostartEntryFollowsTheBoxes()
     // Off again with the entry already gone only stores the key.
     w->chkAutoStart->setChecked(true);
     m_f->fake.registryValues.remove(key);
-    m_f->fake.calls.clear();
+    m_f->fake.ClearCalls();
     w->chkAutoStart->setChecked(false);
     QCOMPARE(m_f->fake.calls.filter(QStringLiteral("DeleteRegistryValue")), QStringList{});
     QVERIFY(SettingsBytes().contains("\r\nRunOnStartup=0\r\n"));

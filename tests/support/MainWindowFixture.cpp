@@ -64,6 +64,12 @@ bool MainWindowFixture::Tick(qint64 seconds)
     return true;
 }
 
+void MainWindowFixture::RunTimer()
+{
+    fake.RunClock();
+    window->tmrTime->start(0);
+}
+
 QByteArray MainWindowFixture::Settings() const
 {
     return ReadBytes(SettingsPath);

@@ -24,6 +24,8 @@ public:
     frmMain* Start(const QByteArray& settings = {}, const QString& commandLine = {});
     // Moves the clock and runs one tick; false when the tick ended the process.
     bool Tick(qint64 seconds = 1);
+    // Lets the clock run with real time from where it stands and the real tmrTime tick on it.
+    void RunTimer();
     QByteArray Settings() const;
 
     platform::RecordingPlatform fake;

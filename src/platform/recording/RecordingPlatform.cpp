@@ -25,36 +25,54 @@ void RecordingPlatform::Install()
 
 bool RecordingPlatform::IsWindowsNT()
 {
-    calls << QStringLiteral("IsWindowsNT");
+    Record(QStringLiteral("IsWindowsNT"));
     return isWindowsNT;
 }
 
 void RecordingPlatform::EnableShutdownPrivilege()
 {
-    calls << QStringLiteral("EnableShutdownPrivilege");
+    Record(QStringLiteral("EnableShutdownPrivilege"));
 }
 
 void RecordingPlatform::KillDesktopProcess()
 {
-    calls << QStringLiteral("KillDesktopProcess");
+    Record(QStringLiteral("KillDesktopProcess"));
 }
 
 bool RecordingPlatform::ExitWindowsEx(quint32 flags, qint32 reason)
 {
-    calls << QStringLiteral("ExitWindowsEx(%1, %2)").arg(flags).arg(reason);
+    Record(QStringLiteral("ExitWindowsEx(%1, %2)").arg(flags).arg(reason));
     return exitWindowsResult;
 }
 
 qint32 RecordingPlatform::SetSuspendState(qint32 hibernate, qint32 forceCritical, qint32 disableWakeEvent)
 {
-    calls << QStringLiteral("SetSuspendState(%1, %2, %3)").arg(hibernate).arg(forceCritical).arg(disableWakeEvent);
+    Record(QStringLiteral("SetSuspendState(%1, %2, %3)").arg(hibernate).arg(forceCritical).arg(disableWakeEvent));
     return suspendResult;
+}
+
+QDateTime RecordingPlatform::Now() const
+{
+    return m_running ? now.addMSecs(m_runningSince.elapsed()) : now;
+}
+
+void RecordingPlatform::RunClock()
+{
+    m_running = true;
+    m_runningSince.start();
+}
+
+void RecordingPlatform::Record(const QString& call)
+{
+    calls << call;
+    callTimes << Now();
 }
 
 SystemTime RecordingPlatform::GetLocalTime()
 {
-    const QDate date = now.date();
-    const QTime time = now.time();
+    const QDateTime moment = Now();
+    const QDate date = moment.date();
+    const QTime time = moment.time();
     SystemTime t;
     t.year = quint16(date.year());
     t.month = quint16(date.month());
@@ -69,7 +87,7 @@ SystemTime RecordingPlatform::GetLocalTime()
 
 bool RecordingPlatform::IsAnotherInstanceRunning()
 {
-    calls << QStringLiteral("IsAnotherInstanceRunning");
+    Record(QStringLiteral("IsAnotherInstanceRunning"));
     return anotherInstanceRunning;
 }
 
@@ -96,13 +114,13 @@ QString RecordingPlatform::ProgramPath()
 
 void RecordingPlatform::EndProcess(int exitCode)
 {
-    calls << QStringLiteral("EndProcess(%1)").arg(exitCode);
+    Record(QStringLiteral("EndProcess(%1)").arg(exitCode));
     throw ProcessEnded{exitCode};
 }
 
 void RecordingPlatform::Sleep(int milliseconds)
 {
-    calls << QStringLiteral("Sleep(%1)").arg(milliseconds);
+    Record(QStringLiteral("Sleep(%1)").arg(milliseconds));
     AdvanceSeconds(milliseconds / 1000);
 }
 
@@ -110,7 +128,7 @@ MessageAnswer RecordingPlatform::Show(const QString& text, const QString& title,
                                       MessageButtons buttons)
 {
     shownMessages.append({text, title, icon, buttons});
-    calls << QStringLiteral("MessageBox(%1)").arg(text);
+    Record(QStringLiteral("MessageBox(%1)").arg(text));
     if (whileMessageShown) {
         whileMessageShown();
     }
@@ -123,7 +141,7 @@ MessageAnswer RecordingPlatform::Show(const QString& text, const QString& title,
 
 bool RecordingPlatform::WriteText(const QString& key, const QString& name, const QString& text)
 {
-    calls << QStringLiteral("WriteRegistryText(%1, %2, %3)").arg(key, name, text);
+    Record(QStringLiteral("WriteRegistryText(%1, %2, %3)").arg(key, name, text));
     if (!registryWritable) {
         return false;
     }
@@ -138,7 +156,7 @@ QString RecordingPlatform::ReadText(const QString& key, const QString& name)
 
 bool RecordingPlatform::DeleteValue(const QString& key, const QString& name)
 {
-    calls << QStringLiteral("DeleteRegistryValue(%1, %2)").arg(key, name);
+    Record(QStringLiteral("DeleteRegistryValue(%1, %2)").arg(key, name));
     return registryValues.remove(key + QLatin1Char('|') + name) > 0;
 }
 
@@ -155,15 +173,15 @@ bool RecordingPlatform::TranslateCharsetInfo(quint32 codePage, int& charset)
 int RecordingPlatform::ShellExecute(const QString& operation, const QString& file, const QString& parameters,
                                     const QString& directory, int showCommand)
 {
-    calls << QStringLiteral("ShellExecute(%1, %2, %3, %4, %5)")
-                 .arg(operation, file, parameters, directory.isNull() ? QStringLiteral("null") : directory)
-                 .arg(showCommand);
+    Record(QStringLiteral("ShellExecute(%1, %2, %3, %4, %5)")
+               .arg(operation, file, parameters, directory.isNull() ? QStringLiteral("null") : directory)
+               .arg(showCommand));
     return shellResult;
 }
 
 QString RecordingPlatform::GetOpenFileName(const QString& presetFile)
 {
-    calls << QStringLiteral("GetOpenFileName(%1)").arg(presetFile);
+    Record(QStringLiteral("GetOpenFileName(%1)").arg(presetFile));
     return nextOpenFileNames.isEmpty() ? QString() : nextOpenFileNames.takeFirst();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QStringList>
@@ -47,6 +48,7 @@ public:
     };
 
     QStringList calls;
+    QList<QDateTime> callTimes; // the clock's reading at each of calls
     QList<ShownMessage> shownMessages;
 
     // Script.
@@ -58,7 +60,7 @@ public:
     QString programFolder; // empty: a temporary folder of the fake's own, never a real one
     QString programPath = QStringLiteral("/usr/bin/corvane");
     QDateTime now = QDateTime(QDate(2008, 3, 5), QTime(7, 4, 9));
-    QList<MessageAnswer> nextAnswers;      // taken from the front; Ok (or Yes) when empty
+    QList<MessageAnswer> nextAnswers; // taken from the front; Ok (or Yes) when empty
     // Runs while a message box is "open", as the program's own ticks would run inside a real one.
     std::function<void()> whileMessageShown;
     QMap<QString, QString> registryValues; // "key|name" -> text
@@ -68,7 +70,15 @@ public:
     QList<QString> nextOpenFileNames; // taken from the front; "" (cancelled) when empty
 
     int CallCount(const QString& call) const { return calls.count(call); }
+    void ClearCalls()
+    {
+        calls.clear();
+        callTimes.clear();
+    }
     void AdvanceSeconds(qint64 seconds) { now = now.addSecs(seconds); }
+    // From here on the clock runs on from now with real time, so that real timers see its seconds pass.
+    void RunClock();
+    QDateTime Now() const;
 
     // Power
     bool IsWindowsNT() override;
@@ -108,7 +118,11 @@ public:
     QString GetOpenFileName(const QString& presetFile) override;
 
 private:
+    void Record(const QString& call);
+
     std::shared_ptr<QTemporaryDir> m_scratch;
+    QElapsedTimer m_runningSince;
+    bool m_running = false;
     Backend m_previous;
     bool m_installed = false;
 };
