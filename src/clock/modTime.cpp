@@ -4,6 +4,8 @@
 #include "common/Numbers.h"
 #include "platform/Platform.h"
 
+#include <QDate>
+
 #include <limits>
 
 namespace corvane {
@@ -131,6 +133,16 @@ QString CurrentDateText()
 {
     const platform::SystemTime now = platform::clock().GetLocalTime();
     return QStringLiteral("%1.%2.%3").arg(now.day).arg(now.month).arg(now.year);
+}
+
+QString NextDayText(const QString& date)
+{
+    const QDate day = QDate::fromString(date, QStringLiteral("d.M.yyyy"));
+    if (!day.isValid()) {
+        return {};
+    }
+    const QDate next = day.addDays(1);
+    return QStringLiteral("%1.%2.%3").arg(next.day()).arg(next.month()).arg(next.year());
 }
 
 QString ComposeTimeText(const QString& second, const QString& minute, const QString& hour)

@@ -19,6 +19,8 @@ public:
 
 QString CurrentTimeText();
 QString CurrentDateText();
+// The date text of the day after the given one; "" when it is no date.
+QString NextDayText(const QString& date);
 
 // Seconds first, as the lists hand them over; one-character fields get a leading "0".
 QString ComposeTimeText(const QString& second, const QString& minute, const QString& hour);

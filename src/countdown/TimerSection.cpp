@@ -9,6 +9,7 @@
 #include "common/Guard.h"
 #include "common/Numbers.h"
 #include "common/modCorvane.h"
+#include "countdown/Countdown.h"
 #include "countdown/frmGetDate.h"
 #include "countdown/frmMsg.h"
 #include "platform/Platform.h"
@@ -61,34 +62,24 @@ void frmMain::RefreshTime()
         RefreshRelativeTimeLabel();
         return;
     }
-    const QString now = lblCurrentTime->text();
-    if (!chkAbsolute->isChecked()) {
-        const qint32 toGo =
-            CompareTimes(now, QStringLiteral("n"), lblRelativeTime->text(), QStringLiteral("n"), QStringLiteral("s"));
-        // Held back until the clock has passed midnight and shows a time not later than the action time.
-        if (TargetOnLaterDay) {
-            TargetOnLaterDay = toGo < 0;
-        }
-        if (!TargetOnLaterDay && toGo <= 0) {
-            PerformAction(cmbActions->currentIndex(), NoDataMarker, false);
-        }
-        return;
-    }
-    const QString actionTime =
-        ComposeTimeText(cmbSecond->currentText(), cmbMinute->currentText(), cmbHour->currentText());
-    const qint32 toGo = CompareTimes(now, QStringLiteral("n"), actionTime, QStringLiteral("n"), QStringLiteral("s"));
-    if (TargetOnLaterDay) {
-        if (lblAbsoluteDate->text() == QLatin1String("Current")) {
-            // "Current" with a time already past at the start means that time tomorrow: released the way the
-            // relative countdown is, once the clock has come round to a time not later than the action time.
-            TargetOnLaterDay = toGo < 0;
-        } else if (lblAbsoluteDate->text() == lblCurrentDate->text()) {
-            TargetOnLaterDay = false;
-        }
-    }
-    if (!TargetOnLaterDay && toGo <= 0) {
+    const CountdownCheck check = CheckCountdown(CountdownState(), TargetOnLaterDay);
+    TargetOnLaterDay = check.targetOnLaterDay;
+    if (check.due) {
         PerformAction(cmbActions->currentIndex(), NoDataMarker, false);
     }
+}
+
+CountdownRequest frmMain::CountdownState() const
+{
+    CountdownRequest state;
+    state.absolute = chkAbsolute->isChecked();
+    state.minutesFromNow = cmbFromNow->currentText();
+    state.now = lblCurrentTime->text();
+    state.today = lblCurrentDate->text();
+    state.relativeTime = lblRelativeTime->text();
+    state.actionTime = ComposeTimeText(cmbSecond->currentText(), cmbMinute->currentText(), cmbHour->currentText());
+    state.absoluteDate = lblAbsoluteDate->text();
+    return state;
 }
 
 void frmMain::RefreshRelativeTimeLabel()
@@ -130,19 +121,14 @@ void frmMain::SetCountdownState(bool stopped)
     for (QWidget* control : controls) {
         control->setEnabled(stopped);
     }
+    if (stopped) {
+        ConfButtonCheck(); // only an action with something to configure offers its button
+    }
 }
 
 void frmMain::cmdPickDate_Click()
 {
     lblAbsoluteDate->setText(PickDate(lblAbsoluteDate->text(), this));
-}
-
-void frmMain::RefuseStart(const QString& message)
-{
-    // Stopped before the message, not after: the tick goes on while the message waits, and a countdown still
-    // shown as running would perform the very action the message refuses.
-    SetCountdownState(true);
-    platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Information);
 }
 
 void frmMain::cmdActivate_Click()
@@ -157,53 +143,27 @@ void frmMain::cmdActivate_Click()
         FadeRange = qint32(RoundHalfEven(floor == 0 ? CurrentVolume : CurrentVolume - 655.35 * floor));
     });
     FadeSeconds = 0;
-    SetCountdownState(false);
-    const bool absolute = chkAbsolute->isChecked();
-    if (absolute) {
+    if (chkAbsolute->isChecked()) {
         // Stored before the checks, so a refused start keeps the time the user chose.
         WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteHour"), cmbHour->currentText());
         WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteMin"), cmbMinute->currentText());
         WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteSec"), cmbSecond->currentText());
     }
-    const double minutes = LeadingNumber(cmbFromNow->currentText());
-    if (!absolute && minutes == 0) {
-        RefuseStart(QStringLiteral("Incorrect time."));
+    // The window shows the running state only once every value of the countdown is set: the tick goes on while
+    // a message of the start waits (a refusal, a settings file that cannot be written), and a countdown shown as
+    // running is one the tick evaluates and may perform.
+    const CountdownStart start = StartCountdown(CountdownState());
+    if (!start.refusal.isEmpty()) {
+        platform::messageBoxes().Show(start.refusal, QStringLiteral("Corvane"), platform::MessageIcon::Information);
         return;
     }
+    FadeSeconds = start.seconds;
+    CountdownSeconds = start.seconds;
+    TargetOnLaterDay = start.targetOnLaterDay;
+    lblAbsoluteDate->setText(start.absoluteDate);
+    SetCountdownState(false);
     chkAbsolute->setEnabled(false);
-    const QString now = lblCurrentTime->text();
-    if (absolute) {
-        const QString actionTime =
-            ComposeTimeText(cmbSecond->currentText(), cmbMinute->currentText(), cmbHour->currentText());
-        const qint32 toGo =
-            CompareTimes(now, QStringLiteral("n"), actionTime, QStringLiteral("n"), QStringLiteral("s"));
-        if (lblAbsoluteDate->text() == QLatin1String("Current")) {
-            // A time already past today means that time tomorrow.
-            TargetOnLaterDay = toGo < 0;
-            FadeSeconds = toGo < 0 ? 86400 + toGo : toGo;
-        } else {
-            const qint32 day = CompareTimes(QStringLiteral("n"), lblCurrentDate->text(), QStringLiteral("n"),
-                                            lblAbsoluteDate->text(), QStringLiteral("d"));
-            if (day < 0 || (toGo < 0 && day <= 0)) {
-                RefuseStart(QStringLiteral("The selected time has already passed."));
-                return;
-            }
-            FadeSeconds = toGo + (day > 0 ? 86400 : 0);
-            if (lblCurrentDate->text() != lblAbsoluteDate->text()) {
-                TargetOnLaterDay = true;
-            }
-        }
-        CountdownSeconds = FadeSeconds;
-    } else {
-        if (minutes > 1000) {
-            RefuseStart(QStringLiteral("Maximum value of minutes from now is 1000. Please use Absolute date instead."));
-            return;
-        }
-        const qint32 toGo =
-            CompareTimes(now, QStringLiteral("n"), lblRelativeTime->text(), QStringLiteral("n"), QStringLiteral("s"));
-        TargetOnLaterDay = toGo < 0; // the action time lies after midnight
-        FadeSeconds = toGo < 0 ? toGo + 86400 : toGo;
-        CountdownSeconds = FadeSeconds;
+    if (!chkAbsolute->isChecked()) {
         fraRelative->setEnabled(false);
         lblMinutesFromNow->setEnabled(false);
         cmbFromNow->setEnabled(false);

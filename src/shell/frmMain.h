@@ -20,6 +20,7 @@ class QTreeView;
 
 namespace corvane {
 
+struct CountdownRequest;
 class TaskRows;
 class TaskList;
 
@@ -167,7 +168,7 @@ private:
     void ScheduleNextTick();
     QFrame* BuildOptionTab(const QString& name, const QString& title, const QString& subtitle);
     void ShowSection(QGroupBox* frame);
-    void RefuseStart(const QString& message);
+    CountdownRequest CountdownState() const;
     void ExecuteFile(const QString& data);
     void DisplayMessage(const QString& data);
 

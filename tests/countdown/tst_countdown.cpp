@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -48,6 +50,8 @@ private slots:
     void AbsoluteCurrentPassedFiresTomorrow();
     void AbsoluteLaterDayFiresOnThatDay();
     void AbsoluteDaySleptThroughFiresOnWaking();
+    void AbsoluteCurrentSleptThroughFiresOnWaking();
+    void UnwritableSettingsNeverStartTheCountdownEarly();
     void AutotimerRules_data();
     void AutotimerRules();
     void NoticeBarClosesByItselfAndOnAClick();
@@ -172,7 +176,8 @@ void tst_countdown::RefusedStartNeverFiresWhileItsMessageWaits_data()
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("no minutes") << QByteArray("RelativeMinutes=abc") << "Incorrect time.";
-    QTest::newRow("too many minutes") << QByteArray("RelativeMinutes=5000") << "Maximum value of minutes from now is 1000. Please use Absolute date instead.";
+    QTest::newRow("too many minutes") << QByteArray("RelativeMinutes=5000")
+                                      << "Maximum value of minutes from now is 1000. Please use Absolute date instead.";
     QTest::newRow("today, already past") << QByteArray("UseAbsoluteTime=1") << "The selected time has already passed.";
 }
 
@@ -211,6 +216,7 @@ void tst_countdown::StopUnlocksTheControls()
     QCOMPARE(w->lblCountdown->text(), QStringLiteral("Deactivated"));
     QVERIFY(w->cmdPickDate->isEnabled() && w->cmbMinVolume->isEnabled() && w->chkBlackAfter->isEnabled() &&
             w->cmbFromNow->isEnabled() && w->chkAbsolute->isEnabled());
+    QVERIFY(!w->cmdConf->isEnabled()); // Shutdown has nothing to configure
 }
 
 void tst_countdown::RelativeAcrossMidnight()
@@ -317,6 +323,43 @@ void tst_countdown::AbsoluteDaySleptThroughFiresOnWaking()
     w->cmdActivate->click();
     QVERIFY(f.Tick(2 * 86400)); // asleep until the 15th, 09:00
     QCOMPARE(w->lblAbsoluteDate->text(), QStringLiteral("15.12.2026"));
+    QVERIFY(f.Tick(1));
+    QCOMPARE(Fired(f), 1);
+}
+
+void tst_countdown::AbsoluteCurrentSleptThroughFiresOnWaking()
+{
+    MainWindowFixture f;
+    f.fake.now.setTime(QTime(23, 0, 0));
+    frmMain* w =
+        f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=22", "AbsoluteMin=30", "AbsoluteSec=0"}));
+    w->cmdActivate->click();
+    QCOMPARE(w->lblAbsoluteDate->text(), QStringLiteral("14.12.2026")); // that time tomorrow, as a date
+    QVERIFY(f.Tick(600));                                               // 23:10
+    QVERIFY(f.Tick(86400));                                             // asleep until 23:10 the next day
+    QCOMPARE(Fired(f), 1);
+}
+
+void tst_countdown::UnwritableSettingsNeverStartTheCountdownEarly()
+{
+    // 22:30 at 23:00 means tomorrow; the start's settings writes fail and their messages wait while the tick
+    // runs on. Nothing may fire before the countdown's values are worked out.
+    MainWindowFixture f;
+    f.fake.now.setTime(QTime(23, 0, 0));
+    frmMain* w =
+        f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=22", "AbsoluteMin=30", "AbsoluteSec=0"}));
+    QVERIFY(WriteBytes(f.folder->path() + QStringLiteral("/blocked"), "a file, not a folder"));
+    SettingsPath = f.folder->path() + QStringLiteral("/blocked/settings.ini");
+    f.fake.whileMessageShown = [&f] { QVERIFY(f.Tick(1)); };
+    w->cmdActivate->click();
+    QCOMPARE(f.fake.shownMessages.size(), 3);
+    QVERIFY(f.fake.shownMessages[0].text.startsWith(QStringLiteral("Unable to write settings!")));
+    QCOMPARE(Fired(f), 0);
+    QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Stop"));
+    QCOMPARE(CountdownSeconds, 86400 - 1800 - 3); // worked out once the messages were answered, at 23:00:03
+    f.fake.whileMessageShown = nullptr;
+    QVERIFY(f.Tick(86400 - 1800 - 4));
+    QCOMPARE(Fired(f), 0);
     QVERIFY(f.Tick(1));
     QCOMPARE(Fired(f), 1);
 }

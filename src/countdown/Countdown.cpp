@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "countdown/Countdown.h"
+
+#include "clock/modTime.h"
+#include "common/Numbers.h"
+
+namespace corvane {
+
+namespace {
+
+const QString kCurrent = QStringLiteral("Current");
+const QString kNone = QStringLiteral("n");
+
+qint32 SecondsUntil(const QString& now, const QString& time)
+{
+    return CompareTimes(now, kNone, time, kNone, QStringLiteral("s"));
+}
+
+} // namespace
+
+CountdownStart StartCountdown(const CountdownRequest& request)
+{
+    CountdownStart start;
+    start.absoluteDate = request.absoluteDate;
+    const double minutes = LeadingNumber(request.minutesFromNow);
+    if (!request.absolute && minutes == 0) {
+        start.refusal = QStringLiteral("Incorrect time.");
+        return start;
+    }
+    if (request.absolute) {
+        const qint32 toGo = SecondsUntil(request.now, request.actionTime);
+        if (request.absoluteDate == kCurrent) {
+            if (toGo < 0) {
+                // A time already past today means that time tomorrow.
+                start.seconds = 86400 + toGo;
+                start.absoluteDate = NextDayText(request.today);
+                start.targetOnLaterDay = true;
+            } else {
+                start.seconds = toGo;
+            }
+            return start;
+        }
+        const qint32 day = CompareTimes(kNone, request.today, kNone, request.absoluteDate, QStringLiteral("d"));
+        if (day < 0 || (toGo < 0 && day <= 0)) {
+            start.refusal = QStringLiteral("The selected time has already passed.");
+            return start;
+        }
+        // One day is added however many lie between: the length is understated for a date further ahead, while
+        // the due check waits for the chosen day all the same.
+        start.seconds = toGo + (day > 0 ? 86400 : 0);
+        start.targetOnLaterDay = request.today != request.absoluteDate;
+        return start;
+    }
+    if (minutes > 1000) {
+        start.refusal = QStringLiteral("Maximum value of minutes from now is 1000. Please use Absolute date instead.");
+        return start;
+    }
+    const qint32 toGo = SecondsUntil(request.now, request.relativeTime);
+    start.targetOnLaterDay = toGo < 0; // the action time lies after midnight
+    start.seconds = toGo < 0 ? toGo + 86400 : toGo;
+    return start;
+}
+
+CountdownCheck CheckCountdown(const CountdownRequest& state, bool targetOnLaterDay)
+{
+    CountdownCheck check;
+    check.targetOnLaterDay = targetOnLaterDay;
+    const qint32 toGo = SecondsUntil(state.now, state.absolute ? state.actionTime : state.relativeTime);
+    if (check.targetOnLaterDay) {
+        check.targetOnLaterDay = state.absolute ? state.absoluteDate != state.today : toGo < 0;
+    }
+    check.due = !check.targetOnLaterDay && toGo <= 0;
+    return check;
+}
+
+} // namespace corvane
