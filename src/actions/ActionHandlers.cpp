@@ -160,6 +160,10 @@ void frmMain::ExecuteFile(const QString& data)
         tell(QStringLiteral("There is no program associated with the file: ") + QStringLiteral("\r\n") + file);
     } else if (result == platform::SE_ERR_FNF) {
         tell(QStringLiteral("File which should be executed now does not exist!"));
+    } else if (result == platform::ERROR_BAD_FORMAT) {
+        // A program that is there but would not start is no missing file: saying so would send the user looking
+        // for the wrong fault.
+        tell(QStringLiteral("The program could not be started: ") + QStringLiteral("\r\n") + file);
     }
 }
 

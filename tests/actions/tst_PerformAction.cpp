@@ -193,6 +193,9 @@ void tst_PerformAction::ExecuteFile_data()
     QTest::newRow("no program for it") << "/home/ann/notes.xyz" << 31
                                        << "ShellExecute(Open, /home/ann/notes.xyz, -v, null, 1)"
                                        << "There is no program associated with the file: \r\n/home/ann/notes.xyz";
+    QTest::newRow("a program that does not start is told so")
+        << "/home/ann/tool" << 11 << "ShellExecute(Open, /home/ann/tool, -v, null, 1)"
+        << "The program could not be started: \r\n/home/ann/tool";
     QTest::newRow("other errors pass in silence")
         << "/home/ann/x" << 3 << "ShellExecute(Open, /home/ann/x, -v, null, 1)"
         << "";

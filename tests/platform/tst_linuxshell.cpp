@@ -55,6 +55,15 @@ void tst_linuxshell::initTestCase()
     QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("notes.txt")), "hello\n"));
     QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("data.corvane-unknown")), QByteArray(64, '\x01')));
     MakeScript(m_dir.filePath(QStringLiteral("run me.sh")), Marker());
+    // Files with the executable bit that are no programs, as on FAT mounts and from unpacked archives.
+    const QFileDevice::Permissions executable =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("marked.txt")), "hello\n"));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("marked.txt")), executable);
+    QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("marked.corvane-unknown")), QByteArray(64, '\x01')));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("marked.corvane-unknown")), executable);
+    QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("broken.sh")), "#!/nowhere/no-such-shell\n"));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("broken.sh")), executable);
 }
 
 void tst_linuxshell::Opens_data()
@@ -70,6 +79,13 @@ void tst_linuxshell::Opens_data()
                                          << "a $HOME `b`" << 42 << "a\n$HOME\n`b`\n";
     QTest::newRow("document opens in its default application") << "<dir>/notes.txt"
                                                                << "" << 42 << "<dir>/notes.txt\n";
+    QTest::newRow("document with the executable bit opens in its default application")
+        << "<dir>/marked.txt"
+        << "" << 42 << "<dir>/marked.txt\n";
+    QTest::newRow("unknown type with the executable bit has no application") << "<dir>/marked.corvane-unknown"
+                                                                             << "" << 31 << "";
+    QTest::newRow("program that cannot start is no missing file") << "<dir>/broken.sh"
+                                                                  << "" << 11 << "";
     QTest::newRow("missing file") << "<dir>/gone.txt"
                                   << "" << 2 << "";
     QTest::newRow("missing program") << "corvane-no-such-program"

@@ -68,8 +68,27 @@ int OpenDocument(const QFileInfo& info)
 
 int StartProgram(const QString& program, const QString& parameters, const QString& directory)
 {
+    // Started directly, never through a shell: the parameters are split as a shell would, but nothing in them is
+    // expanded or run.
     const QStringList arguments = QProcess::splitCommand(parameters);
-    return QProcess::startDetached(program, arguments, directory) ? kSuccess : SE_ERR_FNF;
+    return QProcess::startDetached(program, arguments, directory) ? kSuccess : ERROR_BAD_FORMAT;
+}
+
+// A desktop runs an executable file only when it is a program; a document that merely carries the executable bit
+// (as every file on a FAT mount does) opens in its application.
+bool IsProgram(const QFileInfo& info)
+{
+    if (!info.isFile() || !info.isExecutable()) {
+        return false;
+    }
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray start = file.read(4);
+    return start == QByteArrayLiteral("\x7f"
+                                      "ELF") ||
+           start.startsWith("#!");
 }
 
 } // namespace
@@ -103,7 +122,7 @@ int LinuxShell::ShellExecute(const QString&, const QString& file, const QString&
     if (!info.exists()) {
         return SE_ERR_FNF;
     }
-    if (info.isFile() && info.isExecutable()) {
+    if (IsProgram(info)) {
         return StartProgram(info.absoluteFilePath(), parameters, directory);
     }
     return OpenDocument(info);
