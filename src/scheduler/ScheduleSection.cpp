@@ -117,6 +117,9 @@ void frmMain::cmdEdit_Click()
         for (int i = 0; i < boxes.size(); ++i) {
             boxes[i]->setChecked(task.scheduleTag.mid(10).contains(QLatin1Char(kDayLetters[i]), Qt::CaseSensitive));
         }
+    } else {
+        // A row that could never be due (a tag edited by hand) must not become a due Once task by an edit.
+        editor->ClearRepetition();
     }
     if (task.action == QLatin1String("Display Message")) {
         TaskMessage = task.actionData;

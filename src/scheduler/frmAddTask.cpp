@@ -225,6 +225,15 @@ QList<QCheckBox*> frmAddTask::DayBoxes() const
     return {chkMonday, chkTuesday, chkWednesday, chkThursday, chkFriday, chkSaturday, chkSunday};
 }
 
+void frmAddTask::ClearRepetition()
+{
+    for (QRadioButton* option : {optOnce, optEveryDay, optSpecifiedDays}) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
 void frmAddTask::EnableDayBoxes(bool on)
 {
     for (QCheckBox* box : findChildren<QCheckBox*>()) {
@@ -350,9 +359,11 @@ void frmAddTask::cmdOK_Click()
     }
     task.comment = txtComment->text();
     task.action = cmbActions->currentText();
-    if (cmbActions->currentIndex() == ActionExecuteFile) {
+    // The data goes with a repetition: a row without one (a hand-edited tag) keeps all but its comment and action.
+    const bool repeats = optOnce->isChecked() || optEveryDay->isChecked() || optSpecifiedDays->isChecked();
+    if (repeats && cmbActions->currentIndex() == ActionExecuteFile) {
         task.actionData = TaskParameters + QLatin1Char('*') + TaskFile;
-    } else if (cmbActions->currentIndex() == ActionDisplayMessage) {
+    } else if (repeats && cmbActions->currentIndex() == ActionDisplayMessage) {
         task.actionData = TaskMessage;
     }
     bool warnNoDay = false;

@@ -42,6 +42,8 @@ public:
     QString RememberedDate;
 
     void JustifyActions(bool noDialog);
+    // No repetition option chosen: OK then changes only the comment and the action.
+    void ClearRepetition();
     void EnableDayBoxes(bool on);
     void EnableDateControls(bool on);
     void cmdOK_Click();

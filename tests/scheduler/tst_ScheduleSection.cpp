@@ -68,6 +68,7 @@ private slots:
     void EditKeepsOrResetsLastRun_data();
     void EditKeepsOrResetsLastRun();
     void EditLoadsTheTask();
+    void EditKeepsARowWithoutRepetitionAsItStands();
     void AddNewBorrowsTheSelectedAction();
     void RemoveSelectsTheNextRow();
     void RemoveTakesTheRowSelectedWhenAnswered();
@@ -288,6 +289,26 @@ void tst_ScheduleSection::EditLoadsTheTask()
     });
     QCOMPARE(TaskMessage, QStringLiteral("Up!"));
     QVERIFY(!frmAddTask::Instance());
+}
+
+void tst_ScheduleSection::EditKeepsARowWithoutRepetitionAsItStands()
+{
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, {Task("Odd", "Display Message", "never", "whenever", "Hi", "z-10:00:00")});
+    TaskMessage = QStringLiteral("another task's message");
+    InEditor(w->cmdEdit, [](frmAddTask* e) {
+        QVERIFY(!e->optOnce->isChecked() && !e->optEveryDay->isChecked() && !e->optSpecifiedDays->isChecked());
+        e->txtComment->setText(QStringLiteral("Renamed"));
+        e->cmbActions->setCurrentIndex(3); // Black Screen
+        e->cmdOK->click();
+    });
+    const ScheduledTask task = w->Tasks().Row(1);
+    QCOMPARE(task.comment, QStringLiteral("Renamed"));
+    QCOMPARE(task.action, QStringLiteral("Black Screen"));
+    QCOMPARE(task.when, QStringLiteral("whenever"));
+    QCOMPARE(task.scheduleTag, QStringLiteral("z-10:00:00"));
+    QCOMPARE(task.actionData, QStringLiteral("Hi"));
+    QCOMPARE(task.lastRun, QStringLiteral("never"));
 }
 
 void tst_ScheduleSection::AddNewBorrowsTheSelectedAction()
