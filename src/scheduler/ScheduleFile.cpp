@@ -246,7 +246,7 @@ SavedForm ReadSavedForm(const QByteArray& file, std::vector<TaskList::LoadedRow>
         return SavedForm::NoTasks;
     }
     const double count = RoundHalfEven(LeadingNumber(countText));
-    if (count < 1 || count > std::numeric_limits<qint16>::max()) {
+    if (count < 1 || count > kMaxTasks) {
         return SavedForm::NoTasks;
     }
     rows.clear();
@@ -291,6 +291,9 @@ bool SaveSchedule(const TaskList& rows, const QString& path)
     const int count = rows.Count();
     if (count == 0) {
         return !QFile::exists(path) || QFile::remove(path);
+    }
+    if (count > kMaxTasks) {
+        return false;
     }
     // One new file, renamed over the old one: a crash or a full disk never leaves the schedule half written
     // or gone, and keys of tasks removed since, or lines added by hand, do not survive a save.
@@ -340,7 +343,7 @@ void LoadScheduleKeyByKey(TaskList& rows, const ProfileFile& file)
         return;
     }
     const double count = RoundHalfEven(LeadingNumber(countText));
-    if (count < 1 || count > std::numeric_limits<qint16>::max()) {
+    if (count < 1 || count > kMaxTasks) {
         return; // a count beyond the list's limit loads nothing
     }
     const auto read = [&file](const QString& section, QStringView key) {

@@ -8,6 +8,7 @@
 #include "common/Globals.h"
 #include "countdown/frmGetDate.h"
 #include "platform/Platform.h"
+#include "scheduler/ScheduleFile.h"
 #include "scheduler/ScheduledTask.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
@@ -324,6 +325,15 @@ void frmAddTask::keyPressEvent(QKeyEvent* event)
 void frmAddTask::cmdOK_Click()
 {
     frmMain* main = frmMain::Instance();
+    if (cmdOK->text() == QLatin1String("&Add") && main->Tasks().Count() >= kMaxTasks) {
+        // The file could not give a longer list back: it would load as no tasks at all.
+        platform::messageBoxes().Show(
+            QStringLiteral("Warning: The list already holds %1 tasks, the most Corvane can keep. Please remove a "
+                           "task before you add a new one.")
+                .arg(kMaxTasks),
+            QStringLiteral("Corvane"), platform::MessageIcon::Exclamation);
+        return;
+    }
     const QString time = ComposeTimeText(cmbSeconds->currentText(), cmbMinutes->currentText(), cmbHours->currentText());
     if (optOnce->isChecked()) {
         const qint32 day = CompareTimes(QStringLiteral("n"), CurrentDateText(), QStringLiteral("n"), lblDate->text(),

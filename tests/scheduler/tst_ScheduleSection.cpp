@@ -69,6 +69,7 @@ private slots:
     void EditKeepsOrResetsLastRun();
     void EditLoadsTheTask();
     void EditKeepsARowWithoutRepetitionAsItStands();
+    void FullListRefusesANewTask();
     void AddNewBorrowsTheSelectedAction();
     void RemoveSelectsTheNextRow();
     void RemoveTakesTheRowSelectedWhenAnswered();
@@ -309,6 +310,25 @@ void tst_ScheduleSection::EditKeepsARowWithoutRepetitionAsItStands()
     QCOMPARE(task.scheduleTag, QStringLiteral("z-10:00:00"));
     QCOMPARE(task.actionData, QStringLiteral("Hi"));
     QCOMPARE(task.lastRun, QStringLiteral("never"));
+}
+
+void tst_ScheduleSection::FullListRefusesANewTask()
+{
+    MainWindowFixture f;
+    frmMain* w = StartWith(f, QList<ScheduledTask>(kMaxTasks, Task("Tea", "Display Message", "never",
+                                                                   "16:00:00 Every day", "Tea", "e-16:00:00")));
+    const QByteArray saved = ReadBytes(SchedulePath());
+    bool stayedOpen = false;
+    InEditor(w->cmdAddNew, [&](frmAddTask* e) {
+        e->cmdOK->click();
+        stayedOpen = e->isVisible();
+        e->cmdStorno->click();
+    });
+    QVERIFY(stayedOpen);
+    QCOMPARE(f.fake.shownMessages.size(), 1);
+    QVERIFY(f.fake.shownMessages[0].text.contains(QStringLiteral("32767 tasks")));
+    QCOMPARE(w->Tasks().Count(), kMaxTasks);
+    QCOMPARE(ReadBytes(SchedulePath()), saved);
 }
 
 void tst_ScheduleSection::AddNewBorrowsTheSelectedAction()

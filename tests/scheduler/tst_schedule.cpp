@@ -111,6 +111,7 @@ private slots:
     void FileMatchesTheFormat();
     void EmptyListDeletesTheFile();
     void InterruptedSaveKeepsTheSchedule();
+    void ListBeyondTheLimitIsNeverSaved();
     void MessagesSurviveExactly_data();
     void MessagesSurviveExactly();
     void DamagedFiles_data();
@@ -209,6 +210,23 @@ void tst_schedule::InterruptedSaveKeepsTheSchedule()
     QVERIFY(!saved);
     QCOMPARE(ReadBytes(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"schedule.ini"});
+}
+
+void tst_schedule::ListBeyondTheLimitIsNeverSaved()
+{
+    // 32767 tasks save and load back; one more would load as nothing, so such a list leaves the file alone.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schedule.ini"));
+    TaskList rows;
+    rows.Append(QList<ScheduledTask>(kMaxTasks, FourTasks().constFirst()));
+    QVERIFY(SaveSchedule(rows, path));
+    const QByteArray full = ReadBytes(path);
+    rows.Add(FourTasks().constFirst());
+    QVERIFY(!SaveSchedule(rows, path));
+    QCOMPARE(ReadBytes(path), full);
+    TaskList loaded;
+    LoadSchedule(loaded, path);
+    QCOMPARE(loaded.Count(), kMaxTasks);
 }
 
 void tst_schedule::MessagesSurviveExactly_data()
