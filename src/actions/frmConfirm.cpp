@@ -96,9 +96,7 @@ bool ConfirmAction(int kind)
         window->tmrConfirm->start();
     }
     SetTopmost(window, true);
-    ++OpenWindowCount;
-    window->exec();
-    --OpenWindowCount;
+    ExecCounted(window);
     delete window.data();
     return ConfirmCancelled;
 }

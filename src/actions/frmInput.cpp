@@ -2,6 +2,7 @@
 #include "actions/frmInput.h"
 
 #include "common/Globals.h"
+#include "common/modCorvane.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
 #include "shell/modCharset.h"
@@ -79,17 +80,15 @@ void frmInput::cmdOK_Click()
 
 QString AskForMessage(const QString& heading, const QString& text, QWidget* owner)
 {
-    ++OpenWindowCount;
     g_inputText = text;
     {
         QPointer<frmInput> window = new frmInput(owner);
         window->lblProclamation->setText(heading);
         window->lblProclamationShaddow->setText(heading);
         window->txtInput->setPlainText(text);
-        window->exec();
+        ExecCounted(window);
         delete window.data();
     }
-    --OpenWindowCount;
     return g_inputText;
 }
 

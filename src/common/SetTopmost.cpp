@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/modCorvane.h"
 
+#include "common/Globals.h"
+
+#include <QDialog>
+
+#include <memory>
+
 #include <QWidget>
 
 namespace corvane {
@@ -18,6 +24,22 @@ void SetTopmost(QWidget* window, bool topmost)
     }
     window->raise();
     window->activateWindow();
+}
+
+int ExecCounted(QDialog* dialog)
+{
+    ++OpenWindowCount;
+    auto lowered = std::make_shared<bool>(false);
+    const auto lower = [lowered] {
+        if (!*lowered) {
+            *lowered = true;
+            --OpenWindowCount;
+        }
+    };
+    QObject::connect(dialog, &QDialog::finished, dialog, lower);
+    const int result = dialog->exec();
+    lower(); // closed some other way, or gone
+    return result;
 }
 
 } // namespace corvane

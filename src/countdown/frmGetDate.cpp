@@ -3,6 +3,7 @@
 
 #include "clock/modTime.h"
 #include "common/Globals.h"
+#include "common/modCorvane.h"
 #include "platform/Platform.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
@@ -88,9 +89,7 @@ QString PickDate(const QString& text, QWidget* owner)
     }
     // The whole date at once, so no day that does not exist arises on the way.
     picker->mvDatePick->setSelectedDate(shown);
-    ++OpenWindowCount;
-    picker->exec();
-    --OpenWindowCount;
+    ExecCounted(picker);
     const bool picked = picker && picker->DatePicked;
     const QString result = picked ? picker->PickedDateText : text;
     delete picker.data();

@@ -5,6 +5,7 @@
 #include "actions/ActionCatalogue.h"
 #include "common/Globals.h"
 #include "common/Numbers.h"
+#include "common/modCorvane.h"
 #include "platform/Platform.h"
 #include "scheduler/DueCheck.h"
 #include "scheduler/ScheduleFile.h"
@@ -25,10 +26,8 @@ namespace {
 void ShowEditor(frmAddTask* editor)
 {
     IsFillingTaskEditor = false;
-    ++OpenWindowCount;
     QPointer<frmAddTask> guard = editor;
-    editor->exec();
-    --OpenWindowCount;
+    ExecCounted(editor);
     delete guard.data();
 }
 } // namespace

@@ -80,6 +80,7 @@ private slots:
     void ScheduledTaskFiresFromTheTick();
     void TasksFireWhileTheConfirmationWaits();
     void RealTickFiresTasksUnderOpenWindows();
+    void MessageThatClosesTheEditorComesOnTop();
 };
 
 void tst_ScheduleSection::NewTaskStartsAsOnceWithCommentNone()
@@ -494,6 +495,29 @@ void tst_ScheduleSection::TasksFireWhileTheConfirmationWaits()
     QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty()); // cancelled
     QCOMPARE(w->Tasks().Count(), 1);
     QCOMPARE(w->Tasks().Row(1).lastRun, QStringLiteral("13.12.2026"));
+}
+
+void tst_ScheduleSection::MessageThatClosesTheEditorComesOnTop()
+{
+    // The editor is closed by the message's action: no modal window is open any more when the message is shown.
+    MainWindowFixture f; // 14:20:00
+    frmMain* w =
+        StartWith(f, {Task("Tea", "Display Message", "never", "14:20:01 Every day", "Tea time", "e-14:20:01")});
+    bool editorClosed = false;
+    InEditor(w->cmdAddNew, [&](frmAddTask* e) {
+        QVERIFY(f.Tick(1));
+        editorClosed = !e->isVisible();
+    });
+    QVERIFY(editorClosed);
+    QCOMPARE(OpenWindowCount, qint16(0));
+    QWidget* message = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("frmMessagebox") && top->isVisible()) {
+            message = top;
+        }
+    }
+    QVERIFY(message);
+    QVERIFY(message->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 void tst_ScheduleSection::RealTickFiresTasksUnderOpenWindows()
