@@ -28,6 +28,8 @@ frmMessagebox::frmMessagebox()
                           QStringLiteral("Close the message"), 3900, 2100, 1260);
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    // The button would take the arrow keys and Tab for moving the focus: every key closes the message instead.
+    cmdClose->installEventFilter(this);
     ApplyFormCharset(this);
 }
 
@@ -35,6 +37,15 @@ void frmMessagebox::SetMessage(const QString& message)
 {
     lblMsg->setText(message);
     lblMsgShaddow->setText(message);
+}
+
+bool frmMessagebox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        close();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmMessagebox::keyPressEvent(QKeyEvent*)

@@ -23,6 +23,7 @@ public:
     QPushButton* cmdClose;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -75,6 +75,8 @@ private slots:
     void ExecuteFile_data();
     void ExecuteFile();
     void DisplayMessageOpensAWindowEachTime();
+    void MessageWindowClosesOnAnyKey_data();
+    void MessageWindowClosesOnAnyKey();
     void ConfirmationTimeouts_data();
     void ConfirmationTimeouts();
     void ConfirmationAnswers_data();
@@ -247,6 +249,34 @@ void tst_PerformAction::DisplayMessageOpensAWindowEachTime()
     QCOMPARE(texts, (QStringList{" none ", "Go home"}));
     QTest::keyClick(windows[0], Qt::Key_Shift);
     QTRY_COMPARE(MessageWindows().size(), 1);
+}
+
+void tst_PerformAction::MessageWindowClosesOnAnyKey_data()
+{
+    QTest::addColumn<int>("key");
+    for (const auto& [name, key] : std::initializer_list<std::pair<const char*, Qt::Key>>{{"Right", Qt::Key_Right},
+                                                                                          {"Down", Qt::Key_Down},
+                                                                                          {"Left", Qt::Key_Left},
+                                                                                          {"Up", Qt::Key_Up},
+                                                                                          {"Tab", Qt::Key_Tab},
+                                                                                          {"Space", Qt::Key_Space},
+                                                                                          {"Escape", Qt::Key_Escape},
+                                                                                          {"a letter", Qt::Key_A},
+                                                                                          {"Shift", Qt::Key_Shift}}) {
+        QTest::newRow(name) << int(key);
+    }
+}
+
+void tst_PerformAction::MessageWindowClosesOnAnyKey()
+{
+    QFETCH(int, key);
+    MainWindowFixture f;
+    frmMain* w = f.Start();
+    QVERIFY(Perform(w, ActionDisplayMessage, QStringLiteral("Go home")));
+    QCOMPARE(MessageWindows().size(), 1);
+    // The key goes where the user's keys go: to the focused Close button.
+    QTest::keyClick(MessageWindows().constFirst()->cmdClose, Qt::Key(key));
+    QTRY_COMPARE(MessageWindows().size(), 0);
 }
 
 void tst_PerformAction::ConfirmationTimeouts_data()
