@@ -67,6 +67,17 @@ SystemTime RecordingPlatform::GetLocalTime()
     return t;
 }
 
+SetTimeResult RecordingPlatform::SetSystemTime(const SystemTime& utc)
+{
+    calls << QStringLiteral("SetSystemTime(%1)").arg(UtcText(utc));
+    if (setSystemTimeResult == SetTimeResult::Set) {
+        const QDateTime moment(QDate(utc.year, utc.month, utc.day),
+                               QTime(utc.hour, utc.minute, utc.second, utc.milliseconds), Qt::UTC);
+        now = moment.toLocalTime();
+    }
+    return setSystemTimeResult;
+}
+
 bool RecordingPlatform::IsAnotherInstanceRunning()
 {
     calls << QStringLiteral("IsAnotherInstanceRunning");
