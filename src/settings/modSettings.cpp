@@ -6,6 +6,7 @@
 #include "common/modCorvane.h"
 #include "platform/Platform.h"
 #include "settings/ProfileFile.h"
+#include "timesync/TimeServers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -96,6 +97,8 @@ void CreateDefaultSettings()
         messageBoxes().Show(QStringLiteral("Error while creating settings file!"), QStringLiteral("Corvane"),
                             MessageIcon::Critical);
     }
+    // A first start lays out the server list beside the settings; a list already there is the user's.
+    WriteDefaultTimeServers();
 }
 
 double SettingNumber(const QString& value)

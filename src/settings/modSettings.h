@@ -16,7 +16,7 @@ QString ReadSetting(const QString& section, const QString& key, const QString& f
 // settings and is never replaced by the defaults.
 bool SettingsFileMissing();
 
-// Replaces settings.ini by the default file.
+// Replaces settings.ini by the default file, and writes the default timeservers.txt where there is none.
 void CreateDefaultSettings();
 
 // The 30 lines of the default settings.ini, in order.

@@ -86,6 +86,7 @@ bool PrivateBus::StartTemplate(const QString& templateName, const QString& servi
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(kPython, arguments);
     m_mocks.push_back(std::move(process));
+    m_services << service;
     return WaitForName(service);
 }
 
@@ -95,12 +96,12 @@ bool PrivateBus::StartMock(const QString& service, const QString& path, const QS
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(kPython, {QStringLiteral("-m"), QStringLiteral("dbusmock"), service, path, interface});
     m_mocks.push_back(std::move(process));
+    m_services << service;
     return WaitForName(service);
 }
 
 void PrivateBus::StopMocks()
 {
-    QStringList names;
     for (auto& process : m_mocks) {
         process->terminate();
         if (!process->waitForFinished(3000)) {
@@ -113,11 +114,18 @@ void PrivateBus::StopMocks()
     QElapsedTimer timer;
     timer.start();
     auto* bus = QDBusConnection::systemBus().interface();
-    while (bus && timer.elapsed() < 5000 &&
-           (bus->isServiceRegistered(QStringLiteral("org.freedesktop.login1")).value() ||
-            bus->isServiceRegistered(QStringLiteral("org.gnome.SessionManager")).value())) {
+    const auto anyLeft = [&] {
+        for (const QString& service : std::as_const(m_services)) {
+            if (bus->isServiceRegistered(service).value()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    while (bus && timer.elapsed() < 5000 && anyLeft()) {
         QThread::msleep(20);
     }
+    m_services.clear();
 }
 
 QVariant PrivateBus::MockCall(const QString& service, const QString& path, const QString& method,

@@ -43,6 +43,7 @@ private:
     QProcess m_daemon;
     QString m_address;
     std::vector<std::unique_ptr<QProcess>> m_mocks;
+    QStringList m_services;
 };
 
 } // namespace corvane::test

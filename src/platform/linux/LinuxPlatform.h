@@ -12,7 +12,7 @@
 
 namespace corvane::platform {
 
-// The real backend. With dryRun, power operations print what they would do instead of doing it.
+// The real backend. With dryRun, power operations and clock setting print what they would do instead of doing it.
 class LinuxPlatform
 {
 public:

@@ -5,7 +5,6 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QStringList>
 
 namespace corvane::platform {
@@ -15,9 +14,6 @@ namespace {
 const QString kLogindService = QStringLiteral("org.freedesktop.login1");
 const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
 const QString kLogindManager = QStringLiteral("org.freedesktop.login1.Manager");
-
-// Long enough for the user to answer a polkit password prompt.
-constexpr int kCallTimeoutMs = 120 * 1000;
 
 // SD_LOGIND_ROOT_CHECK_INHIBITORS: respect block inhibitors even when we run as root.
 constexpr quint64 kRespectInhibitors = 1;
@@ -29,37 +25,6 @@ enum class Outcome
     // Nobody there to ask: the next call in the route may answer.
     Absent,
 };
-
-QDBusConnection ConnectionFor(BusCall::Bus bus)
-{
-    return bus == BusCall::Bus::System ? QDBusConnection::systemBus() : QDBusConnection::sessionBus();
-}
-
-bool MeansAbsent(const QString& errorName)
-{
-    static const QStringList absent = {
-        QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
-        QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
-        QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
-        QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
-        QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
-        QStringLiteral("org.freedesktop.DBus.Error.Disconnected"),
-    };
-    return absent.contains(errorName);
-}
-
-QDBusMessage Send(const BusCall& call)
-{
-    QDBusMessage message = QDBusMessage::createMethodCall(call.service, call.path, call.interface, call.method);
-    message.setArguments(call.args);
-    message.setInteractiveAuthorizationAllowed(true);
-    QDBusConnection connection = ConnectionFor(call.bus);
-    if (!connection.isConnected()) {
-        return message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Disconnected"),
-                                        QStringLiteral("bus not reachable"));
-    }
-    return connection.call(message, QDBus::Block, kCallTimeoutMs);
-}
 
 Outcome Perform(const BusCall& call)
 {
@@ -160,32 +125,7 @@ QList<BusCall> LogOffRoute()
     return route;
 }
 
-QString ArgText(const QVariant& arg)
-{
-    if (arg.typeId() == QMetaType::Bool) {
-        return arg.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    }
-    if (arg.typeId() == QMetaType::QString) {
-        return QLatin1Char('"') + arg.toString() + QLatin1Char('"');
-    }
-    return arg.toString();
-}
-
 } // namespace
-
-QString BusCall::Describe() const
-{
-    QStringList argTexts;
-    for (const QVariant& arg : args) {
-        argTexts << ArgText(arg);
-    }
-    const QString who = service == kLogindService ? QStringLiteral("logind") : service;
-    QString what = method;
-    if (interface == QStringLiteral("org.freedesktop.login1.Session")) {
-        what = QStringLiteral("Session.") + method;
-    }
-    return QStringLiteral("%1 %2(%3)").arg(who, what, argTexts.join(QStringLiteral(", ")));
-}
 
 QList<BusCall> LinuxPower::ExitRoute(quint32 flags)
 {

@@ -2,30 +2,11 @@
 #pragma once
 
 #include "platform/Power.h"
+#include "platform/linux/BusCall.h"
 
 #include <QList>
-#include <QString>
-#include <QVariantList>
 
 namespace corvane::platform {
-
-// One request to a D-Bus service that may end the session or put the machine to sleep.
-struct BusCall
-{
-    enum class Bus
-    {
-        Session,
-        System,
-    };
-    Bus bus = Bus::System;
-    QString service;
-    QString path;
-    QString interface;
-    QString method;
-    QVariantList args;
-
-    QString Describe() const;
-};
 
 // Ends the session through the desktop's session manager or logind, puts the machine to sleep through logind.
 class LinuxPower final : public Power

@@ -85,6 +85,18 @@ SystemTime RecordingPlatform::GetLocalTime()
     return t;
 }
 
+SetTimeResult RecordingPlatform::SetSystemTime(const SystemTime& utc)
+{
+    Record(QStringLiteral("SetSystemTime(%1)").arg(UtcText(utc)));
+    if (setSystemTimeResult == SetTimeResult::Set) {
+        const QDateTime moment(QDate(utc.year, utc.month, utc.day),
+                               QTime(utc.hour, utc.minute, utc.second, utc.milliseconds), Qt::UTC);
+        now = moment.toLocalTime();
+        m_runningSince.restart();
+    }
+    return setSystemTimeResult;
+}
+
 bool RecordingPlatform::IsAnotherInstanceRunning()
 {
     Record(QStringLiteral("IsAnotherInstanceRunning"));

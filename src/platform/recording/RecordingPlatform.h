@@ -60,6 +60,8 @@ public:
     QString programFolder; // empty: a temporary folder of the fake's own, never a real one
     QString programPath = QStringLiteral("/usr/bin/corvane");
     QDateTime now = QDateTime(QDate(2008, 3, 5), QTime(7, 4, 9));
+    // With Set, SetSystemTime moves now to the moment set, as the system's clock would.
+    SetTimeResult setSystemTimeResult = SetTimeResult::Set;
     QList<MessageAnswer> nextAnswers; // taken from the front; Ok (or Yes) when empty
     // Runs while a message box is "open", as the program's own ticks would run inside a real one.
     std::function<void()> whileMessageShown;
@@ -89,6 +91,7 @@ public:
 
     // Clock
     SystemTime GetLocalTime() override;
+    SetTimeResult SetSystemTime(const SystemTime& utc) override;
 
     // Session
     bool IsAnotherInstanceRunning() override;

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "timesync/DaytimeReply.h"
+
+#include "clock/modTime.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace corvane {
+
+namespace {
+
+constexpr qsizetype kShortestReply = 50;
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// "JJJJJ YY-MM-DD HH:MM:SS " from the line's first character: digits and separators each in their place.
+bool HasNistFields(QByteArrayView line)
+{
+    static constexpr char kPattern[] = "99999 99-99-99 99:99:99 ";
+    constexpr qsizetype length = sizeof(kPattern) - 1;
+    if (line.size() < length) {
+        return false;
+    }
+    for (qsizetype i = 0; i < length; ++i) {
+        const char expected = kPattern[i];
+        if (expected == '9' ? !IsDigit(line[i]) : line[i] != expected) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int Number(QByteArrayView digits)
+{
+    int value = 0;
+    for (const char c : digits) {
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The NIST line itself: the leading line break skipped, the closing one (and a CR before it) cut off.
+QByteArrayView LineOf(QByteArrayView reply)
+{
+    qsizetype start = 0;
+    while (start < reply.size() && (reply[start] == '\n' || reply[start] == '\r')) {
+        ++start;
+    }
+    QByteArrayView line = reply.sliced(start);
+    const qsizetype end = line.indexOf('\n');
+    if (end >= 0) {
+        line = line.first(end);
+    }
+    if (line.endsWith('\r')) {
+        line.chop(1);
+    }
+    return line;
+}
+
+bool IsPrintableAscii(QByteArrayView text)
+{
+    for (const char c : text) {
+        if (c < 0x20 || c > 0x7e) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString Count(qint64 amount, const QString& unit)
+{
+    return QString::number(amount) + QLatin1Char(' ') + unit + (amount == 1 ? QString() : QStringLiteral("s"));
+}
+
+QString DurationText(qint64 seconds)
+{
+    QStringList parts;
+    const qint64 days = seconds / 86400;
+    const qint64 hours = seconds / 3600 % 24;
+    const qint64 minutes = seconds / 60 % 60;
+    const qint64 rest = seconds % 60;
+    if (days) {
+        parts << Count(days, QStringLiteral("day"));
+    }
+    if (hours) {
+        parts << Count(hours, QStringLiteral("hour"));
+    }
+    if (minutes) {
+        parts << Count(minutes, QStringLiteral("minute"));
+    }
+    if (rest) {
+        parts << Count(rest, QStringLiteral("second"));
+    }
+    const QString last = parts.takeLast();
+    return parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+} // namespace
+
+DaytimeReply ParseDaytimeReply(QByteArrayView reply)
+{
+    const QLatin1String text(reply.data(), reply.size());
+    if (text.contains(QLatin1String("blocked"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("denied"), Qt::CaseInsensitive)) {
+        return {DaytimeVerdict::Blocked, {}};
+    }
+    if (reply.size() < kShortestReply) {
+        return {DaytimeVerdict::Invalid, {}};
+    }
+    // Cutting fields from fixed places is only safe on a line that really is in the NIST format; anything else
+    // would set the clock to whatever the digits there happen to say.
+    const QByteArrayView line = LineOf(reply);
+    if (!HasNistFields(line) || !IsPrintableAscii(line) || !line.sliced(24).contains("UTC(NIST)")) {
+        return {DaytimeVerdict::Invalid, {}};
+    }
+    const QDate date(2000 + Number(line.sliced(6, 2)), Number(line.sliced(9, 2)), Number(line.sliced(12, 2)));
+    const QTime time(Number(line.sliced(15, 2)), Number(line.sliced(18, 2)), Number(line.sliced(21, 2)));
+    if (!date.isValid() || !time.isValid()) {
+        return {DaytimeVerdict::Invalid, {}};
+    }
+
+    const QString dateText = QString::fromLatin1(line.sliced(12, 2)) + QLatin1Char('.') +
+                             QString::fromLatin1(line.sliced(9, 2)) + QLatin1Char('.') + QString::number(date.year());
+    const QString timeText = QString::fromLatin1(line.sliced(15, 8));
+    DaytimeReply result{DaytimeVerdict::Valid, {}};
+    ParseTimeAndDate(timeText, dateText, result.utc);
+    result.utc.dayOfWeek = quint16(date.dayOfWeek() % 7); // Sunday is 0
+    return result;
+}
+
+qint64 SecondsAheadOfServer(const platform::SystemTime& localNow, const platform::SystemTime& serverUtc)
+{
+    const QDateTime local(QDate(localNow.year, localNow.month, localNow.day),
+                          QTime(localNow.hour, localNow.minute, localNow.second, localNow.milliseconds), Qt::LocalTime);
+    const QDateTime server(QDate(serverUtc.year, serverUtc.month, serverUtc.day),
+                           QTime(serverUtc.hour, serverUtc.minute, serverUtc.second, 500), Qt::UTC);
+    const qint64 milliseconds = server.msecsTo(local);
+    return milliseconds >= 0 ? (milliseconds + 500) / 1000 : -((-milliseconds + 500) / 1000);
+}
+
+QString ClockOffsetText(qint64 secondsAhead)
+{
+    if (secondsAhead == 0) {
+        return QStringLiteral("Your clock agrees with the time server to the second.");
+    }
+    const QString distance = DurationText(secondsAhead > 0 ? secondsAhead : -secondsAhead);
+    return QStringLiteral("Your clock is %1 %2 the time server.")
+        .arg(distance, secondsAhead > 0 ? QStringLiteral("ahead of") : QStringLiteral("behind"));
+}
+
+} // namespace corvane

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/SystemTime.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+// The line a Daytime server sends in the NIST format, "\nJJJJJ YY-MM-DD HH:MM:SS TT L H msADV UTC(NIST) OTM\n",
+// and what the local clock's distance from it reads as.
+namespace corvane {
+
+enum class DaytimeVerdict
+{
+    Valid,
+    // The reply says "blocked" or "denied" somewhere: the server turns this address away for now.
+    Blocked,
+    // Shorter than 50 characters, or no NIST daytime line with a real date and time.
+    Invalid,
+};
+
+struct DaytimeReply
+{
+    DaytimeVerdict verdict = DaytimeVerdict::Invalid;
+    // The server's moment in UTC, milliseconds 0; set only when the verdict is Valid.
+    platform::SystemTime utc;
+};
+
+// The two-digit year is 2000 + YY: 99 is 2099, there is no earlier century.
+DaytimeReply ParseDaytimeReply(QByteArrayView reply);
+
+// Whole seconds the local clock (local time, as GetLocalTime gives it) is ahead of the server's moment; negative
+// when behind. The server's second is taken at its middle, since the format drops its fraction.
+qint64 SecondsAheadOfServer(const platform::SystemTime& localNow, const platform::SystemTime& serverUtc);
+
+// "Your clock is 2 seconds ahead of the time server." and the like.
+QString ClockOffsetText(qint64 secondsAhead);
+
+} // namespace corvane
