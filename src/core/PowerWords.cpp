@@ -15,16 +15,15 @@ const PowerWord* PowerWordIn(const QString& commandLine)
     return nullptr;
 }
 
-void PerformPowerWord(const PowerWord& word)
+bool PerformPowerWord(const PowerWord& word)
 {
     switch (word.operation) {
     case PowerWord::Operation::ExitSystem:
-        ExitSystem(word.first, word.second);
-        break;
+        return ExitSystem(word.first, word.second);
     case PowerWord::Operation::SetSuspendState:
-        SetSuspendState(word.first != 0, word.second != 0, false);
-        break;
+        return SetSuspendState(word.first != 0, word.second != 0, false) != 0;
     }
+    return false;
 }
 
 } // namespace corvane

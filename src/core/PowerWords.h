@@ -38,7 +38,7 @@ inline constexpr std::array<PowerWord, 9> kPowerWords = {{
 // nullptr when there is none.
 const PowerWord* PowerWordIn(const QString& commandLine);
 
-// Performs the word's operation; its result is of no interest to the command line.
-void PerformPowerWord(const PowerWord& word);
+// Performs the word's operation; false when the system refused it or cannot do it.
+bool PerformPowerWord(const PowerWord& word);
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The only place that picks a platform backend.
+#include "core/CommandLine.h"
 #include "core/modMain.h"
 #include "platform/linux/LinuxPlatform.h"
 
@@ -7,47 +8,50 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
 
-const char* const kUsage = "Usage: corvane [--dry-run] [minimized] [autotimer] [POWER WORD]\n"
-                           "\n"
-                           "Ends the computer's working day at a chosen moment.\n"
-                           "\n"
-                           "Power words, performed at once without opening a window (the first that matches wins):\n"
-                           "  shutdownforce  shutdownnormal  rebootnormal  rebootforce  logoff\n"
-                           "  hibernateforce  hibernatenormal  suspendnormal  suspendforce\n"
-                           "Start-up words:\n"
-                           "  minimized      start with the window minimized\n"
-                           "  autotimer      start the countdown with the last settings\n"
-                           "Options:\n"
-                           "  --dry-run      print power operations instead of performing them\n"
-                           "  --help         show this text\n"
-                           "  --version      show the version\n";
-
-bool HasDisplay(int argc, char* argv[])
+bool HasDisplay()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        return true;
-    }
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0) {
-            return true;
-        }
-    }
-    return false;
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void Say(const QString& line)
+{
+    const QByteArray bytes = line.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // The command line is judged before anything acts on it: an option we do not know (a mistyped --dry-run
+    // above all) ends the program before a power word could be performed.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const corvane::CommandLineOptions options = corvane::ParseCommandLine(arguments);
+    if (!options.unknown.isNull()) {
+        Say(QStringLiteral("corvane: unknown option '%1'\n\n").arg(options.unknown));
+        std::fputs(corvane::kUsage, stderr);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(corvane::kUsage, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs("Corvane 3.62\n", stdout);
+        return 0;
+    }
+
     // Power words must work from a terminal or a timer job where no display exists.
     std::unique_ptr<QCoreApplication> app;
-    if (HasDisplay(argc, argv)) {
+    if (HasDisplay()) {
         app = std::make_unique<QApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -55,21 +59,13 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("corvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral("3.62"));
 
-    QStringList words = QCoreApplication::arguments().mid(1);
-    if (words.contains(QStringLiteral("--help")) || words.contains(QStringLiteral("-h"))) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (words.contains(QStringLiteral("--version"))) {
-        std::fputs("Corvane 3.62\n", stdout);
-        return 0;
-    }
-    const bool dryRun = words.removeAll(QStringLiteral("--dry-run")) > 0;
-
-    corvane::platform::LinuxPlatform platform(words, dryRun);
+    corvane::platform::LinuxPlatform platform(options.words, options.dryRun);
     corvane::platform::Install(platform.backend());
 
     const corvane::MainResult result = corvane::Main();
+    if (!result.error.isEmpty()) {
+        Say(QStringLiteral("corvane: %1\n").arg(result.error));
+    }
     if (!result.windowOpen) {
         return result.exitCode;
     }

@@ -70,15 +70,22 @@ MainResult Main()
         IsQuitting = true;
         messageBoxes().Show(QStringLiteral("Corvane is already running!"), QStringLiteral("Corvane"),
                             MessageIcon::Information);
-        return {false, 0};
+        return {false, 0, {}};
     }
 
     const QString commandLine = session().CommandLine();
     if (!commandLine.trimmed().isEmpty()) {
         if (const PowerWord* word = PowerWordIn(commandLine)) {
-            // A failed power operation is not reported: the process ends just the same.
-            Guarded([word] { PerformPowerWord(*word); });
-            return {false, 0};
+            // The process ends just the same; a script that ran the word learns from the exit status whether the
+            // system took the request.
+            bool done = false;
+            Guarded([word, &done] { done = PerformPowerWord(*word); });
+            if (!done) {
+                return {false, 1,
+                        QStringLiteral("%1 failed: the system refused the request or does not support it")
+                            .arg(QLatin1String(word->word))};
+            }
+            return {false, 0, {}};
         }
     }
 
@@ -88,9 +95,9 @@ MainResult Main()
     IsStarting = true;
 
     if (!InitMainWindow()) {
-        return {false, 1};
+        return {false, 1, {}};
     }
-    return {true, 0};
+    return {true, 0, {}};
 }
 
 bool InitMainWindow()

@@ -10,6 +10,7 @@ struct MainResult
     // False when the process is to end now with exitCode; true when the main window is open.
     bool windowOpen = false;
     int exitCode = 0;
+    QString error; // for standard error, when the process ends with a failure
 };
 
 // The program's entry: refuses a second copy, performs a power word, or prepares and shows the main window.

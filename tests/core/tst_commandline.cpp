@@ -49,6 +49,8 @@ class tst_commandline : public QObject
 private slots:
     void PowerWordPrintsOneLineAndEnds_data();
     void PowerWordPrintsOneLineAndEnds();
+    void UnknownOptionStopsEverything_data();
+    void UnknownOptionStopsEverything();
     void PowerWordInCapitalsStartsTheProgram();
     void SecondInstanceRefusesWhateverItsCommandLine();
     void SimultaneousStartsLeaveOneRunning();
@@ -91,6 +93,34 @@ void tst_commandline::PowerWordPrintsOneLineAndEnds()
     QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: ") + call + QStringLiteral(" -> ")), qPrintable(lines[0]));
     QCOMPARE(binary.FolderEntries(), folderBefore);
     QCOMPARE(FilesBelow(home), homeBefore);
+}
+
+void tst_commandline::UnknownOptionStopsEverything_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a mistyped --dry-run before a power word")
+        << QStringList{"--dry-run=1", "shutdownforce"} << "--dry-run=1";
+    QTest::newRow("misspelt help") << QStringList{"--dry-run", "--hepl"} << "--hepl";
+    QTest::newRow("an option of another program") << QStringList{"--dry-run", "--bogus"} << "--bogus";
+    QTest::newRow("a short option") << QStringList{"--dry-run", "-v"} << "-v";
+}
+
+void tst_commandline::UnknownOptionStopsEverything()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    RealBinary binary;
+    const QStringList folderBefore = binary.FolderEntries();
+    std::unique_ptr<QProcess> process(binary.Start(arguments));
+    QVERIFY2(process->waitForFinished(15000), "an unknown option must end the program at once, without a window");
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 2);
+    QVERIFY(process->readAllStandardOutput().isEmpty()); // nothing performed, not even printed
+    const QString said = QString::fromLocal8Bit(process->readAllStandardError());
+    QVERIFY2(said.startsWith(QStringLiteral("corvane: unknown option '%1'\n").arg(named)), qPrintable(said));
+    QVERIFY(said.contains(QStringLiteral("Usage: corvane")));
+    QCOMPARE(binary.FolderEntries(), folderBefore);
 }
 
 void tst_commandline::PowerWordInCapitalsStartsTheProgram()

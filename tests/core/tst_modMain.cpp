@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Globals.h"
+#include "core/CommandLine.h"
 #include "core/PowerWords.h"
 #include "core/modMain.h"
 #include "platform/recording/RecordingPlatform.h"
@@ -24,6 +25,10 @@ private slots:
     void cleanup();
     void PowerWordsPerformedWithoutWindow_data();
     void PowerWordsPerformedWithoutWindow();
+    void RefusedPowerWordFails_data();
+    void RefusedPowerWordFails();
+    void Options_data();
+    void Options();
     void OtherCommandLinesOpenTheWindow_data();
     void OtherCommandLinesOpenTheWindow();
     void SecondInstanceRefusedEvenWithPowerWord();
@@ -102,6 +107,59 @@ void tst_modMain::PowerWordsPerformedWithoutWindow()
     QVERIFY(AppFolder.isEmpty());
     QVERIFY(SettingsPath.isEmpty());
     QVERIFY(m_fake.shownMessages.isEmpty());
+}
+
+void tst_modMain::RefusedPowerWordFails_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::newRow("shutdown refused") << "shutdownforce";
+    QTest::newRow("hibernate not supported") << "hibernatenormal";
+}
+
+void tst_modMain::RefusedPowerWordFails()
+{
+    QFETCH(QString, commandLine);
+    m_fake.commandLine = commandLine;
+    m_fake.exitWindowsResult = false;
+    m_fake.suspendResult = 0;
+    const MainResult result = Main();
+    QVERIFY(!result.windowOpen);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.error,
+             commandLine + QStringLiteral(" failed: the system refused the request or does not support it"));
+}
+
+void tst_modMain::Options_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("unknown");
+    QTest::addColumn<bool>("dryRun");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("words only") << QStringList{"minimized", "autotimer"} << QString() << false
+                                << QStringList{"minimized", "autotimer"};
+    QTest::newRow("--dry-run anywhere") << QStringList{"shutdownforce", "--dry-run"} << QString() << true
+                                        << QStringList{"shutdownforce"};
+    QTest::newRow("a mistyped --dry-run is no dry run")
+        << QStringList{"--dry-run=1", "shutdownforce"} << "--dry-run=1" << false << QStringList{"shutdownforce"};
+    QTest::newRow("misspelt help") << QStringList{"--hepl"} << "--hepl" << false << QStringList{};
+    QTest::newRow("short option") << QStringList{"-v"} << "-v" << false << QStringList{};
+    QTest::newRow("the first unknown is named")
+        << QStringList{"--dry-run", "--bogus", "-x"} << "--bogus" << true << QStringList{};
+    QTest::newRow("a dash alone") << QStringList{"-"} << "-" << false << QStringList{};
+    QTest::newRow("a slash is a word") << QStringList{"/shutdownforce"} << QString() << false
+                                       << QStringList{"/shutdownforce"};
+}
+
+void tst_modMain::Options()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, unknown);
+    QFETCH(bool, dryRun);
+    QFETCH(QStringList, words);
+    const CommandLineOptions options = ParseCommandLine(arguments);
+    QCOMPARE(options.unknown, unknown);
+    QCOMPARE(options.dryRun, dryRun);
+    QCOMPARE(options.words, words);
 }
 
 void tst_modMain::OtherCommandLinesOpenTheWindow_data()
