@@ -191,6 +191,8 @@ void frmMain::BuildTimerSection()
                           {"5", "10", "15", "20", "30", "45", "60", "100", "120", "180", "240", "320"}, 120, 600, 1300,
                           QStringLiteral("How many minutes to wait before performing action"));
     cmbFromNow->setEditable(true);
+    // The text typed is the text used: completing "1" from the list to "10" would make a countdown ten times longer.
+    cmbFromNow->setCompleter(nullptr);
     cmbFromNow->setInsertPolicy(QComboBox::NoInsert);
     cmbFromNow->setEditText(QStringLiteral("5"));
     MakeLabel(fraRelative, QStringLiteral("lblRelativeTimeCaption"), QStringLiteral("Action time:"), 120, 1110, 2100);

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +44,8 @@ private slots:
     void RefusedStartNeverFiresWhileItsMessageWaits_data();
     void RefusedStartNeverFiresWhileItsMessageWaits();
     void StopUnlocksTheControls();
+    void TypedMinutesAreNotCompleted_data();
+    void TypedMinutesAreNotCompleted();
     void RelativeAcrossMidnight();
     void LateTickStillFires();
     void ClockJumpingPastTheMomentFires();
@@ -217,6 +220,31 @@ void tst_countdown::StopUnlocksTheControls()
     QVERIFY(w->cmdPickDate->isEnabled() && w->cmbMinVolume->isEnabled() && w->chkBlackAfter->isEnabled() &&
             w->cmbFromNow->isEnabled() && w->chkAbsolute->isEnabled());
     QVERIFY(!w->cmdConf->isEnabled()); // Shutdown has nothing to configure
+}
+
+void tst_countdown::TypedMinutesAreNotCompleted_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::newRow("1 then Tab") << "1" << int(Qt::Key_Tab);
+    QTest::newRow("12 then Enter") << "12" << int(Qt::Key_Return);
+    QTest::newRow("3 then Enter") << "3" << int(Qt::Key_Return);
+}
+
+void tst_countdown::TypedMinutesAreNotCompleted()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    MainWindowFixture f;
+    frmMain* w = f.Start();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->cmbFromNow->lineEdit()->selectAll();
+    w->cmbFromNow->setFocus();
+    QTest::keyClicks(w->cmbFromNow->lineEdit(), typed);
+    QTest::keyClick(w->cmbFromNow->lineEdit(), Qt::Key(key));
+    QCOMPARE(w->cmbFromNow->currentText(), typed);
+    QVERIFY(f.Settings().contains("RelativeMinutes=" + typed.toUtf8() + "\r\n"));
 }
 
 void tst_countdown::RelativeAcrossMidnight()
