@@ -20,8 +20,9 @@ const QColor kShadowColour(200, 200, 200);
 void SetUpDialog(QWidget* dialog, const QString& title, int width, int height)
 {
     dialog->setWindowTitle(title);
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
+    // Without CustomizeWindowHint the window manager decorates the window as it likes, a maximize button included.
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog->setFixedSize(Twips(width), Twips(height));
 }
 

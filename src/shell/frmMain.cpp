@@ -54,8 +54,8 @@ frmMain::frmMain()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(CorvaneIcon());
     // Fixed single border, a minimize button and no maximize button.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips(7020), Twips(6030));
     // The layout is measured for a small dialog font; the desktop's larger default would cut captions off.
     QFont dialogFont = font();

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user meets it: started by InitMainWindow on the fake clock and the recording platform.
+#include "actions/frmConfirm.h"
+#include "actions/frmInput.h"
+#include "actions/frmMessagebox.h"
+#include "actions/frmSelectFile.h"
 #include "common/Globals.h"
 #include "core/modMain.h"
+#include "countdown/frmGetDate.h"
 #include "platform/recording/RecordingPlatform.h"
+#include "scheduler/frmAddTask.h"
 #include "settings/modSettings.h"
 #include "shell/frmMain.h"
 
@@ -66,6 +72,7 @@ private slots:
     void WindowPlacement_data();
     void WindowPlacement();
     void CurrentTimeFillsTheAbsoluteTime();
+    void FixedSizeWindowsOfferNoMaximize();
 
 private:
     frmMain* Start(const QByteArray& settings = {}) { return m_f->Start(settings); }
@@ -449,6 +456,31 @@ void tst_frmMain::CurrentTimeFillsTheAbsoluteTime()
     w->cmdCurrentTime->click();
     QCOMPARE((QStringList{w->cmbHour->currentText(), w->cmbMinute->currentText(), w->cmbSecond->currentText()}),
              (QStringList{"9", "5", "7"}));
+}
+
+void tst_frmMain::FixedSizeWindowsOfferNoMaximize()
+{
+    frmMain* w = Start();
+    std::vector<std::unique_ptr<QWidget>> dialogs;
+    dialogs.emplace_back(new frmAddTask(w));
+    dialogs.emplace_back(new frmConfirm(w));
+    dialogs.emplace_back(new frmInput(w));
+    dialogs.emplace_back(new frmSelectFile(w));
+    dialogs.emplace_back(new frmGetDate(w));
+    dialogs.emplace_back(new frmMessagebox());
+    QList<QWidget*> windows{w};
+    for (const auto& dialog : dialogs) {
+        windows << dialog.get();
+    }
+    for (QWidget* window : windows) {
+        // The buttons asked for count only with CustomizeWindowHint; without it the window manager adds its own.
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY2(flags & Qt::CustomizeWindowHint, qPrintable(window->objectName()));
+        QVERIFY2(!(flags & Qt::WindowMaximizeButtonHint), qPrintable(window->objectName()));
+        QVERIFY2(flags & Qt::WindowCloseButtonHint, qPrintable(window->objectName()));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+    }
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
 CORVANE_TEST_MAIN(tst_frmMain)
