@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace corvane::platform {
 
@@ -19,6 +20,8 @@ public:
     virtual QString ProgramFolder() = 0;
     // The path that starts this program again, as the desktop's autostart would run it.
     virtual QString ProgramPath() = 0;
+    // The options a new start of the program must keep to run as this one does: "--dry-run" when it was given.
+    virtual QStringList ProgramOptions() = 0;
     // Ends the process at once: no window is unloaded and no further code runs.
     [[noreturn]] virtual void EndProcess(int exitCode) = 0;
     // Blocks the one thread; the tick stops meanwhile.

@@ -39,7 +39,7 @@ void DeleteRunValue(const QString& name)
     DeleteRegistryValue(kRunKey, name);
 }
 
-QString AutostartCommandLine(const QString& programPath, bool minimized, bool autoTimer)
+QString AutostartCommandLine(const QString& programPath, const QStringList& options, bool minimized, bool autoTimer)
 {
     // Inside double quotes an Exec line escapes ", `, $ and \ with a backslash; % starts a field code.
     QString quoted;
@@ -52,6 +52,9 @@ QString AutostartCommandLine(const QString& programPath, bool minimized, bool au
         quoted += c;
     }
     QString line = QLatin1Char('"') + quoted + QLatin1Char('"');
+    for (const QString& option : options) {
+        line += QLatin1Char(' ') + option;
+    }
     if (minimized) {
         line += QStringLiteral(" minimized");
     }
@@ -74,7 +77,8 @@ void EnableAutostart(bool runMinimized, bool autoTimer)
 {
     DisableAutostart();
     WriteSetting(QStringLiteral("General"), QStringLiteral("RunOnStartup"), QStringLiteral("1"));
-    WriteRunValue(kRunValueName, AutostartCommandLine(session().ProgramPath(), runMinimized, autoTimer));
+    WriteRunValue(kRunValueName,
+                  AutostartCommandLine(session().ProgramPath(), session().ProgramOptions(), runMinimized, autoTimer));
 }
 
 void EnableAutoEndTasks()

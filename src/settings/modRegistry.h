@@ -15,7 +15,7 @@ void DeleteRunValue(const QString& name);
 
 // The command line the desktop session starts Corvane with: the quoted program path, then " minimized" and
 // " autotimer" as asked. The path is quoted as a Desktop Entry's Exec line wants it.
-QString AutostartCommandLine(const QString& programPath, bool minimized, bool autoTimer);
+QString AutostartCommandLine(const QString& programPath, const QStringList& options, bool minimized, bool autoTimer);
 
 // Makes the autostart entry match the two start-up options.
 void EnableAutostart(bool runMinimized, bool autoTimer);

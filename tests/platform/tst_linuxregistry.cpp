@@ -84,11 +84,11 @@ void tst_linuxregistry::AutostartEntryReadsBackAsTheSameArguments()
     QFETCH(bool, autoTimer);
     QFETCH(QStringList, extra);
     LinuxRegistry registry;
-    const QString line = AutostartCommandLine(program, minimized, autoTimer);
+    const QString line = AutostartCommandLine(program, {QStringLiteral("--dry-run")}, minimized, autoTimer);
     QVERIFY(registry.WriteText(platform::kRunKey, platform::kRunValueName, line));
     const QString path = LinuxRegistry::AutostartEntryPath();
     QVERIFY(path.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
-    QCOMPARE(ParsedExec(path), QStringList{program} + extra);
+    QCOMPARE(ParsedExec(path), (QStringList{program, QStringLiteral("--dry-run")} + extra));
     QCOMPARE(registry.ReadText(platform::kRunKey, platform::kRunValueName), line);
     QVERIFY(registry.DeleteValue(platform::kRunKey, platform::kRunValueName));
     QVERIFY(!QFile::exists(path));

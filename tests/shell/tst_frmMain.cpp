@@ -294,6 +294,10 @@ void tst_frmMain::AutostartEntryFollowsTheBoxes()
     w->chkAutoStart->setChecked(false);
     QCOMPARE(m_f->fake.calls.filter(QStringLiteral("DeleteRegistryValue")), QStringList{});
     QVERIFY(SettingsBytes().contains("\r\nRunOnStartup=0\r\n"));
+    // A program trying things out with --dry-run starts the same way at the next login.
+    m_f->fake.programOptions = {QStringLiteral("--dry-run")};
+    w->chkAutoStart->setChecked(true);
+    QCOMPARE(m_f->fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" --dry-run autotimer"));
 }
 
 void tst_frmMain::SectionsAndTabs()

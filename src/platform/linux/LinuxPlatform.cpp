@@ -4,7 +4,7 @@
 namespace corvane::platform {
 
 LinuxPlatform::LinuxPlatform(QStringList commandWords, bool dryRun)
-    : m_power(dryRun), m_clock(dryRun, LinuxClock::RealDirectSetting()), m_session(std::move(commandWords))
+    : m_power(dryRun), m_clock(dryRun, LinuxClock::RealDirectSetting()), m_session(std::move(commandWords), dryRun)
 {
 }
 

@@ -86,6 +86,12 @@ QString LinuxSession::ProgramPath()
     return QCoreApplication::applicationFilePath();
 }
 
+QStringList LinuxSession::ProgramOptions()
+{
+    // A user trying Corvane safely must not get real actions from the next login's start.
+    return m_dryRun ? QStringList{QStringLiteral("--dry-run")} : QStringList{};
+}
+
 void LinuxSession::EndProcess(int exitCode)
 {
     std::fflush(stdout);

@@ -10,13 +10,14 @@ namespace corvane::platform {
 class LinuxSession final : public Session
 {
 public:
-    explicit LinuxSession(QStringList words) : m_words(std::move(words)) {}
+    LinuxSession(QStringList words, bool dryRun) : m_words(std::move(words)), m_dryRun(dryRun) {}
     ~LinuxSession() override;
 
     bool IsAnotherInstanceRunning() override;
     QString CommandLine() override;
     QString ProgramFolder() override;
     QString ProgramPath() override;
+    QStringList ProgramOptions() override;
     [[noreturn]] void EndProcess(int exitCode) override;
     void Sleep(int milliseconds) override;
 
@@ -25,6 +26,7 @@ public:
 
 private:
     QStringList m_words;
+    bool m_dryRun = false;
     int m_lockFd = -1;
     int m_instanceAnswer = -1; // -1 not asked yet, else 0 or 1
 };

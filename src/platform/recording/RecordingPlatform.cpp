@@ -124,6 +124,11 @@ QString RecordingPlatform::ProgramPath()
     return programPath;
 }
 
+QStringList RecordingPlatform::ProgramOptions()
+{
+    return programOptions;
+}
+
 void RecordingPlatform::EndProcess(int exitCode)
 {
     Record(QStringLiteral("EndProcess(%1)").arg(exitCode));

@@ -59,6 +59,7 @@ public:
     QString commandLine;
     QString programFolder; // empty: a temporary folder of the fake's own, never a real one
     QString programPath = QStringLiteral("/usr/bin/corvane");
+    QStringList programOptions;
     QDateTime now = QDateTime(QDate(2008, 3, 5), QTime(7, 4, 9));
     // With Set, SetSystemTime moves now to the moment set, as the system's clock would.
     SetTimeResult setSystemTimeResult = SetTimeResult::Set;
@@ -98,6 +99,7 @@ public:
     QString CommandLine() override;
     QString ProgramFolder() override;
     QString ProgramPath() override;
+    QStringList ProgramOptions() override;
     [[noreturn]] void EndProcess(int exitCode) override;
     void Sleep(int milliseconds) override;
 
