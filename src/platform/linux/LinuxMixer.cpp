@@ -68,7 +68,7 @@ struct LinuxMixer::Connection
     qint32 volume = -1;
 
     // Answers come in the order of the requests. Those to the sink queries sent before the latest write describe
-    // the sink as it was before it, so they are passed over.
+    // the sink written to as it was before it, so they are passed over.
     int sinkQueries = 0;
     int staleQueries = 0;
 };
@@ -235,7 +235,11 @@ void LinuxMixer::Connection::OnSinkInfo(pa_context*, const pa_sink_info* info, i
         c->staleQueries = std::max(0, c->staleQueries - 1);
         return;
     }
-    if (c->staleQueries > 0 || !info || c->wantedSink != info->name) {
+    if (!info || c->wantedSink != info->name) {
+        return;
+    }
+    // Only the sink written to can have changed since; a new default's first answer stands.
+    if (c->staleQueries > 0 && c->sink == info->name) {
         return;
     }
     c->sink = c->wantedSink;

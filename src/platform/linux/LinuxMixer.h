@@ -12,7 +12,7 @@ namespace corvane::platform {
 // current from the server's change events, so a read is a field read; a write is sent and not waited for.
 //
 // The first volume arrives a few round trips after the connection is made, once the event loop runs: a few
-// milliseconds on a local server, always before the next one-second tick. Until then reads give -1. A lost
+// milliseconds on a local server, well before the next one-second tick. Until then reads give -1. A lost
 // server is looked for again after 1 s, then at intervals growing to 8 s.
 //
 // Needs Qt's GLib event dispatcher on the thread that makes the calls; it is Qt's default on Linux. With
