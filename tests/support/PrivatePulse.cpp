@@ -7,6 +7,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace corvane::test {
 
 PrivatePulse::PrivatePulse()
@@ -19,6 +23,8 @@ PrivatePulse::PrivatePulse()
     QFile::setPermissions(m_dir.path() + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // It never exits by itself: when a test or benchmark dies without stopping it, it goes too.
+    m_daemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 PrivatePulse::~PrivatePulse()
