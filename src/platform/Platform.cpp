@@ -67,4 +67,9 @@ FileDialogs& fileDialogs()
     return Require(g_backend.fileDialogs, "file dialog");
 }
 
+Mixer& mixer()
+{
+    return Require(g_backend.mixer, "mixer");
+}
+
 } // namespace corvane::platform

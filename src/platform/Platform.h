@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Locale.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Mixer.h"
 #include "platform/Power.h"
 #include "platform/Registry.h"
 #include "platform/Session.h"
@@ -22,6 +23,7 @@ struct Backend
     Locale* locale = nullptr;
     Shell* shell = nullptr;
     FileDialogs* fileDialogs = nullptr;
+    Mixer* mixer = nullptr;
 };
 
 void Install(const Backend& backend);
@@ -35,5 +37,6 @@ Registry& registry();
 Locale& locale();
 Shell& shell();
 FileDialogs& fileDialogs();
+Mixer& mixer();
 
 } // namespace corvane::platform

@@ -19,6 +19,8 @@ TestEnvironment::TestEnvironment() : m_root(QDir::tempPath() + QStringLiteral("/
     // A bus that leads nowhere unless a test starts its own.
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/corvane-test-system-bus");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/corvane-test-session-bus");
+    // Likewise a sound server that is not there, never the machine's own.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/corvane-test-pulse");
     qunsetenv("XDG_SESSION_ID");
 }
 

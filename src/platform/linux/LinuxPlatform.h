@@ -5,6 +5,7 @@
 #include "platform/linux/LinuxClock.h"
 #include "platform/linux/LinuxLocale.h"
 #include "platform/linux/LinuxMessageBoxes.h"
+#include "platform/linux/LinuxMixer.h"
 #include "platform/linux/LinuxPower.h"
 #include "platform/linux/LinuxRegistry.h"
 #include "platform/linux/LinuxSession.h"
@@ -29,6 +30,7 @@ private:
     LinuxLocale m_locale;
     LinuxShell m_shell;
     LinuxFileDialogs m_fileDialogs;
+    LinuxMixer m_mixer;
 };
 
 } // namespace corvane::platform

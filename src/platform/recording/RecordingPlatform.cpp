@@ -3,6 +3,8 @@
 
 #include "platform/CharsetTable.h"
 
+#include <limits>
+
 namespace corvane::platform {
 
 RecordingPlatform::RecordingPlatform() = default;
@@ -20,7 +22,7 @@ void RecordingPlatform::Install()
         m_previous = Installed();
         m_installed = true;
     }
-    platform::Install(Backend{this, this, this, this, this, this, this, this});
+    platform::Install(Backend{this, this, this, this, this, this, this, this, this});
 }
 
 bool RecordingPlatform::IsWindowsNT()
@@ -200,6 +202,28 @@ QString RecordingPlatform::GetOpenFileName(const QString& presetFile)
 {
     Record(QStringLiteral("GetOpenFileName(%1)").arg(presetFile));
     return nextOpenFileNames.isEmpty() ? QString() : nextOpenFileNames.takeFirst();
+}
+
+bool RecordingPlatform::GetVolumeControl()
+{
+    Record(QStringLiteral("GetVolumeControl"));
+    return soundServerRunning;
+}
+
+// Not logged: the tick reads the volume every second, as it reads the clock.
+qint32 RecordingPlatform::GetVolumeValue()
+{
+    return soundServerRunning ? volumeValue : -1;
+}
+
+bool RecordingPlatform::SetVolumeValue(quint32 value)
+{
+    Record(QStringLiteral("SetVolumeValue(%1)").arg(value));
+    if (!soundServerRunning) {
+        return false;
+    }
+    volumeValue = qint32(qMin<quint32>(value, quint32(std::numeric_limits<qint32>::max())));
+    return true;
 }
 
 } // namespace corvane::platform

@@ -30,7 +30,8 @@ class RecordingPlatform final : public Power,
                                 public Registry,
                                 public Locale,
                                 public Shell,
-                                public FileDialogs
+                                public FileDialogs,
+                                public Mixer
 {
 public:
     RecordingPlatform();
@@ -71,6 +72,9 @@ public:
     QString ansiCodePage = QStringLiteral("1252");
     int shellResult = 42;
     QList<QString> nextOpenFileNames; // taken from the front; "" (cancelled) when empty
+    // The volume the sound system holds: read back as set, as a device would.
+    qint32 volumeValue = 65535;
+    bool soundServerRunning = true; // false: GetVolumeControl False, reads -1, writes False
 
     int CallCount(const QString& call) const { return calls.count(call); }
     void ClearCalls()
@@ -121,6 +125,11 @@ public:
 
     // FileDialogs
     QString GetOpenFileName(const QString& presetFile) override;
+
+    // Mixer
+    bool GetVolumeControl() override;
+    qint32 GetVolumeValue() override;
+    bool SetVolumeValue(quint32 value) override;
 
 private:
     void Record(const QString& call);
