@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/ProfileFile.h"
 
+#include "common/SaveFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -527,7 +529,7 @@ bool ProfileFile::Save(const QString& path) const
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitWhole(file);
 }
 
 const ProfileFile::Section* ProfileFile::Find(const QString& section) const
@@ -733,7 +735,7 @@ bool ProfileWriter::Commit()
         m_file.cancelWriting();
         return false;
     }
-    return m_file.commit();
+    return CommitWhole(m_file);
 }
 
 QString ReadLimit(QString value)

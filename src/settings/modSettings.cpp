@@ -3,6 +3,7 @@
 
 #include "common/Globals.h"
 #include "common/Numbers.h"
+#include "common/SaveFile.h"
 #include "common/modCorvane.h"
 #include "platform/Platform.h"
 #include "settings/ProfileFile.h"
@@ -90,9 +91,8 @@ QString ReadSetting(const QString& section, const QString& key, const QString& f
 
 void CreateDefaultSettings()
 {
-    QSaveFile file(AppFolder + QStringLiteral("settings.ini"));
     const QByteArray bytes = (DefaultSettingsLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool written = WriteWholeFile(AppFolder + QStringLiteral("settings.ini"), bytes);
     if (!written) {
         messageBoxes().Show(QStringLiteral("Error while creating settings file!"), QStringLiteral("Corvane"),
                             MessageIcon::Critical);

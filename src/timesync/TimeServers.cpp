@@ -2,6 +2,7 @@
 #include "timesync/TimeServers.h"
 
 #include "common/Globals.h"
+#include "common/SaveFile.h"
 #include "common/modCorvane.h"
 #include "platform/Platform.h"
 
@@ -95,11 +96,7 @@ void WriteDefaultTimeServers()
     if (existing.exists() || existing.isSymLink()) {
         return;
     }
-    const QByteArray bytes = DefaultTimeServers();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) {
-        file.commit();
-    }
+    WriteWholeFile(path, DefaultTimeServers());
 }
 
 std::optional<ServerAddress> ParseServerLine(const QString& line)

@@ -502,20 +502,25 @@ void tst_ProfileFile::InterruptedWriteLeavesTheOldFile_data()
 {
     // The kernel's file size limit stops the new file's writing after so many bytes, as a full disk would.
     QTest::addColumn<bool>("streamed");
+    QTest::addColumn<int>("keys");
     QTest::addColumn<qint64>("stopAfter");
     for (const bool streamed : {false, true}) {
         const char* const how = streamed ? "written section by section" : "saved";
-        QTest::addRow("%s, before the first byte", how) << streamed << qint64(0);
-        QTest::addRow("%s, inside the first line", how) << streamed << qint64(5);
-        QTest::addRow("%s, after one block", how) << streamed << qint64(4096);
-        QTest::addRow("%s, halfway", how) << streamed << qint64(150000);
-        QTest::addRow("%s, one byte short", how) << streamed << qint64(-1); // the new file's size minus one
+        QTest::addRow("%s, before the first byte", how) << streamed << 10000 << qint64(0);
+        QTest::addRow("%s, inside the first line", how) << streamed << 10000 << qint64(5);
+        QTest::addRow("%s, after one block", how) << streamed << 10000 << qint64(4096);
+        QTest::addRow("%s, halfway", how) << streamed << 10000 << qint64(150000);
+        QTest::addRow("%s, one byte short", how) << streamed << 10000 << qint64(-1); // the new file's size minus one
+        // A file as small as settings.ini is written only when it is committed, all of it at once.
+        QTest::addRow("%s, small file, before the first byte", how) << streamed << 3 << qint64(0);
+        QTest::addRow("%s, small file, one byte short", how) << streamed << 3 << qint64(-1);
     }
 }
 
 void tst_ProfileFile::InterruptedWriteLeavesTheOldFile()
 {
     QFETCH(bool, streamed);
+    QFETCH(int, keys);
     QFETCH(qint64, stopAfter);
     const QString path = m_dir.filePath(QStringLiteral("interrupted.ini"));
     const QByteArray old = "; mine\r\n[General]\r\nMessage=keep me\r\n";
@@ -525,11 +530,11 @@ void tst_ProfileFile::InterruptedWriteLeavesTheOldFile()
     if (!streamed) {
         QVERIFY(profile.Load(path));
     }
-    for (int i = 1; i <= 10000; ++i) {
+    for (int i = 1; i <= keys; ++i) {
         profile.SetValue(QStringLiteral("ListItems"), QStringLiteral(" %1").arg(i), QStringLiteral("task %1").arg(i));
     }
     const qint64 newSize = profile.ToBytes().size();
-    QVERIFY(newSize > 150000);
+    QVERIFY(keys < 10000 || newSize > 150000);
     if (stopAfter < 0) {
         stopAfter = newSize - 1;
     }
@@ -542,7 +547,7 @@ void tst_ProfileFile::InterruptedWriteLeavesTheOldFile()
         }
         ProfileWriter writer(path);
         writer.BeginSection(u"ListItems");
-        for (int i = 1; i <= 10000; ++i) {
+        for (int i = 1; i <= keys; ++i) {
             writer.Add(QStringLiteral(" %1").arg(i), QStringLiteral("task %1").arg(i));
         }
         savedOk = writer.Commit();

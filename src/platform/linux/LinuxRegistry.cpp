@@ -2,6 +2,7 @@
 #include "platform/linux/LinuxRegistry.h"
 
 #include "common/Escaping.h"
+#include "common/SaveFile.h"
 #include "settings/ProfileFile.h"
 
 #include <QDir>
@@ -56,9 +57,7 @@ bool LinuxRegistry::WriteText(const QString& key, const QString& name, const QSt
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(BackslashEscape(text));
     // Written beside the old entry and renamed into place, so a session never starts from half a file.
-    QSaveFile file(path);
-    const QByteArray bytes = entry.toUtf8();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return WriteWholeFile(path, entry.toUtf8());
 }
 
 QString LinuxRegistry::ReadText(const QString& key, const QString& name)

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+class QSaveFile;
+
+namespace corvane {
+
+// Replaces the file only when every byte of the new one was written. QSaveFile holds small writes in a buffer
+// and, when flushing that buffer at commit fails (a full disk), still renames the short file over the old one:
+// the buffer is flushed and checked here first, and the new file dropped on any failure.
+bool CommitWhole(QSaveFile& file);
+
+// The whole file at once, through a new file renamed into place.
+bool WriteWholeFile(const QString& path, QByteArrayView bytes);
+
+} // namespace corvane
