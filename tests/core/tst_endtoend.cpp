@@ -16,7 +16,7 @@ using namespace corvane::test;
 namespace {
 
 std::unique_ptr<QProcess> StartFaked(const RealBinary& binary, const QString& start, const QStringList& words,
-                                     int speed = 60)
+                                     int speed = 60, const QString& shellSetUp = {})
 {
     // libfaketime preloaded into the program itself, not through the faketime wrapper: the process started is
     // Corvane, so stopping it leaves nothing behind.
@@ -27,6 +27,14 @@ std::unique_ptr<QProcess> StartFaked(const RealBinary& binary, const QString& st
     environment.insert(QStringLiteral("FAKETIME"), QStringLiteral("@%1 x%2").arg(start).arg(speed));
     environment.insert(QStringLiteral("FAKETIME_DONT_RESET"), QStringLiteral("1"));
     process->setProcessEnvironment(environment);
+    if (!shellSetUp.isEmpty()) {
+        // The shell sets up the limits the program inherits, then becomes the program.
+        process->start(QStringLiteral("/bin/sh"),
+                       QStringList{QStringLiteral("-c"), shellSetUp + QStringLiteral("; exec \"$0\" \"$@\""),
+                                   binary.Path(), QStringLiteral("--dry-run")} +
+                           words);
+        return process;
+    }
     process->start(binary.Path(), QStringList{QStringLiteral("--dry-run")} + words);
     return process;
 }
@@ -41,6 +49,9 @@ private slots:
     void AutotimerAcrossMidnightShutsDown();
     void ShortAutotimerIsRefused();
     void OnceTaskShutsDownAndLeavesTheFile();
+    void TaskFiresWhileAnEarlierMessageWaits();
+    void UnwritableSettingsKeepTheCountdownFromFiring();
+    void MistypedDryRunPerformsNothing();
 };
 
 void tst_endtoend::AutotimerAcrossMidnightShutsDown()
@@ -109,6 +120,66 @@ void tst_endtoend::OnceTaskShutsDownAndLeavesTheFile()
     QVERIFY(schedule.contains("ListItemCount= 1\r\n"));
     QVERIFY(!schedule.contains("Go home"));
     QVERIFY(schedule.contains("1=Lunch\r\n"));
+}
+
+void tst_endtoend::TaskFiresWhileAnEarlierMessageWaits()
+{
+    RealBinary binary;
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/settings.ini"),
+                       "[General]\r\nForceShutdown=0\r\nShutDownConfirmation=0\r\nEnableScheduling=1\r\n"
+                       "MaxDeflection=3\r\n"));
+    // A program that is not there, whose message nobody answers; then a shutdown three seconds later.
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/schedule.ini"),
+                       "[General]\r\nListItemCount= 2\r\n[ListItems]\r\n1=Backup\r\n2=Go home\r\n"
+                       "[SubItems1]\r\n1=Execute File\r\n2=Shutdown\r\n[SubItems1Tag]\r\n1=never\r\n2=\r\n"
+                       "[SubItems2]\r\n1=18:00:02 Every day\r\n2=18:00:05 13.12.2026\r\n"
+                       "[SubItems2Tag]\r\n1=*/nowhere/backup\r\n2=\r\n[Checked]\r\n1=True\r\n2=True\r\n"
+                       "[Tag]\r\n1=e-18:00:02\r\n2=o-18:00:0513.12.2026\r\n"));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    auto process = StartFaked(binary, QStringLiteral("2026-12-13 18:00:00"), {}, 1);
+    QVERIFY2(process->waitForFinished(30000), "the shutdown never came while the first task's message waited");
+    QCOMPARE(process->exitCode(), 0);
+    QVERIFY(process->readAllStandardError().contains("File which should be executed now does not exist!"));
+    const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: ExitWindowsEx(25, -1) -> ")), qPrintable(lines[0]));
+    QVERIFY2(elapsed.elapsed() >= 4000, qPrintable(QString::number(elapsed.elapsed()))); // not before its second
+}
+
+void tst_endtoend::UnwritableSettingsKeepTheCountdownFromFiring()
+{
+    // 22:30 at 23:00 is tomorrow's. The start stores the absolute time first; with no file growing beyond zero
+    // bytes that fails, and its message waits unanswered while the tick runs on.
+    RealBinary binary;
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/settings.ini"),
+                       "[General]\r\nDefaultAction=0\r\nForceShutdown=1\r\nShutDownConfirmation=0\r\n"
+                       "[Time]\r\nUseAbsoluteTime=1\r\nAbsoluteHour=22\r\nAbsoluteMin=30\r\nAbsoluteSec=0\r\n"));
+    auto process = StartFaked(binary, QStringLiteral("2026-12-13 23:00:00"), {QStringLiteral("autotimer")}, 1,
+                              QStringLiteral("trap '' XFSZ; ulimit -f 0"));
+    QByteArray said;
+    QElapsedTimer waited;
+    waited.start();
+    while (!said.contains("Unable to write settings!") && waited.elapsed() < 20000) {
+        process->waitForReadyRead(100);
+        said += process->readAllStandardError();
+    }
+    QVERIFY2(said.contains("Unable to write settings!"), said.constData());
+    QVERIFY2(!process->waitForFinished(3000), "the countdown fired while the start's message waited");
+    QVERIFY(!process->readAllStandardOutput().contains("dry-run"));
+    process->kill();
+    process->waitForFinished(5000);
+}
+
+void tst_endtoend::MistypedDryRunPerformsNothing()
+{
+    RealBinary binary;
+    auto process = StartFaked(binary, QStringLiteral("2026-12-13 18:00:00"),
+                              {QStringLiteral("--dry-run=1"), QStringLiteral("shutdownforce")}, 1);
+    QVERIFY(process->waitForFinished(15000));
+    QCOMPARE(process->exitCode(), 2);
+    QVERIFY(process->readAllStandardOutput().isEmpty());
+    QVERIFY(process->readAllStandardError().startsWith("corvane: unknown option '--dry-run=1'"));
 }
 
 CORVANE_TEST_MAIN(tst_endtoend)
