@@ -3,6 +3,7 @@
 
 #include "actions/Pointer.h"
 #include "common/modCorvane.h"
+#include "shell/Windows.h"
 #include "shell/modCharset.h"
 
 #include <QCloseEvent>

@@ -8,7 +8,7 @@
 #include "settings/modSettings.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
-#include "shell/frmMain.h"
+#include "shell/Windows.h"
 #include "shell/modCharset.h"
 
 #include <QLabel>
@@ -84,7 +84,7 @@ bool ConfirmAction(int kind)
 {
     const int timeout =
         ConfirmationTimeout(ReadSetting(QStringLiteral("General"), QStringLiteral("ShutDownConfirmationTimeout")));
-    QPointer<frmConfirm> window = new frmConfirm(frmMain::Instance());
+    QPointer<frmConfirm> window = new frmConfirm(MainWindow());
     const QString notice = ActionNotice(kind);
     const QString text = timeout >= 1
                              ? notice + QStringLiteral(" in ") + QString::number(timeout) + QStringLiteral(" seconds.")

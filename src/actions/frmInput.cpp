@@ -5,6 +5,7 @@
 #include "common/modCorvane.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
+#include "shell/Windows.h"
 #include "shell/modCharset.h"
 
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "settings/modSettings.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
-#include "shell/frmMain.h"
+#include "shell/Windows.h"
 #include "shell/modCharset.h"
 
 #include <QEvent>
@@ -114,7 +114,7 @@ void AskForFile(QString& file, QString& parameters)
     g_selectedFile = file;
     g_selectedParameters = parameters;
     {
-        QPointer<frmSelectFile> window = new frmSelectFile(frmMain::Instance());
+        QPointer<frmSelectFile> window = new frmSelectFile(MainWindow());
         window->exec();
         delete window.data();
     }

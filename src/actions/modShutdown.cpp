@@ -3,14 +3,16 @@
 
 #include "common/Globals.h"
 #include "platform/Platform.h"
-#include "shell/frmMain.h"
+#include "shell/Windows.h"
+
+#include <QWidget>
 
 namespace corvane {
 
 void QuitProgram()
 {
     IsQuitting = true;
-    if (frmMain* window = frmMain::Instance()) {
+    if (QWidget* window = MainWindow()) {
         window->close();
     }
     platform::session().EndProcess(0);

@@ -8,19 +8,19 @@
 #include "common/Numbers.h"
 #include "common/modCorvane.h"
 #include "core/PowerWords.h"
+#include "countdown/TimerSection.h"
 #include "countdown/frmMsg.h"
 #include "platform/Platform.h"
+#include "scheduler/ScheduleSection.h"
+#include "settings/OptionsSection.h"
 #include "settings/modSettings.h"
-#include "shell/Twips.h"
+#include "shell/Windows.h"
 #include "shell/frmMain.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QTreeView>
+#include "timesync/AtomicClockSection.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 
 #include <cstdio>
 
@@ -35,24 +35,38 @@ QString FolderPath(const QString& folder)
 
 namespace {
 
+// The first reading of the master volume arrives from the sound server a moment after the connection is made; a
+// countdown started at once would work out its fade from no reading at all.
+void AwaitFirstVolumeReading(TimerSection& timer)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (mixer().GetVolumeValue() < 0 && waited.elapsed() < 250) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    timer.RefreshVolumeLabel();
+}
+
 // The "autotimer" start: the Start button pressed with the loaded settings, refused when shorter than three
 // minutes, so that a start with the session can never end the session before the user could stop it.
 void StartCountdownByItself(frmMain* window)
 {
-    const QString notice = ActionNotice(window->cmbActions->currentIndex());
-    window->cmdActivate_Click();
-    if (window->cmdActivate->text() != QLatin1String("&Stop")) {
+    TimerSection& timer = window->Timer();
+    AwaitFirstVolumeReading(timer);
+    const QString notice = ActionNotice(timer.ActionIndex());
+    timer.cmdActivate_Click();
+    if (!timer.IsRunning()) {
         return;
     }
     if (CountdownSeconds < 180) {
-        window->cmdActivate_Click();
+        timer.cmdActivate_Click();
         messageBoxes().Show(
             QStringLiteral("Countdown time is smaller than three minutes. Therefore, for safety reasons, "
                            "countdown will not be executed."),
             QStringLiteral("Corvane"), MessageIcon::Information);
         return;
     }
-    if (window->chkNoMsg->isChecked()) {
+    if (window->Options().NoNoticeOnStartup()) {
         return;
     }
     frmMsg* bar = frmMsg::Load();
@@ -112,57 +126,22 @@ bool InitMainWindow()
             CreateDefaultSettings();
         }
     });
+    Guarded([] { mixer().GetVolumeControl(); });
     const QString commandLine = session().CommandLine();
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     frmMain* window = frmMain::Create();
+    TimerSection& timer = window->Timer();
     TrayIconShown = false;
     OpenWindowCount = 0;
     Guarded([window] { window->RestoreWindowPosition(); });
     TargetOnLaterDay = false;
-    window->lblCurrentTime->setText(CurrentTimeText());
-    window->lblCurrentDate->setText(CurrentDateText());
-    Guarded([window] { window->RefreshVolumeLabel(); });
+    timer.ShowClock(CurrentTimeText(), CurrentDateText());
+    Guarded([&timer] { timer.RefreshVolumeLabel(); });
     window->setWindowTitle(QStringLiteral("Corvane 3.62"));
-
-    for (int hour = 0; hour <= 23; ++hour) {
-        window->cmbHour->addItem(QString::number(hour));
-    }
-    window->cmbHour->setCurrentIndex(int(LeadingNumber(window->lblCurrentTime->text().left(2))));
-    for (int i = 0; i <= 59; ++i) {
-        window->cmbMinute->addItem(QString::number(i));
-        window->cmbSecond->addItem(QString::number(i));
-    }
-    window->cmbSecond->setCurrentIndex(0);
-
-    // The default absolute hour is the hour of the moment the relative countdown points at.
-    Guarded([window] {
-        double minute = LeadingNumber(window->lblCurrentTime->text().mid(3, 2));
-        const double fromNow = LeadingNumber(window->cmbFromNow->currentText());
-        while (minute + fromNow >= 60) {
-            const int next = window->cmbHour->currentIndex() + 1;
-            window->cmbHour->setCurrentIndex(next >= window->cmbHour->count() ? 0 : next);
-            minute -= 60;
-        }
-    });
-
-    for (int i = 0; i <= 60; ++i) {
-        window->cmbConfirmTimeout->addItem(QString::number(i));
-        window->cmbWaitAfterLaunch->addItem(QString::number(i));
-    }
-    window->cmbWaitAfterLaunch->addItem(QStringLiteral("300"));
-    window->cmbConfirmTimeout->setCurrentIndex(0);
-    window->cmbWaitAfterLaunch->setCurrentIndex(0);
-
-    // The columns' captions, keys and alignment come with the task list itself.
-    QTreeView* tasks = window->ScheduledTasks;
-    const int widths[] = {2000, 1200, 1650};
-    for (int column = 0; column < 3; ++column) {
-        tasks->setColumnWidth(column, Twips(widths[column]));
-    }
-
-    window->cmbMinute->setCurrentIndex(0);
-    Guarded([window] { window->RefreshRelativeTimeLabel(); });
+    timer.FillAbsoluteTimeLists();
+    window->Options().FillLists();
+    Guarded([&timer] { timer.RefreshRelativeTimeLabel(); });
     Guarded([window] { window->LoadSettings(); });
 
     if (!commandLine.trimmed().isEmpty()) {
@@ -174,9 +153,10 @@ bool InitMainWindow()
         }
     }
 
-    Guarded([window] { window->LoadTaskList(); });
+    Guarded([window] { window->Schedule().LoadTaskList(); });
+    Guarded([window] { window->AtomicClock().LoadTimeServers(); });
     ConfirmCancelled = false;
-    Guarded([window] { window->ScheduleButtonsCheck(); });
+    Guarded([window] { window->Schedule().ScheduleButtonsCheck(); });
     IsExitingFromTray = false;
     QApplication::restoreOverrideCursor();
     window->show();

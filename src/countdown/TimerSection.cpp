@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Timer section of the main window: starting, stopping and following the countdown.
-#include "shell/frmMain.h"
+#include "countdown/TimerSection.h"
+#include "shell/Windows.h"
 
 #include "actions/ActionCatalogue.h"
 #include "actions/frmBlack.h"
+#include "actions/frmInput.h"
+#include "actions/frmSelectFile.h"
 #include "clock/modTime.h"
+#include "common/Escaping.h"
 #include "common/Globals.h"
 #include "common/Guard.h"
 #include "common/Numbers.h"
@@ -14,22 +18,61 @@
 #include "countdown/frmMsg.h"
 #include "platform/Platform.h"
 #include "settings/modSettings.h"
+#include "shell/Look.h"
+#include "shell/Twips.h"
+#include "volume/modSoundVolume.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
+
+#include <cmath>
+#include <limits>
 
 namespace corvane {
 
+struct TimerSection::Controls
+{
+    QLabel* lblCurrentTime;
+    QLabel* lblCurrentDate;
+    QLabel* lblSoundVolume;
+    QGroupBox* fraAction;
+    QComboBox* cmbActions;
+    QToolButton* cmdConf;
+    QGroupBox* fraRelative;
+    QLabel* lblMinutesFromNow;
+    QComboBox* cmbFromNow;
+    QLabel* lblRelativeTime;
+    QGroupBox* fraAbsolute;
+    QLabel* lblHours;
+    QLabel* lblMinutes;
+    QLabel* lblSeconds;
+    QComboBox* cmbHour;
+    QComboBox* cmbMinute;
+    QComboBox* cmbSecond;
+    QLabel* lblAbsoluteDate;
+    QPushButton* cmdCurrentTime;
+    QPushButton* cmdPickDate;
+    QGroupBox* fraCountdownOptions;
+    QCheckBox* chkAbsolute;
+    QCheckBox* chkBlackAfter;
+    QCheckBox* chkDecreaseVolume;
+    QLabel* lblInfo_48;
+    QComboBox* cmbMinVolume;
+    QGroupBox* fraCountdown;
+    QFrame* shpDesign_7;
+    QLabel* lblCountdown;
+    QPushButton* cmdActivate;
+};
+
 namespace {
 
-int LeadingInt(const QString& text)
-{
-    return int(LeadingNumber(text));
-}
+const QString kCurrent = QStringLiteral("Current");
 
 void SelectIndex(QComboBox* list, double number)
 {
@@ -39,85 +82,322 @@ void SelectIndex(QComboBox* list, double number)
     }
 }
 
+QString Flag(const QCheckBox* box)
+{
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 } // namespace
 
-void frmMain::RefreshTime()
+TimerSection::TimerSection(QWidget* parent, Context context)
+    : QGroupBox(QStringLiteral("Timer"), parent), m_context(std::move(context)), ui(std::make_unique<Controls>())
 {
-    Guarded([this] { lblCurrentTime->setText(CurrentTimeText()); });
-    Guarded([this] {
-        const QString today = CurrentDateText();
-        if (lblCurrentDate->text() == today) {
-            return;
+    setObjectName(QStringLiteral("fraTime"));
+    // Frames lie on top of each other: the one in front must hide the others.
+    setAutoFillBackground(true);
+    Place(this, 1260, 960, 5685, 4995);
+    Controls& c = *ui;
+
+    MakeLabel(this, QStringLiteral("lblCurrentTimeCaption"), QStringLiteral("Current time:"), 150, 270, 1700);
+    c.lblCurrentTime = MakeDisplay(this, QStringLiteral("lblCurrentTime"), QStringLiteral("00:00:00"), 150, 510, 1700);
+    MakeLabel(this, QStringLiteral("lblCurrentDateCaption"), QStringLiteral("Current date:"), 1980, 270, 1700);
+    c.lblCurrentDate = MakeDisplay(this, QStringLiteral("lblCurrentDate"), QString(), 1980, 510, 1700);
+    MakeLabel(this, QStringLiteral("lblSoundVolumeCaption"), QStringLiteral("Sound volume:"), 3810, 270, 1700);
+    c.lblSoundVolume = MakeDisplay(this, QStringLiteral("lblSoundVolume"), QStringLiteral("100%"), 3810, 510, 1725);
+
+    c.fraAction = MakeFrame(this, QStringLiteral("fraAction"), QStringLiteral("Action"), 120, 1020, 3120, 780);
+    c.cmbActions = MakeList(c.fraAction, QStringLiteral("cmbActions"), MainWindowActionItems(), 150, 330, 2415,
+                            QStringLiteral("Action to perform"));
+    c.cmdConf = Named(new QToolButton(c.fraAction), QStringLiteral("cmdConf"));
+    c.cmdConf->setToolTip(QStringLiteral("Configure action"));
+    c.cmdConf->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Place(c.cmdConf, 2640, 300, 390, 390);
+
+    c.fraRelative =
+        MakeFrame(this, QStringLiteral("fraRelative"), QStringLiteral("Action Time"), 3300, 1020, 2265, 2040);
+    c.lblMinutesFromNow = MakeLabel(c.fraRelative, QStringLiteral("lblMinutesFromNow"),
+                                    QStringLiteral("Minutes from now:"), 120, 330, 2100);
+    c.cmbFromNow = MakeList(c.fraRelative, QStringLiteral("cmbFromNow"),
+                            {"5", "10", "15", "20", "30", "45", "60", "100", "120", "180", "240", "320"}, 120, 600,
+                            1300, QStringLiteral("How many minutes to wait before performing action"));
+    c.cmbFromNow->setEditable(true);
+    // The text typed is the text used: completing "1" from the list to "10" would make a countdown ten times longer.
+    c.cmbFromNow->setCompleter(nullptr);
+    c.cmbFromNow->setInsertPolicy(QComboBox::NoInsert);
+    c.cmbFromNow->setEditText(QStringLiteral("5"));
+    MakeLabel(c.fraRelative, QStringLiteral("lblRelativeTimeCaption"), QStringLiteral("Action time:"), 120, 1110, 2100);
+    c.lblRelativeTime = MakeDisplay(c.fraRelative, QStringLiteral("lblRelativeTime"), QString(), 120, 1380, 1800);
+
+    c.fraAbsolute =
+        MakeFrame(this, QStringLiteral("fraAbsolute"), QStringLiteral("Action Time"), 3300, 1020, 2265, 2040);
+    c.lblHours = MakeLabel(c.fraAbsolute, QStringLiteral("lblHours"), QStringLiteral("Hours:"), 120, 300, 690);
+    c.lblMinutes = MakeLabel(c.fraAbsolute, QStringLiteral("lblMinutes"), QStringLiteral("Minutes:"), 810, 300, 690);
+    c.lblSeconds = MakeLabel(c.fraAbsolute, QStringLiteral("lblSeconds"), QStringLiteral("Seconds:"), 1500, 300, 690);
+    c.cmbHour = MakeList(c.fraAbsolute, QStringLiteral("cmbHour"), {}, 120, 555, 645);
+    c.cmbMinute = MakeList(c.fraAbsolute, QStringLiteral("cmbMinute"), {}, 810, 555, 645);
+    c.cmbSecond = MakeList(c.fraAbsolute, QStringLiteral("cmbSecond"), {}, 1500, 555, 645);
+    MakeLabel(c.fraAbsolute, QStringLiteral("lblDateCaption"), QStringLiteral("Date:"), 120, 1050, 570);
+    c.lblAbsoluteDate = MakeLabel(c.fraAbsolute, QStringLiteral("lblAbsoluteDate"), kCurrent, 690, 1020, 1455, 315);
+    c.lblAbsoluteDate->setAlignment(Qt::AlignCenter);
+    c.lblAbsoluteDate->setFrameShape(QFrame::Panel);
+    c.lblAbsoluteDate->setFrameShadow(QFrame::Sunken);
+    c.cmdCurrentTime = MakeButton(c.fraAbsolute, QStringLiteral("cmdCurrentTime"), QStringLiteral("&Current"),
+                                  QStringLiteral("Set the current time"), 120, 1500, 975);
+    c.cmdPickDate = MakeButton(c.fraAbsolute, QStringLiteral("cmdPickDate"), QStringLiteral("&Pick Date"),
+                               QStringLiteral("Pick the date of the action"), 1170, 1500, 975);
+
+    c.fraCountdownOptions =
+        MakeFrame(this, QStringLiteral("fraCountdownOptions"), QStringLiteral("Options"), 120, 1860, 3120, 1560);
+    c.chkAbsolute =
+        MakeCheck(c.fraCountdownOptions, QStringLiteral("chkAbsolute"), QStringLiteral("&Use Absolute Time"),
+                  QStringLiteral("Use absolute time (eg. 12:00:00)"), 120, 270, 2940);
+    c.chkBlackAfter =
+        MakeCheck(c.fraCountdownOptions, QStringLiteral("chkBlackAfter"), QStringLiteral("&Display Black Screen"),
+                  QStringLiteral("The black screen will be displayed after start of the countdown"), 120, 525, 2940);
+    c.chkDecreaseVolume = MakeCheck(
+        c.fraCountdownOptions, QStringLiteral("chkDecreaseVolume"), QStringLiteral("Decrease Sound &Volume Slowly"),
+        QStringLiteral("The system sound volume will be slowly reduced during countdown"), 120, 780, 2940);
+    c.lblInfo_48 =
+        MakeLabel(c.fraCountdownOptions, QStringLiteral("lblInfo_48"), QStringLiteral("Minimum:"), 450, 1140, 800);
+    c.cmbMinVolume = MakeList(c.fraCountdownOptions, QStringLiteral("cmbMinVolume"), Numbers(0, 95, 5), 1260, 1095, 690,
+                              QStringLiteral("Volume won't be reduced below this limit"));
+    MakeLabel(c.fraCountdownOptions, QStringLiteral("lblPercent"), QStringLiteral("%"), 2010, 1140, 300);
+
+    c.fraCountdown =
+        MakeFrame(this, QStringLiteral("fraCountdown"), QStringLiteral("Countdown"), 120, 3480, 5445, 1395);
+    c.shpDesign_7 = Named(new QFrame(c.fraCountdown), QStringLiteral("shpDesign_7"));
+    c.shpDesign_7->setFrameShape(QFrame::Box);
+    c.shpDesign_7->setAutoFillBackground(true);
+    Place(c.shpDesign_7, 180, 330, 3150, 855);
+    c.lblCountdown =
+        MakeLabel(c.fraCountdown, QStringLiteral("lblCountdown"), QStringLiteral("Deactivated"), 180, 330, 3150, 855);
+    c.lblCountdown->setAlignment(Qt::AlignCenter);
+    QFont countdownFont(QStringLiteral("Trebuchet MS"));
+    countdownFont.setPointSize(14);
+    countdownFont.setBold(true);
+    c.lblCountdown->setFont(countdownFont);
+    c.cmdActivate = MakeButton(c.fraCountdown, QStringLiteral("cmdActivate"), QStringLiteral("&Start"),
+                               QStringLiteral("Start / Stop the countdown"), 3480, 330, 1800, 855);
+    QFont activateFont = c.cmdActivate->font();
+    activateFont.setPointSize(12);
+    activateFont.setBold(true);
+    c.cmdActivate->setFont(activateFont);
+
+    c.fraAbsolute->hide();
+    SetCountdownState(true);
+    ConfButtonCheck();
+    Connect();
+}
+
+TimerSection::~TimerSection() = default;
+
+void TimerSection::Connect()
+{
+    const Controls& c = *ui;
+    connect(c.cmdActivate, &QPushButton::clicked, this, &TimerSection::cmdActivate_Click);
+    connect(c.cmdPickDate, &QPushButton::clicked, this, &TimerSection::cmdPickDate_Click);
+    connect(c.cmdConf, &QToolButton::clicked, this, &TimerSection::cmdConf_Click);
+    connect(c.cmbActions, &QComboBox::currentIndexChanged, this, &TimerSection::cmbActions_Click);
+    connect(c.cmbFromNow, &QComboBox::editTextChanged, this, &TimerSection::cmbFromNow_Change);
+    connect(c.cmbFromNow, &QComboBox::currentIndexChanged, this, &TimerSection::cmbFromNow_Click);
+    connect(c.chkAbsolute, &QCheckBox::toggled, this, &TimerSection::chkAbsolute_Click);
+    connect(c.cmdCurrentTime, &QPushButton::clicked, this, &TimerSection::cmdCurrentTime_Click);
+    connect(c.chkDecreaseVolume, &QCheckBox::toggled, this, &TimerSection::chkDecreaseVolume_Click);
+    connect(c.cmbMinVolume, &QComboBox::currentIndexChanged, this, &TimerSection::cmbMinVolume_Click);
+    // Key-down handlers store the value shown before the key acts.
+    for (QWidget* list :
+         std::initializer_list<QWidget*>{c.cmbActions, c.cmbFromNow, c.cmbFromNow->lineEdit(), c.cmbMinVolume}) {
+        list->installEventFilter(this);
+    }
+}
+
+bool TimerSection::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        if (watched == ui->cmbActions) {
+            cmbActions_KeyDown();
+        } else if (watched == ui->cmbFromNow || watched == ui->cmbFromNow->lineEdit()) {
+            cmbFromNow_KeyDown();
+        } else if (watched == ui->cmbMinVolume) {
+            cmbMinVolume_Click();
         }
-        lblCurrentDate->setText(today);
-        if (lblAbsoluteDate->text() != QLatin1String("Current") &&
-            CompareTimes(QStringLiteral("n"), today, QStringLiteral("n"), lblAbsoluteDate->text(),
-                         QStringLiteral("d")) < 0) {
-            lblAbsoluteDate->setText(today);
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+// ---- Start-up ----
+
+void TimerSection::ShowClock(const QString& time, const QString& date)
+{
+    ui->lblCurrentTime->setText(time);
+    ui->lblCurrentDate->setText(date);
+}
+
+void TimerSection::FillAbsoluteTimeLists()
+{
+    Controls& c = *ui;
+    for (int hour = 0; hour <= 23; ++hour) {
+        c.cmbHour->addItem(QString::number(hour));
+    }
+    c.cmbHour->setCurrentIndex(int(LeadingNumber(c.lblCurrentTime->text().left(2))));
+    for (int i = 0; i <= 59; ++i) {
+        c.cmbMinute->addItem(QString::number(i));
+        c.cmbSecond->addItem(QString::number(i));
+    }
+    c.cmbSecond->setCurrentIndex(0);
+    // The default absolute hour is the hour of the moment the relative countdown points at.
+    Guarded([&c] {
+        double minute = LeadingNumber(c.lblCurrentTime->text().mid(3, 2));
+        const double fromNow = LeadingNumber(c.cmbFromNow->currentText());
+        while (minute + fromNow >= 60) {
+            const int next = c.cmbHour->currentIndex() + 1;
+            c.cmbHour->setCurrentIndex(next >= c.cmbHour->count() ? 0 : next);
+            minute -= 60;
         }
     });
-    lblLocalDate->setText(lblCurrentDate->text());
-    lblLocalTime->setText(lblCurrentTime->text());
-    if (cmdActivate->text() != QLatin1String("&Stop")) {
+    c.cmbMinute->setCurrentIndex(0);
+}
+
+void TimerSection::LoadSettings()
+{
+    Controls& c = *ui;
+    const auto number = [](const char* section, const char* key) {
+        return SettingNumber(ReadSetting(QLatin1String(section), QLatin1String(key)));
+    };
+    const auto flag = [&number](const char* section, const char* key) { return number(section, key) == 1; };
+    c.chkAbsolute->setChecked(flag("Time", "UseAbsoluteTime"));
+    // Only multiples of 5 up to 95 are ours; anything beyond the list stays at its top.
+    const double floorIndex = std::trunc(number("General", "MinVolume") / 5);
+    c.cmbMinVolume->setCurrentIndex(int(qBound(0.0, floorIndex, double(c.cmbMinVolume->count() - 1))));
+    c.chkDecreaseVolume->setChecked(flag("General", "DecreaseVolume"));
+    if (const double hour = number("Time", "AbsoluteHour"); hour >= 0 && hour < 24) {
+        c.cmbHour->setCurrentIndex(int(hour));
+    }
+    if (const double minute = number("Time", "AbsoluteMin"); minute >= 0 && minute < 60) {
+        c.cmbMinute->setCurrentIndex(int(minute));
+    }
+    if (const double second = number("Time", "AbsoluteSec"); second >= 0 && second < 60) {
+        c.cmbSecond->setCurrentIndex(int(second));
+    }
+    if (const double minutes = number("Time", "RelativeMinutes"); minutes > 0) {
+        c.cmbFromNow->setEditText(NumberText(minutes));
+    }
+    double action = number("General", "DefaultAction");
+    if (action < 0 || action > 7) {
+        action = 0;
+    }
+    c.cmbActions->setCurrentIndex(int(RoundHalfEven(action)));
+}
+
+// ---- The tick ----
+
+void TimerSection::DecreaseVolumeStep()
+{
+    if (const std::optional<QString> caption = corvane::DecreaseVolumeStep(
+            IsRunning(), ui->chkDecreaseVolume->isChecked(), LeadingNumber(ui->cmbMinVolume->currentText()))) {
+        ui->lblSoundVolume->setText(*caption);
+    }
+}
+
+void TimerSection::RefreshVolumeLabel()
+{
+    ui->lblSoundVolume->setText(corvane::RefreshVolumeLabel());
+}
+
+void TimerSection::RefreshTime()
+{
+    Controls& c = *ui;
+    Guarded([&c] { c.lblCurrentTime->setText(CurrentTimeText()); });
+    Guarded([&c] {
+        const QString today = CurrentDateText();
+        if (c.lblCurrentDate->text() == today) {
+            return;
+        }
+        c.lblCurrentDate->setText(today);
+        if (c.lblAbsoluteDate->text() != kCurrent && CompareTimes(QStringLiteral("n"), today, QStringLiteral("n"),
+                                                                  c.lblAbsoluteDate->text(), QStringLiteral("d")) < 0) {
+            c.lblAbsoluteDate->setText(today);
+        }
+    });
+    if (m_context.showLocalClock) {
+        m_context.showLocalClock(c.lblCurrentTime->text(), c.lblCurrentDate->text());
+    }
+    if (!IsRunning()) {
         RefreshRelativeTimeLabel();
         return;
     }
     const CountdownCheck check = CheckCountdown(CountdownState(), TargetOnLaterDay);
     TargetOnLaterDay = check.targetOnLaterDay;
-    if (check.due) {
-        PerformAction(cmbActions->currentIndex(), NoDataMarker, false);
+    if (check.due && m_context.performCountdown) {
+        m_context.performCountdown(c.cmbActions->currentIndex());
     }
 }
 
-CountdownRequest frmMain::CountdownState() const
+CountdownRequest TimerSection::CountdownState() const
 {
+    const Controls& c = *ui;
     CountdownRequest state;
-    state.absolute = chkAbsolute->isChecked();
-    state.minutesFromNow = cmbFromNow->currentText();
-    state.now = lblCurrentTime->text();
-    state.today = lblCurrentDate->text();
-    state.relativeTime = lblRelativeTime->text();
-    state.actionTime = ComposeTimeText(cmbSecond->currentText(), cmbMinute->currentText(), cmbHour->currentText());
-    state.absoluteDate = lblAbsoluteDate->text();
+    state.absolute = c.chkAbsolute->isChecked();
+    state.minutesFromNow = c.cmbFromNow->currentText();
+    state.now = c.lblCurrentTime->text();
+    state.today = c.lblCurrentDate->text();
+    state.relativeTime = c.lblRelativeTime->text();
+    state.actionTime =
+        ComposeTimeText(c.cmbSecond->currentText(), c.cmbMinute->currentText(), c.cmbHour->currentText());
+    state.absoluteDate = c.lblAbsoluteDate->text();
     return state;
 }
 
-void frmMain::RefreshRelativeTimeLabel()
+void TimerSection::RefreshRelativeTimeLabel()
 {
+    QLabel* const label = ui->lblRelativeTime;
     try {
-        const double minutes = LeadingNumber(cmbFromNow->currentText());
+        const double minutes = LeadingNumber(ui->cmbFromNow->currentText());
         if (minutes == 0) {
-            lblRelativeTime->setText(QStringLiteral("Wrong number"));
+            label->setText(QStringLiteral("Wrong number"));
             return;
         }
         const double whole = RoundHalfEven(minutes);
         if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max()) {
             throw std::overflow_error("minutes beyond a 16-bit count");
         }
-        lblRelativeTime->setText(AddMinutesToTime(lblCurrentTime->text(), qint16(whole)));
+        label->setText(AddMinutesToTime(ui->lblCurrentTime->text(), qint16(whole)));
     } catch (const std::exception&) {
-        lblRelativeTime->setText(QStringLiteral("Wrong number"));
+        label->setText(QStringLiteral("Wrong number"));
     }
 }
 
-void frmMain::SetCountdownState(bool stopped)
+// ---- Start and Stop ----
+
+bool TimerSection::IsRunning() const
 {
+    return ui->cmdActivate->text() == QLatin1String("&Stop");
+}
+
+int TimerSection::ActionIndex() const
+{
+    return ui->cmbActions->currentIndex();
+}
+
+void TimerSection::SetCountdownState(bool stopped)
+{
+    Controls& c = *ui;
     if (stopped) {
-        cmdActivate->setText(QStringLiteral("&Start"));
-        lblCountdown->setText(QStringLiteral("Deactivated"));
-        lblCountdown->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
-        shpDesign_7->setStyleSheet(QStringLiteral("#shpDesign_7 { background: rgb(224, 224, 224); }"));
+        c.cmdActivate->setText(QStringLiteral("&Start"));
+        c.lblCountdown->setText(QStringLiteral("Deactivated"));
+        c.lblCountdown->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
+        c.shpDesign_7->setStyleSheet(QStringLiteral("#shpDesign_7 { background: rgb(224, 224, 224); }"));
     } else {
-        cmdActivate->setText(QStringLiteral("&Stop"));
-        lblCountdown->setText(QStringLiteral("Activated"));
-        lblCountdown->setStyleSheet(QStringLiteral("color: black;"));
-        shpDesign_7->setStyleSheet(QStringLiteral("#shpDesign_7 { background: rgb(227, 248, 255); }"));
+        c.cmdActivate->setText(QStringLiteral("&Stop"));
+        c.lblCountdown->setText(QStringLiteral("Activated"));
+        c.lblCountdown->setStyleSheet(QStringLiteral("color: black;"));
+        c.shpDesign_7->setStyleSheet(QStringLiteral("#shpDesign_7 { background: rgb(227, 248, 255); }"));
     }
     const QList<QWidget*> controls = {
-        fraAction,         fraCountdownOptions, cmbActions,    chkAbsolute,       fraAbsolute, lblHours,
-        lblMinutes,        lblSeconds,          cmbHour,       cmbMinute,         cmbSecond,   fraRelative,
-        lblMinutesFromNow, cmbFromNow,          chkBlackAfter, chkDecreaseVolume, cmdPickDate, cmdConf,
-        cmbMinVolume,      lblInfo_48,          cmdCurrentTime};
+        c.fraAction,         c.fraCountdownOptions, c.cmbActions,    c.chkAbsolute,       c.fraAbsolute, c.lblHours,
+        c.lblMinutes,        c.lblSeconds,          c.cmbHour,       c.cmbMinute,         c.cmbSecond,   c.fraRelative,
+        c.lblMinutesFromNow, c.cmbFromNow,          c.chkBlackAfter, c.chkDecreaseVolume, c.cmdPickDate, c.cmdConf,
+        c.cmbMinVolume,      c.lblInfo_48,          c.cmdCurrentTime};
     for (QWidget* control : controls) {
         control->setEnabled(stopped);
     }
@@ -126,29 +406,32 @@ void frmMain::SetCountdownState(bool stopped)
     }
 }
 
-void frmMain::cmdPickDate_Click()
+void TimerSection::StoreAbsoluteTime()
 {
-    lblAbsoluteDate->setText(PickDate(lblAbsoluteDate->text(), this));
+    WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteHour"), ui->cmbHour->currentText());
+    WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteMin"), ui->cmbMinute->currentText());
+    WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteSec"), ui->cmbSecond->currentText());
 }
 
-void frmMain::cmdActivate_Click()
+void TimerSection::SaveAbsoluteTime()
 {
-    if (cmdActivate->text() != QLatin1String("&Start")) {
+    if (ui->chkAbsolute->isChecked()) {
+        StoreAbsoluteTime();
+    }
+}
+
+void TimerSection::cmdActivate_Click()
+{
+    Controls& c = *ui;
+    if (IsRunning()) {
         // Stopping undoes nothing else: the volume stays where the fade has brought it.
         SetCountdownState(true);
         return;
     }
-    Guarded([this] {
-        const double floor = LeadingNumber(cmbMinVolume->currentText());
-        FadeRange = qint32(RoundHalfEven(floor == 0 ? CurrentVolume : CurrentVolume - 655.35 * floor));
-    });
+    Guarded([&c] { FadeRange = FadeRangeFor(CurrentVolume, LeadingNumber(c.cmbMinVolume->currentText())); });
     FadeSeconds = 0;
-    if (chkAbsolute->isChecked()) {
-        // Stored before the checks, so a refused start keeps the time the user chose.
-        WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteHour"), cmbHour->currentText());
-        WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteMin"), cmbMinute->currentText());
-        WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteSec"), cmbSecond->currentText());
-    }
+    // Stored before the checks, so a refused start keeps the time the user chose.
+    SaveAbsoluteTime();
     // The window shows the running state only once every value of the countdown is set: the tick goes on while
     // a message of the start waits (a refusal, a settings file that cannot be written), and a countdown shown as
     // running is one the tick evaluates and may perform.
@@ -160,15 +443,15 @@ void frmMain::cmdActivate_Click()
     FadeSeconds = start.seconds;
     CountdownSeconds = start.seconds;
     TargetOnLaterDay = start.targetOnLaterDay;
-    lblAbsoluteDate->setText(start.absoluteDate);
+    c.lblAbsoluteDate->setText(start.absoluteDate);
     SetCountdownState(false);
-    chkAbsolute->setEnabled(false);
-    if (!chkAbsolute->isChecked()) {
-        fraRelative->setEnabled(false);
-        lblMinutesFromNow->setEnabled(false);
-        cmbFromNow->setEnabled(false);
+    c.chkAbsolute->setEnabled(false);
+    if (!c.chkAbsolute->isChecked()) {
+        c.fraRelative->setEnabled(false);
+        c.lblMinutesFromNow->setEnabled(false);
+        c.cmbFromNow->setEnabled(false);
     }
-    if (chkBlackAfter->isChecked()) {
+    if (c.chkBlackAfter->isChecked()) {
         frmBlack* black = frmBlack::Load();
         CloseDataWindows();
         black->Open();
@@ -176,43 +459,107 @@ void frmMain::cmdActivate_Click()
             SetTopmost(bar, true); // the notice stays above the black screen
         }
     }
-    chkBlackAfter->setEnabled(false);
-    chkDecreaseVolume->setEnabled(false);
+    c.chkBlackAfter->setEnabled(false);
+    c.chkDecreaseVolume->setEnabled(false);
 }
 
-void frmMain::cmbFromNow_Change()
+// ---- The countdown's settings ----
+
+void TimerSection::cmdPickDate_Click()
 {
-    WriteSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes"), cmbFromNow->currentText());
+    ui->lblAbsoluteDate->setText(PickDate(ui->lblAbsoluteDate->text(), window()));
+}
+
+void TimerSection::cmbFromNow_Change()
+{
+    WriteSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes"), ui->cmbFromNow->currentText());
     RefreshRelativeTimeLabel();
 }
 
-void frmMain::cmbFromNow_Click()
+void TimerSection::cmbFromNow_Click()
 {
     RefreshRelativeTimeLabel();
-    WriteSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes"), cmbFromNow->currentText());
+    WriteSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes"), ui->cmbFromNow->currentText());
 }
 
-void frmMain::cmbFromNow_KeyDown()
+void TimerSection::cmbFromNow_KeyDown()
 {
-    WriteSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes"), cmbFromNow->currentText());
+    WriteSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes"), ui->cmbFromNow->currentText());
     RefreshRelativeTimeLabel();
 }
 
-void frmMain::chkAbsolute_Click()
+void TimerSection::chkAbsolute_Click()
 {
-    const bool absolute = chkAbsolute->isChecked();
-    WriteSetting(QStringLiteral("Time"), QStringLiteral("UseAbsoluteTime"),
-                 absolute ? QStringLiteral("1") : QStringLiteral("0"));
-    fraAbsolute->setVisible(absolute);
-    fraRelative->setVisible(!absolute);
+    const bool absolute = ui->chkAbsolute->isChecked();
+    WriteSetting(QStringLiteral("Time"), QStringLiteral("UseAbsoluteTime"), Flag(ui->chkAbsolute));
+    ui->fraAbsolute->setVisible(absolute);
+    ui->fraRelative->setVisible(!absolute);
 }
 
-void frmMain::cmdCurrentTime_Click()
+void TimerSection::cmdCurrentTime_Click()
 {
-    const QString now = lblCurrentTime->text();
-    SelectIndex(cmbHour, LeadingInt(now.left(2)));
-    SelectIndex(cmbMinute, LeadingInt(now.mid(3, 2)));
-    SelectIndex(cmbSecond, LeadingInt(now.right(2)));
+    const QString now = ui->lblCurrentTime->text();
+    SelectIndex(ui->cmbHour, LeadingNumber(now.left(2)));
+    SelectIndex(ui->cmbMinute, LeadingNumber(now.mid(3, 2)));
+    SelectIndex(ui->cmbSecond, LeadingNumber(now.right(2)));
+}
+
+void TimerSection::chkDecreaseVolume_Click()
+{
+    WriteSetting(QStringLiteral("General"), QStringLiteral("DecreaseVolume"), Flag(ui->chkDecreaseVolume));
+}
+
+void TimerSection::cmbMinVolume_Click()
+{
+    WriteSetting(QStringLiteral("General"), QStringLiteral("MinVolume"), ui->cmbMinVolume->currentText());
+}
+
+// ---- The action and its configuration ----
+
+void TimerSection::ConfButtonCheck()
+{
+    const int index = ui->cmbActions->currentIndex();
+    ui->cmdConf->setEnabled(index == ActionExecuteFile || index == ActionDisplayMessage);
+}
+
+void TimerSection::cmbActions_Click()
+{
+    if (!IsStarting) {
+        WriteSetting(QStringLiteral("General"), QStringLiteral("DefaultAction"),
+                     QString::number(ui->cmbActions->currentIndex()));
+    }
+    ConfButtonCheck();
+    if (!IsStarting) {
+        cmdConf_Click();
+    }
+}
+
+void TimerSection::cmbActions_KeyDown()
+{
+    if (!IsStarting) {
+        WriteSetting(QStringLiteral("General"), QStringLiteral("DefaultAction"),
+                     QString::number(ui->cmbActions->currentIndex()));
+    }
+    ConfButtonCheck();
+}
+
+void TimerSection::cmdConf_Click()
+{
+    const int index = ui->cmbActions->currentIndex();
+    if (index == ActionExecuteFile) {
+        SelectingActionFile = true;
+        AskForFile(ActionFile, ActionFileParameters);
+    } else if (index == ActionDisplayMessage) {
+        if (ActionMessage.isEmpty()) {
+            ActionMessage = QStringLiteral("Alert!");
+        }
+        ActionMessage = AskForMessage(QStringLiteral("Please enter your message"), ActionMessage, window());
+        if (ActionMessage.isEmpty()) {
+            ActionMessage = QStringLiteral("Alert!");
+        }
+        // Line breaks survive in settings.ini as they do in schedule.ini.
+        WriteSetting(QStringLiteral("General"), QStringLiteral("Message"), EncodeValue(ActionMessage));
+    }
 }
 
 } // namespace corvane

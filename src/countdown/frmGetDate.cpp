@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
+#include "shell/Windows.h"
 #include "shell/modCharset.h"
 
 #include <QCalendarWidget>

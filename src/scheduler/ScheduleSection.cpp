@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Schedule section of the main window: the task list, its file, the due check and the commands.
-#include "shell/frmMain.h"
+#include "scheduler/ScheduleSection.h"
+#include "shell/Windows.h"
 
 #include "actions/ActionCatalogue.h"
 #include "common/Globals.h"
@@ -11,16 +12,30 @@
 #include "scheduler/ScheduleFile.h"
 #include "scheduler/TaskList.h"
 #include "scheduler/frmAddTask.h"
+#include "shell/Look.h"
+#include "shell/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeView>
 
 namespace corvane {
+
+struct ScheduleSection::Controls
+{
+    QPushButton* cmdAddNew;
+    QPushButton* cmdEdit;
+    QPushButton* cmdRemove;
+    QPushButton* cmdRemoveAll;
+    QTreeView* ScheduledTasks;
+    TaskList* tasks; // owned by ScheduledTasks, whose model it is
+};
 
 namespace {
 void ShowEditor(frmAddTask* editor)
@@ -32,55 +47,119 @@ void ShowEditor(frmAddTask* editor)
 }
 } // namespace
 
-void frmMain::ScheduleButtonsCheck()
+ScheduleSection::ScheduleSection(QWidget* parent, Context context)
+    : QGroupBox(QStringLiteral("Schedule"), parent), m_context(std::move(context)), ui(std::make_unique<Controls>())
 {
-    const bool any = m_tasks->Count() > 0;
-    cmdEdit->setEnabled(any);
-    cmdRemove->setEnabled(any);
-    cmdRemoveAll->setEnabled(any);
+    setObjectName(QStringLiteral("fraSchedule"));
+    setAutoFillBackground(true);
+    Place(this, 1260, 960, 5685, 4995);
+    Controls& c = *ui;
+    MakeTitle(this, QStringLiteral("lblScheduleTitle"), QStringLiteral("Schedule"), 150, 240, 3000, 16);
+    MakeLabel(this, QStringLiteral("lblScheduleSubtitle"), QStringLiteral("Schedule various tasks with ease"), 150, 780,
+              5000);
+    c.cmdAddNew = MakeButton(this, QStringLiteral("cmdAddNew"), QStringLiteral("A&dd New"),
+                             QStringLiteral("Schedule new task"), 150, 1110, 1215);
+    c.cmdEdit = MakeButton(this, QStringLiteral("cmdEdit"), QStringLiteral("&Edit"),
+                           QStringLiteral("Edit selected task"), 1800, 1110, 1125);
+    c.cmdRemove = MakeButton(this, QStringLiteral("cmdRemove"), QStringLiteral("Re&move"),
+                             QStringLiteral("Remove selected task"), 3030, 1110, 1215);
+    c.cmdRemoveAll = MakeButton(this, QStringLiteral("cmdRemoveAll"), QStringLiteral("Rem&ove All"),
+                                QStringLiteral("Remove all tasks"), 4350, 1110, 1215);
+    c.ScheduledTasks = Named(new QTreeView(this), QStringLiteral("ScheduledTasks"));
+    c.ScheduledTasks->setRootIsDecorated(false);
+    c.ScheduledTasks->setUniformRowHeights(true);
+    c.ScheduledTasks->setAllColumnsShowFocus(true);
+    Place(c.ScheduledTasks, 150, 1560, 5415, 3045);
+    c.tasks = new TaskList(c.ScheduledTasks);
+    c.ScheduledTasks->setModel(c.tasks);
+    // The list's own selection, so that the logic's "selected row" is the one the user sees.
+    QItemSelectionModel* const ownSelection = c.ScheduledTasks->selectionModel();
+    c.ScheduledTasks->setSelectionModel(c.tasks->SelectionModel());
+    delete ownSelection;
+    // The columns' captions, keys and alignment come with the task list itself.
+    const int widths[] = {2000, 1200, 1650};
+    for (int column = 0; column < 3; ++column) {
+        c.ScheduledTasks->setColumnWidth(column, Twips(widths[column]));
+    }
+    auto* note =
+        MakeLabel(this, QStringLiteral("lblCheckedNote"), QStringLiteral("Checked items are active."), 180, 4650, 5385);
+    note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    connect(c.cmdAddNew, &QPushButton::clicked, this, &ScheduleSection::cmdAddNew_Click);
+    connect(c.cmdEdit, &QPushButton::clicked, this, &ScheduleSection::cmdEdit_Click);
+    connect(c.cmdRemove, &QPushButton::clicked, this, &ScheduleSection::cmdRemove_Click);
+    connect(c.cmdRemoveAll, &QPushButton::clicked, this, &ScheduleSection::cmdRemoveAll_Click);
+    connect(c.ScheduledTasks, &QTreeView::doubleClicked, this, &ScheduleSection::cmdEdit_Click);
+    // Only the user's tick or untick is saved here; the program saves its own changes itself.
+    connect(c.tasks, &TaskList::ActiveToggledByUser, this, &ScheduleSection::SaveTaskList);
+    c.ScheduledTasks->installEventFilter(this);
 }
 
-TaskRows& frmMain::Tasks()
+ScheduleSection::~ScheduleSection()
 {
-    return *m_tasks;
+    ui->ScheduledTasks->disconnect(this);
+    ui->tasks->disconnect(this);
 }
 
-void frmMain::SaveTaskList()
+bool ScheduleSection::eventFilter(QObject* watched, QEvent* event)
 {
-    SaveSchedule(*m_tasks, SchedulePath());
+    if (watched == ui->ScheduledTasks && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        cmdRemove_Click();
+        return true;
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
-void frmMain::LoadTaskList()
+void ScheduleSection::ScheduleButtonsCheck()
 {
-    LoadSchedule(*m_tasks, SchedulePath());
+    const bool any = ui->tasks->Count() > 0;
+    ui->cmdEdit->setEnabled(any);
+    ui->cmdRemove->setEnabled(any);
+    ui->cmdRemoveAll->setEnabled(any);
 }
 
-void frmMain::CheckScheduledTasks()
+TaskList& ScheduleSection::Tasks()
+{
+    return *ui->tasks;
+}
+
+void ScheduleSection::SaveTaskList()
+{
+    SaveSchedule(*ui->tasks, SchedulePath());
+}
+
+void ScheduleSection::LoadTaskList()
+{
+    LoadSchedule(*ui->tasks, SchedulePath());
+}
+
+void ScheduleSection::CheckScheduledTasks()
 {
     DueCheckContext context;
-    context.schedulingEnabled = [this] { return chkEnableScheduling->isChecked(); };
-    context.maximalDelay = [this] { return int(LeadingNumber(cmbTimeDeflection->currentText())); };
-    context.perform = [this](int kind, const QString& data) { PerformAction(kind, data, true); };
-    corvane::CheckScheduledTasks(*m_tasks, context);
+    context.schedulingEnabled = m_context.schedulingEnabled;
+    context.maximalDelay = m_context.maximalDelay;
+    context.perform = m_context.perform;
+    corvane::CheckScheduledTasks(*ui->tasks, context);
 }
 
-void frmMain::cmdAddNew_Click()
+void ScheduleSection::cmdAddNew_Click()
 {
     IsFillingTaskEditor = true;
     auto* editor = new frmAddTask(this);
     editor->cmdOK->setText(QStringLiteral("&Add"));
-    if (m_tasks->Count() > 0) {
-        const int selected = m_tasks->Selected();
+    if (ui->tasks->Count() > 0) {
+        const int selected = ui->tasks->Selected();
         // With rows but none selected, the first row lends its action.
-        const ScheduledTask model = m_tasks->Row(selected > 0 ? selected : 1);
+        const ScheduledTask model = ui->tasks->Row(selected > 0 ? selected : 1);
         editor->cmbActions->setCurrentIndex(ActionIndexFromName(model.action));
     }
     ShowEditor(editor);
 }
 
-void frmMain::cmdEdit_Click()
+void ScheduleSection::cmdEdit_Click()
 {
-    if (m_tasks->Count() == 0) {
+    if (ui->tasks->Count() == 0) {
         const auto answer = platform::messageBoxes().Show(
             QStringLiteral("The list is empty! Would you like to schedule a new task?"), QStringLiteral("Corvane"),
             platform::MessageIcon::Question, platform::MessageButtons::YesNo);
@@ -89,10 +168,10 @@ void frmMain::cmdEdit_Click()
         }
         return;
     }
-    const int selected = m_tasks->Selected();
+    const int selected = ui->tasks->Selected();
     const int position = selected > 0 ? selected : 1;
-    m_tasks->Select(position);
-    const ScheduledTask task = m_tasks->Row(position);
+    ui->tasks->Select(position);
+    const ScheduledTask task = ui->tasks->Row(position);
     IsFillingTaskEditor = true;
     auto* editor = new frmAddTask(this);
     editor->cmdOK->setText(QStringLiteral("&OK"));
@@ -132,23 +211,23 @@ void frmMain::cmdEdit_Click()
     ShowEditor(editor);
 }
 
-void frmMain::cmdRemove_Click()
+void ScheduleSection::cmdRemove_Click()
 {
-    if (m_tasks->Count() == 0) {
+    if (ui->tasks->Count() == 0) {
         platform::messageBoxes().Show(QStringLiteral("The list is empty!"), QStringLiteral("Corvane"),
                                       platform::MessageIcon::Information);
         return;
     }
-    const int position = m_tasks->Selected();
+    const int position = ui->tasks->Selected();
     if (position > 0) {
         const auto answer = platform::messageBoxes().Show(QStringLiteral("Are you sure want to remove selected item?"),
                                                           QStringLiteral("Corvane"), platform::MessageIcon::Question,
                                                           platform::MessageButtons::YesNo);
         // The tick runs while the question waits: a task above may have fired and left the list, so the row to
         // remove is the one selected now, not the position noted before.
-        const int selected = m_tasks->Selected();
+        const int selected = ui->tasks->Selected();
         if (answer == platform::MessageAnswer::Yes && selected > 0) {
-            m_tasks->Remove(selected);
+            ui->tasks->Remove(selected);
             SaveTaskList();
             SelectTaskAt(position);
         }
@@ -156,23 +235,23 @@ void frmMain::cmdRemove_Click()
     ScheduleButtonsCheck();
 }
 
-void frmMain::SelectTaskAt(int position)
+void ScheduleSection::SelectTaskAt(int position)
 {
-    if (m_tasks->Count() == 0) {
+    if (ui->tasks->Count() == 0) {
         return;
     }
-    if (!m_tasks->Select(position) && position > 1) {
-        m_tasks->Select(position - 1);
+    if (!ui->tasks->Select(position) && position > 1) {
+        ui->tasks->Select(position - 1);
     }
 }
 
-void frmMain::cmdRemoveAll_Click()
+void ScheduleSection::cmdRemoveAll_Click()
 {
     const auto answer = platform::messageBoxes().Show(
         QStringLiteral("Are you sure want to remove all items from the list?"), QStringLiteral("Corvane"),
         platform::MessageIcon::Question, platform::MessageButtons::YesNo);
     if (answer == platform::MessageAnswer::Yes) {
-        m_tasks->Clear();
+        ui->tasks->Clear();
         SaveTaskList();
     }
     ScheduleButtonsCheck();

@@ -9,10 +9,11 @@
 #include "countdown/frmGetDate.h"
 #include "platform/Platform.h"
 #include "scheduler/ScheduleFile.h"
+#include "scheduler/ScheduleSection.h"
 #include "scheduler/ScheduledTask.h"
+#include "scheduler/TaskList.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
-#include "shell/frmMain.h"
 #include "shell/modCharset.h"
 
 #include <QCheckBox>
@@ -63,7 +64,7 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& ca
 
 } // namespace
 
-frmAddTask::frmAddTask(QWidget* owner) : QDialog(owner)
+frmAddTask::frmAddTask(ScheduleSection* section) : QDialog(section), m_section(section)
 {
     g_editor = this;
     setObjectName(QStringLiteral("frmAddTask"));
@@ -324,8 +325,7 @@ void frmAddTask::keyPressEvent(QKeyEvent* event)
 
 void frmAddTask::cmdOK_Click()
 {
-    frmMain* main = frmMain::Instance();
-    if (cmdOK->text() == QLatin1String("&Add") && main->Tasks().Count() >= kMaxTasks) {
+    if (cmdOK->text() == QLatin1String("&Add") && m_section->Tasks().Count() >= kMaxTasks) {
         // The file could not give a longer list back: it would load as no tasks at all.
         platform::messageBoxes().Show(
             QStringLiteral("Warning: The list already holds %1 tasks, the most Corvane can keep. Please remove a "
@@ -359,7 +359,7 @@ void frmAddTask::cmdOK_Click()
             }
         }
     }
-    TaskRows& rows = main->Tasks();
+    TaskRows& rows = m_section->Tasks();
     const bool adding = cmdOK->text() == QLatin1String("&Add") || rows.Count() == 0;
     const int position = adding ? 0 : rows.Selected();
     ScheduledTask task = position > 0 ? rows.Row(position) : ScheduledTask{};
@@ -407,8 +407,8 @@ void frmAddTask::cmdOK_Click()
             QStringLiteral("Warning: You did not selected any day, this task will never be performed!"),
             QStringLiteral("Corvane"), platform::MessageIcon::Information);
     }
-    main->SaveTaskList();
-    main->ScheduleButtonsCheck();
+    m_section->SaveTaskList();
+    m_section->ScheduleButtonsCheck();
     accept();
 }
 

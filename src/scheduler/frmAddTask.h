@@ -15,13 +15,16 @@ class QToolButton;
 
 namespace corvane {
 
+class ScheduleSection;
+
 // The task editor: a new task ("&Add") or the selected one ("&OK").
 class frmAddTask : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmAddTask(QWidget* owner);
+    // Adds to or changes the section's list.
+    explicit frmAddTask(ScheduleSection* section);
     ~frmAddTask() override;
     static frmAddTask* Instance();
 
@@ -56,6 +59,8 @@ protected:
 private:
     void optOnce_Click();
     void optRepeating_Click(bool specifiedDays);
+
+    ScheduleSection* m_section;
 };
 
 } // namespace corvane

@@ -38,7 +38,7 @@ QStringList PowerCalls(const MainWindowFixture& f)
 }
 
 // PerformAction as the tick calls it; false when it ended the process.
-bool Perform(frmMain* w, int kind, const QString& data = NoDataMarker)
+bool Perform(MainWindow* w, int kind, const QString& data = NoDataMarker)
 {
     try {
         w->PerformAction(kind, data, false);
@@ -117,7 +117,7 @@ void tst_PerformAction::Kinds()
     QFETCH(bool, force);
     QFETCH(QStringList, calls);
     MainWindowFixture f;
-    frmMain* w = f.Start(SettingsWith({"ShutDownConfirmation=0", force ? "ForceShutdown=1" : "ForceShutdown=0"}));
+    MainWindow* w = f.Start(SettingsWith({"ShutDownConfirmation=0", force ? "ForceShutdown=1" : "ForceShutdown=0"}));
     w->cmdActivate->click(); // a running countdown is stopped whatever the source
     const bool ended = !Perform(w, kind);
     QCOMPARE(PowerCalls(f), calls);
@@ -143,7 +143,7 @@ void tst_PerformAction::RefusedSessionEndIsTold()
     QFETCH(int, kind);
     QFETCH(QString, message);
     MainWindowFixture f;
-    frmMain* w = f.Start(SettingsWith({"ShutDownConfirmation=0"}));
+    MainWindow* w = f.Start(SettingsWith({"ShutDownConfirmation=0"}));
     w->cmdActivate->click();
     f.fake.exitWindowsResult = false;
     QVERIFY(Perform(w, kind)); // the program goes on
@@ -167,7 +167,7 @@ void tst_PerformAction::SleepFailureIsTold()
     QFETCH(int, kind);
     QFETCH(QString, message);
     MainWindowFixture f;
-    frmMain* w = f.Start();
+    MainWindow* w = f.Start();
     w->cmdActivate->click();
     f.fake.suspendResult = 0;
     QVERIFY(Perform(w, kind));
@@ -212,7 +212,7 @@ void tst_PerformAction::ExecuteFile()
     QFETCH(QString, call);
     QFETCH(QString, message);
     MainWindowFixture f;
-    frmMain* w = f.Start();
+    MainWindow* w = f.Start();
     TaskParameters = QStringLiteral("-v");
     if (data == QLatin1String("<countdown>")) {
         ActionFile = QStringLiteral("/home/ann/backup.sh");
@@ -232,7 +232,7 @@ void tst_PerformAction::ExecuteFile()
 void tst_PerformAction::DisplayMessageOpensAWindowEachTime()
 {
     MainWindowFixture f;
-    frmMain* w = f.Start();
+    MainWindow* w = f.Start();
     ActionMessage = QStringLiteral("Go home");
     QVERIFY(Perform(w, ActionDisplayMessage));
     // The word none between ordinary spaces is a message, not the marker.
@@ -271,7 +271,7 @@ void tst_PerformAction::MessageWindowClosesOnAnyKey()
 {
     QFETCH(int, key);
     MainWindowFixture f;
-    frmMain* w = f.Start();
+    MainWindow* w = f.Start();
     QVERIFY(Perform(w, ActionDisplayMessage, QStringLiteral("Go home")));
     QCOMPARE(MessageWindows().size(), 1);
     // The key goes where the user's keys go: to the focused Close button.
@@ -326,7 +326,7 @@ void tst_PerformAction::ConfirmationAnswers()
     QFETCH(QString, text);
     QFETCH(bool, goesAhead);
     MainWindowFixture f;
-    frmMain* w =
+    MainWindow* w =
         f.Start(SettingsWith({"ShutdownConfirmationTimeout=" + timeout, "StartProgram=1", "StartProgramTime=5"}));
     corvane::PreShutdownProgram = QStringLiteral("/usr/bin/sync");
     w->cmdActivate->click();
@@ -402,14 +402,14 @@ void tst_PerformAction::PreShutdownProgram()
     QFETCH(QString, wait);
     QFETCH(QStringList, calls);
     MainWindowFixture f;
-    frmMain* w = f.Start(SettingsWith({"ShutDownConfirmation=0", enabled ? "StartProgram=1" : "StartProgram=0",
-                                       "StartProgramTime=" + wait.toUtf8(), "StartProgramFile=" + program.toUtf8(),
-                                       "StartProgramParams=--now"}));
+    MainWindow* w = f.Start(SettingsWith({"ShutDownConfirmation=0", enabled ? "StartProgram=1" : "StartProgram=0",
+                                          "StartProgramTime=" + wait.toUtf8(), "StartProgramFile=" + program.toUtf8(),
+                                          "StartProgramParams=--now"}));
     f.fake.shellResult = result;
     QVERIFY(!Perform(w, ActionShutdown));
     QCOMPARE(PowerCalls(f), calls);
     if (calls.filter("Sleep").size() == 1) {
-        QCOMPARE(w->windowTitle(), "Waiting " + wait + " seconds!");
+        QCOMPARE(w->window->windowTitle(), "Waiting " + wait + " seconds!");
     }
 }
 
@@ -427,7 +427,7 @@ void tst_PerformAction::PointerAfterEveryWayOfClosingTheBlackScreen()
 {
     QFETCH(QString, how);
     MainWindowFixture f;
-    frmMain* w = f.Start();
+    MainWindow* w = f.Start();
     QVERIFY(Perform(w, ActionBlackScreen));
     QPointer<frmBlack> black = frmBlack::Instance();
     QVERIFY(black && black->isVisible());
@@ -458,7 +458,7 @@ void tst_PerformAction::PointerAfterEveryWayOfClosingTheBlackScreen()
 void tst_PerformAction::CountdownBlackScreenKeepsTheNoticeAbove()
 {
     MainWindowFixture f;
-    frmMain* w = f.Start(SettingsWith({"RelativeMinutes=10"}), QStringLiteral("autotimer"));
+    MainWindow* w = f.Start(SettingsWith({"RelativeMinutes=10"}), QStringLiteral("autotimer"));
     QVERIFY(w->cmdActivate->text() == QStringLiteral("&Stop"));
     w->cmdActivate->click(); // stop, to start again with the black screen
     w->chkBlackAfter->setChecked(true);
@@ -508,7 +508,7 @@ void tst_PerformAction::MessageEntry()
     QFETCH(QString, typed);
     QFETCH(QString, after);
     MainWindowFixture f;
-    frmMain* w = f.Start(SettingsWith({"DefaultAction=7", "Message=" + before.toUtf8()}));
+    MainWindow* w = f.Start(SettingsWith({"DefaultAction=7", "Message=" + before.toUtf8()}));
     QString offered;
     int openWhileShown = -1;
     OnNextModal([&](QWidget* modal) {
@@ -538,7 +538,7 @@ void tst_PerformAction::MessageEntry()
 void tst_PerformAction::ChoosingAnActionOpensItsConfiguration()
 {
     MainWindowFixture f;
-    frmMain* w = f.Start(SettingsWith({"DefaultAction=7"}));
+    MainWindow* w = f.Start(SettingsWith({"DefaultAction=7"}));
     QVERIFY(!frmInput::Instance()); // loading Display Message opens nothing
     QVERIFY(w->cmdConf->isEnabled());
     bool asked = false;
@@ -556,7 +556,7 @@ void tst_PerformAction::ChoosingAnActionOpensItsConfiguration()
 void tst_PerformAction::FileSelection()
 {
     MainWindowFixture f;
-    frmMain* w = f.Start(SettingsWith({"DefaultAction=6", "FileName=/old/file", "FileParameters= -x "}));
+    MainWindow* w = f.Start(SettingsWith({"DefaultAction=6", "FileName=/old/file", "FileParameters= -x "}));
     // Cancel gives back exactly what was passed in.
     OnNextModal([](QWidget* modal) { qobject_cast<frmSelectFile*>(modal)->cmdCancel->click(); });
     w->cmdConf->click();
@@ -591,7 +591,7 @@ void tst_PerformAction::BrowseInsistsOnAnExistingFile()
 {
     MainWindowFixture f;
     const QString real = f.folder->path() + QStringLiteral("/settings.ini");
-    frmMain* w = f.Start(SettingsWith({"DefaultAction=6", "FileName=/does/not/exist"}));
+    MainWindow* w = f.Start(SettingsWith({"DefaultAction=6", "FileName=/does/not/exist"}));
     f.fake.nextOpenFileNames = {QStringLiteral("/does/not/exist/either"), real};
     QString chosen;
     OnNextModal([&](QWidget* modal) {

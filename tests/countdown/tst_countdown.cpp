@@ -95,7 +95,7 @@ void tst_countdown::RelativeStart()
     QFETCH(bool, laterDay);
     MainWindowFixture f;
     f.fake.now.setTime(now);
-    frmMain* w = f.Start();
+    MainWindow* w = f.Start();
     w->cmbFromNow->setEditText(minutes);
     w->cmdActivate->click();
     if (!refusal.isEmpty()) {
@@ -147,7 +147,7 @@ void tst_countdown::AbsoluteStart()
     QFETCH(bool, laterDay);
     MainWindowFixture f;
     f.fake.now = now;
-    frmMain* w = f.Start();
+    MainWindow* w = f.Start();
     w->chkAbsolute->setChecked(true);
     w->cmbHour->setCurrentIndex(at.hour());
     w->cmbMinute->setCurrentIndex(at.minute());
@@ -189,7 +189,7 @@ void tst_countdown::RefusedStartNeverFiresWhileItsMessageWaits()
     QFETCH(QByteArray, settings);
     QFETCH(QString, refusal);
     MainWindowFixture f; // 14:20:00
-    frmMain* w = f.Start(SettingsWith({kHibernate, settings, "AbsoluteHour=14", "AbsoluteMin=0", "AbsoluteSec=0"}));
+    MainWindow* w = f.Start(SettingsWith({kHibernate, settings, "AbsoluteHour=14", "AbsoluteMin=0", "AbsoluteSec=0"}));
     if (w->chkAbsolute->isChecked()) {
         w->lblAbsoluteDate->setText(w->lblCurrentDate->text()); // today, picked: 14:00 has passed
     } else if (settings.endsWith("abc")) {
@@ -211,7 +211,7 @@ void tst_countdown::RefusedStartNeverFiresWhileItsMessageWaits()
 void tst_countdown::StopUnlocksTheControls()
 {
     MainWindowFixture f;
-    frmMain* w = f.Start();
+    MainWindow* w = f.Start();
     w->cmdActivate->click();
     QVERIFY(!w->cmdPickDate->isEnabled() && !w->cmbMinVolume->isEnabled() && !w->chkBlackAfter->isEnabled());
     w->cmdActivate->click();
@@ -236,9 +236,9 @@ void tst_countdown::TypedMinutesAreNotCompleted()
     QFETCH(QString, typed);
     QFETCH(int, key);
     MainWindowFixture f;
-    frmMain* w = f.Start();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    MainWindow* w = f.Start();
+    w->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->window));
     w->cmbFromNow->lineEdit()->selectAll();
     w->cmbFromNow->setFocus();
     QTest::keyClicks(w->cmbFromNow->lineEdit(), typed);
@@ -251,7 +251,7 @@ void tst_countdown::RelativeAcrossMidnight()
 {
     MainWindowFixture f;
     f.fake.now.setTime(QTime(23, 50, 10));
-    frmMain* w = f.Start(SettingsWith({kHibernate, "RelativeMinutes=15"}));
+    MainWindow* w = f.Start(SettingsWith({kHibernate, "RelativeMinutes=15"}));
     w->cmdActivate->click();
     QCOMPARE(w->lblRelativeTime->text(), QStringLiteral("00:05:10"));
     QVERIFY(TargetOnLaterDay);
@@ -272,7 +272,7 @@ void tst_countdown::LateTickStillFires()
 {
     MainWindowFixture f;
     f.fake.now.setTime(QTime(10, 0, 0));
-    frmMain* w = f.Start(SettingsWith({kHibernate}));
+    MainWindow* w = f.Start(SettingsWith({kHibernate}));
     w->cmdActivate->click();
     QVERIFY(f.Tick(299));
     QCOMPARE(Fired(f), 0);
@@ -284,7 +284,7 @@ void tst_countdown::ClockJumpingPastTheMomentFires()
 {
     MainWindowFixture f;
     f.fake.now.setTime(QTime(10, 0, 0));
-    frmMain* w = f.Start(SettingsWith({kHibernate}));
+    MainWindow* w = f.Start(SettingsWith({kHibernate}));
     w->cmdActivate->click();
     QVERIFY(f.Tick(3600)); // woken from sleep an hour later
     QCOMPARE(Fired(f), 1);
@@ -294,7 +294,7 @@ void tst_countdown::SleepThroughTheSpanAfterMidnightWaitsADay()
 {
     MainWindowFixture f;
     f.fake.now.setTime(QTime(23, 50, 10));
-    frmMain* w = f.Start(SettingsWith({kHibernate, "RelativeMinutes=15"}));
+    MainWindow* w = f.Start(SettingsWith({kHibernate, "RelativeMinutes=15"}));
     w->cmdActivate->click();
     QVERIFY(f.Tick(1200)); // asleep from before midnight until 00:10:10
     QCOMPARE(Fired(f), 0);
@@ -309,7 +309,7 @@ void tst_countdown::AbsoluteCurrentPassedFiresTomorrow()
 {
     MainWindowFixture f;
     f.fake.now.setTime(QTime(23, 0, 0));
-    frmMain* w =
+    MainWindow* w =
         f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=22", "AbsoluteMin=30", "AbsoluteSec=0"}));
     w->cmdActivate->click();
     QCOMPARE(CountdownSeconds, 86400 - 1800);
@@ -329,7 +329,7 @@ void tst_countdown::AbsoluteLaterDayFiresOnThatDay()
 {
     MainWindowFixture f;
     f.fake.now = QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0));
-    frmMain* w =
+    MainWindow* w =
         f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=8", "AbsoluteMin=0", "AbsoluteSec=0"}));
     w->lblAbsoluteDate->setText(QStringLiteral("15.12.2026"));
     w->cmdActivate->click();
@@ -345,7 +345,7 @@ void tst_countdown::AbsoluteDaySleptThroughFiresOnWaking()
 {
     MainWindowFixture f;
     f.fake.now = QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0));
-    frmMain* w =
+    MainWindow* w =
         f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=8", "AbsoluteMin=0", "AbsoluteSec=0"}));
     w->lblAbsoluteDate->setText(QStringLiteral("14.12.2026"));
     w->cmdActivate->click();
@@ -359,7 +359,7 @@ void tst_countdown::AbsoluteCurrentSleptThroughFiresOnWaking()
 {
     MainWindowFixture f;
     f.fake.now.setTime(QTime(23, 0, 0));
-    frmMain* w =
+    MainWindow* w =
         f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=22", "AbsoluteMin=30", "AbsoluteSec=0"}));
     w->cmdActivate->click();
     QCOMPARE(w->lblAbsoluteDate->text(), QStringLiteral("14.12.2026")); // that time tomorrow, as a date
@@ -374,7 +374,7 @@ void tst_countdown::UnwritableSettingsNeverStartTheCountdownEarly()
     // runs on. Nothing may fire before the countdown's values are worked out.
     MainWindowFixture f;
     f.fake.now.setTime(QTime(23, 0, 0));
-    frmMain* w =
+    MainWindow* w =
         f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=22", "AbsoluteMin=30", "AbsoluteSec=0"}));
     QVERIFY(WriteBytes(f.folder->path() + QStringLiteral("/blocked"), "a file, not a folder"));
     SettingsPath = f.folder->path() + QStringLiteral("/blocked/settings.ini");
@@ -416,7 +416,7 @@ void tst_countdown::AutotimerRules()
     QFETCH(bool, runs);
     QFETCH(QString, notice);
     MainWindowFixture f;
-    frmMain* w =
+    MainWindow* w =
         f.Start(SettingsWith({"RelativeMinutes=" + minutes, noNotice ? "NoNoticeOnStartup=1" : "NoNoticeOnStartup=0"}),
                 commandLine);
     QCOMPARE(w->cmdActivate->text(), runs ? QStringLiteral("&Stop") : QStringLiteral("&Start"));
@@ -433,7 +433,7 @@ void tst_countdown::AutotimerRules()
         QCOMPARE(bar->lblMsg->text(), notice);
         QVERIFY(bar->isVisible());
     }
-    QCOMPARE(w->isMinimized(), commandLine.contains("minimized"));
+    QCOMPARE(w->window->isMinimized(), commandLine.contains("minimized"));
 }
 
 void tst_countdown::NoticeBarClosesByItselfAndOnAClick()
@@ -483,7 +483,7 @@ void tst_countdown::PickDate()
     QFETCH(QString, result);
     MainWindowFixture f;
     f.fake.now = QDateTime(QDate(2026, 4, 10), QTime(12, 0, 0));
-    frmMain* w = f.Start();
+    MainWindow* w = f.Start();
     w->lblAbsoluteDate->setText(given);
     QDate seen;
     int countWhileOpen = -1;

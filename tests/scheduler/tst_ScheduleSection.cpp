@@ -35,12 +35,12 @@ ScheduledTask Task(const QString& comment, const QString& action, const QString&
 }
 
 // Starts the program with these tasks in schedule.ini.
-frmMain* StartWith(MainWindowFixture& f, const QList<ScheduledTask>& tasks)
+MainWindow* StartWith(MainWindowFixture& f, const QList<ScheduledTask>& tasks)
 {
     TaskList rows;
     rows.Append(tasks);
     SaveSchedule(rows, f.folder->path() + QStringLiteral("/schedule.ini"));
-    frmMain* w = f.Start();
+    MainWindow* w = f.Start();
     w->optSchedule->click();
     return w;
 }
@@ -86,7 +86,7 @@ private slots:
 void tst_ScheduleSection::NewTaskStartsAsOnceWithCommentNone()
 {
     MainWindowFixture f;
-    frmMain* w = StartWith(f, {});
+    MainWindow* w = StartWith(f, {});
     InEditor(w->cmdAddNew, [](frmAddTask* e) {
         QVERIFY(e->optOnce->isChecked());
         QCOMPARE(e->cmdOK->text(), QStringLiteral("&Add"));
@@ -133,7 +133,7 @@ void tst_ScheduleSection::RepetitionKinds()
     QFETCH(QString, tag);
     QFETCH(bool, warned);
     MainWindowFixture f;
-    frmMain* w = StartWith(f, {});
+    MainWindow* w = StartWith(f, {});
     TaskMessage = QStringLiteral("Stretch your legs");
     InEditor(w->cmdAddNew, [&](frmAddTask* e) {
         (kind == "every" ? e->optEveryDay : e->optSpecifiedDays)->setChecked(true);
@@ -182,7 +182,7 @@ void tst_ScheduleSection::PastMomentQuestion()
     QFETCH(bool, asked);
     QFETCH(int, stored);
     MainWindowFixture f; // 13.12.2026, 14:20:00
-    frmMain* w = StartWith(f, {});
+    MainWindow* w = StartWith(f, {});
     f.fake.nextAnswers = {answer};
     bool stillOpen = false;
     InEditor(w->cmdAddNew, [&](frmAddTask* e) {
@@ -209,7 +209,7 @@ void tst_ScheduleSection::PastMomentQuestion()
 void tst_ScheduleSection::OnceEveryDayOnceRestoresTheDate()
 {
     MainWindowFixture f;
-    frmMain* w = StartWith(f, {});
+    MainWindow* w = StartWith(f, {});
     InEditor(w->cmdAddNew, [](frmAddTask* e) {
         e->lblDate->setText(QStringLiteral("24.12.2026"));
         e->optEveryDay->setChecked(true);
@@ -243,7 +243,8 @@ void tst_ScheduleSection::EditKeepsOrResetsLastRun()
     QFETCH(QString, change);
     QFETCH(QString, lastRun);
     MainWindowFixture f;
-    frmMain* w = StartWith(f, {Task("Gym", "Hibernate", "13.12.2026", "18:00:00 Specified days", "", "x-18:00:00m")});
+    MainWindow* w =
+        StartWith(f, {Task("Gym", "Hibernate", "13.12.2026", "18:00:00 Specified days", "", "x-18:00:00m")});
     w->Tasks().Select(1);
     InEditor(w->cmdEdit, [&](frmAddTask* e) {
         QCOMPARE(e->cmdOK->text(), QStringLiteral("&OK"));
@@ -266,7 +267,7 @@ void tst_ScheduleSection::EditKeepsOrResetsLastRun()
 void tst_ScheduleSection::EditLoadsTheTask()
 {
     MainWindowFixture f;
-    frmMain* w = StartWith(
+    MainWindow* w = StartWith(
         f, {Task("Report", "Execute File", "", "09:15:30 24.12.2026", "-q*/usr/bin/report", "o-09:15:3024.12.2026"),
             Task("Days", "Display Message", "never", "07:00:00 Specified days", "Up!", "x-07:00:00mWf")});
     w->Tasks().Select(1);
@@ -296,7 +297,7 @@ void tst_ScheduleSection::EditLoadsTheTask()
 void tst_ScheduleSection::EditKeepsARowWithoutRepetitionAsItStands()
 {
     MainWindowFixture f;
-    frmMain* w = StartWith(f, {Task("Odd", "Display Message", "never", "whenever", "Hi", "z-10:00:00")});
+    MainWindow* w = StartWith(f, {Task("Odd", "Display Message", "never", "whenever", "Hi", "z-10:00:00")});
     TaskMessage = QStringLiteral("another task's message");
     InEditor(w->cmdEdit, [](frmAddTask* e) {
         QVERIFY(!e->optOnce->isChecked() && !e->optEveryDay->isChecked() && !e->optSpecifiedDays->isChecked());
@@ -316,8 +317,8 @@ void tst_ScheduleSection::EditKeepsARowWithoutRepetitionAsItStands()
 void tst_ScheduleSection::FullListRefusesANewTask()
 {
     MainWindowFixture f;
-    frmMain* w = StartWith(f, QList<ScheduledTask>(kMaxTasks, Task("Tea", "Display Message", "never",
-                                                                   "16:00:00 Every day", "Tea", "e-16:00:00")));
+    MainWindow* w = StartWith(f, QList<ScheduledTask>(kMaxTasks, Task("Tea", "Display Message", "never",
+                                                                      "16:00:00 Every day", "Tea", "e-16:00:00")));
     const QByteArray saved = ReadBytes(SchedulePath());
     bool stayedOpen = false;
     InEditor(w->cmdAddNew, [&](frmAddTask* e) {
@@ -335,7 +336,7 @@ void tst_ScheduleSection::FullListRefusesANewTask()
 void tst_ScheduleSection::AddNewBorrowsTheSelectedAction()
 {
     MainWindowFixture f;
-    frmMain* w =
+    MainWindow* w =
         StartWith(f, {Task("Lunch", "Display Message", "never", "12:30:00 Every day", "Lunch!", "e-12:30:00")});
     w->Tasks().Select(1);
     InEditor(w->cmdAddNew, [](frmAddTask* e) {
@@ -349,9 +350,9 @@ void tst_ScheduleSection::AddNewBorrowsTheSelectedAction()
 void tst_ScheduleSection::RemoveSelectsTheNextRow()
 {
     MainWindowFixture f;
-    frmMain* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00"),
-                               Task("B", "Hibernate", "never", "02:00:00 Every day", "", "e-02:00:00"),
-                               Task("C", "Hibernate", "never", "03:00:00 Every day", "", "e-03:00:00")});
+    MainWindow* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00"),
+                                  Task("B", "Hibernate", "never", "02:00:00 Every day", "", "e-02:00:00"),
+                                  Task("C", "Hibernate", "never", "03:00:00 Every day", "", "e-03:00:00")});
     w->Tasks().Select(2);
     f.fake.nextAnswers = {MessageAnswer::Yes};
     w->cmdRemove->click();
@@ -372,9 +373,9 @@ void tst_ScheduleSection::RemoveSelectsTheNextRow()
 void tst_ScheduleSection::RemoveTakesTheRowSelectedWhenAnswered()
 {
     MainWindowFixture f; // 14:20:00
-    frmMain* w = StartWith(f, {Task("Fires", "Hibernate", "", "14:20:01 13.12.2026", "", "o-14:20:0113.12.2026"),
-                               Task("Keep", "Hibernate", "never", "02:00:00 Every day", "", "e-02:00:00"),
-                               Task("Remove me", "Hibernate", "never", "03:00:00 Every day", "", "e-03:00:00")});
+    MainWindow* w = StartWith(f, {Task("Fires", "Hibernate", "", "14:20:01 13.12.2026", "", "o-14:20:0113.12.2026"),
+                                  Task("Keep", "Hibernate", "never", "02:00:00 Every day", "", "e-02:00:00"),
+                                  Task("Remove me", "Hibernate", "never", "03:00:00 Every day", "", "e-03:00:00")});
     w->Tasks().Select(3);
     f.fake.nextAnswers = {MessageAnswer::Yes};
     // While the question waits, the first task falls due and leaves the list.
@@ -387,7 +388,7 @@ void tst_ScheduleSection::RemoveTakesTheRowSelectedWhenAnswered()
 void tst_ScheduleSection::RemoveAllDeletesTheFile()
 {
     MainWindowFixture f;
-    frmMain* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00")});
+    MainWindow* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00")});
     QVERIFY(QFile::exists(SchedulePath()));
     f.fake.nextAnswers = {MessageAnswer::Yes};
     w->cmdRemoveAll->click();
@@ -399,7 +400,7 @@ void tst_ScheduleSection::RemoveAllDeletesTheFile()
 void tst_ScheduleSection::EmptyListQuestions()
 {
     MainWindowFixture f;
-    frmMain* w = StartWith(f, {Task("Once", "Hibernate", "", "14:20:01 13.12.2026", "", "o-14:20:0113.12.2026")});
+    MainWindow* w = StartWith(f, {Task("Once", "Hibernate", "", "14:20:01 13.12.2026", "", "o-14:20:0113.12.2026")});
     QVERIFY(f.Tick(1)); // the Once task fires and leaves the list; the buttons stay as they were
     QCOMPARE(w->Tasks().Count(), 0);
     QVERIFY(w->cmdEdit->isEnabled());
@@ -419,7 +420,7 @@ void tst_ScheduleSection::EmptyListQuestions()
 void tst_ScheduleSection::UntickingSavesAtOnce()
 {
     MainWindowFixture f;
-    frmMain* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00")});
+    MainWindow* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00")});
     QVERIFY(ReadBytes(SchedulePath()).contains("[Checked]\r\n 1=True"));
     // What the list view does with a click on the box.
     QAbstractItemModel* model = w->ScheduledTasks->model();
@@ -432,10 +433,10 @@ void tst_ScheduleSection::UntickingSavesAtOnce()
 void tst_ScheduleSection::ListViewClicksAndKeys()
 {
     MainWindowFixture f;
-    frmMain* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00"),
-                               Task("B", "Suspend", "never", "02:00:00 Every day", "", "e-02:00:00")});
+    MainWindow* w = StartWith(f, {Task("A", "Hibernate", "never", "01:00:00 Every day", "", "e-01:00:00"),
+                                  Task("B", "Suspend", "never", "02:00:00 Every day", "", "e-02:00:00")});
     QTreeView* view = w->ScheduledTasks;
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w->window));
     const QPoint second = view->visualRect(view->model()->index(1, 1)).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
     QCOMPARE(w->Tasks().Selected(), 2);
@@ -455,7 +456,7 @@ void tst_ScheduleSection::ListViewClicksAndKeys()
 void tst_ScheduleSection::ScheduledTaskFiresFromTheTick()
 {
     MainWindowFixture f;
-    frmMain* w = StartWith(f, {Task("Night", "Shutdown", "", "14:20:02 13.12.2026", "", "o-14:20:0213.12.2026")});
+    MainWindow* w = StartWith(f, {Task("Night", "Shutdown", "", "14:20:02 13.12.2026", "", "o-14:20:0213.12.2026")});
     Q_UNUSED(w);
     f.fake.ClearCalls();
     QVERIFY(f.Tick(1));
@@ -472,7 +473,7 @@ void tst_ScheduleSection::ScheduledTaskFiresFromTheTick()
 void tst_ScheduleSection::TasksFireWhileTheConfirmationWaits()
 {
     MainWindowFixture f; // 14:20:00
-    frmMain* w =
+    MainWindow* w =
         StartWith(f, {Task("Shut", "Shutdown", "", "14:20:01 13.12.2026", "", "o-14:20:0113.12.2026"),
                       Task("Tea", "Display Message", "never", "14:20:02 Every day", "Tea time", "e-14:20:02")});
     w->SaveTaskList();
@@ -501,7 +502,7 @@ void tst_ScheduleSection::MessageThatClosesTheEditorComesOnTop()
 {
     // The editor is closed by the message's action: no modal window is open any more when the message is shown.
     MainWindowFixture f; // 14:20:00
-    frmMain* w =
+    MainWindow* w =
         StartWith(f, {Task("Tea", "Display Message", "never", "14:20:01 Every day", "Tea time", "e-14:20:01")});
     bool editorClosed = false;
     InEditor(w->cmdAddNew, [&](frmAddTask* e) {

@@ -8,6 +8,7 @@
 #include "core/modMain.h"
 #include "countdown/frmGetDate.h"
 #include "platform/recording/RecordingPlatform.h"
+#include "scheduler/ScheduleSection.h"
 #include "scheduler/frmAddTask.h"
 #include "settings/modSettings.h"
 #include "shell/frmMain.h"
@@ -75,7 +76,7 @@ private slots:
     void FixedSizeWindowsOfferNoMaximize();
 
 private:
-    frmMain* Start(const QByteArray& settings = {}) { return m_f->Start(settings); }
+    MainWindow* Start(const QByteArray& settings = {}) { return m_f->Start(settings); }
     QByteArray SettingsBytes() const { return m_f->Settings(); }
 
     std::unique_ptr<MainWindowFixture> m_f;
@@ -93,9 +94,9 @@ void tst_frmMain::cleanup()
 
 void tst_frmMain::FirstStartCreatesTheDefaults()
 {
-    frmMain* w = Start();
+    MainWindow* w = Start();
     QCOMPARE(SettingsBytes(), kDefaults);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Corvane 3.62"));
+    QCOMPARE(w->window->windowTitle(), QStringLiteral("Corvane 3.62"));
     QVERIFY(!IsStarting);
     QVERIFY(!w->chkAutoStart->isChecked());
     QVERIFY(!w->chkRunMinimized->isEnabledTo(w->fraOptStartUp) && !w->chkAutoTimer->isEnabledTo(w->fraOptStartUp) &&
@@ -152,7 +153,7 @@ void tst_frmMain::DefaultAbsoluteHour()
     QFETCH(QTime, now);
     QFETCH(QStringList, absolute);
     m_f->fake.now.setTime(now);
-    frmMain* w = Start();
+    MainWindow* w = Start();
     QCOMPARE((QStringList{w->cmbHour->currentText(), w->cmbMinute->currentText(), w->cmbSecond->currentText()}),
              absolute);
 }
@@ -207,8 +208,8 @@ void tst_frmMain::LoadSettingsRules()
     QFETCH(QString, control);
     QFETCH(QString, shown);
     QFETCH(QByteArray, stored);
-    frmMain* w = Start(SettingsWith({line}));
-    QObject* widget = w->findChild<QObject*>(control);
+    MainWindow* w = Start(SettingsWith({line}));
+    QObject* widget = w->window->findChild<QObject*>(control);
     QVERIFY(widget);
     if (auto* list = qobject_cast<QComboBox*>(widget)) {
         QCOMPARE(list->currentText(), shown);
@@ -228,7 +229,7 @@ void tst_frmMain::GuardedHandlersWriteNothingWhileStarting()
         .replace("RunOnStartup=0", "RunOnStartup=1.0")
         .replace("RunMinimized=0", "RunMinimized=1.0")
         .replace("AutoTimer=0", "AutoTimer=1.0");
-    frmMain* w = Start(settings);
+    MainWindow* w = Start(settings);
     QCOMPARE(SettingsBytes(), settings);
     QVERIFY(w->chkCloseMinimize->isChecked() && w->chkOptLaunchProgram->isChecked() && w->chkRunMinimized->isChecked());
     QCOMPARE(w->cmbConfirmTimeout->currentText(), QStringLiteral("20"));
@@ -237,7 +238,7 @@ void tst_frmMain::GuardedHandlersWriteNothingWhileStarting()
 
 void tst_frmMain::ForceShutdownOffAtStartClearsAutoEndTasks()
 {
-    frmMain* w = Start(SettingsWith({"ForceShutdown=0"}));
+    MainWindow* w = Start(SettingsWith({"ForceShutdown=0"}));
     QVERIFY(!w->chkForceShutdown->isChecked());
     QCOMPARE(m_f->fake.calls.filter(QStringLiteral("Registry")),
              QStringList{"WriteRegistryText(Control Panel\\Desktop\\, AutoEndTasks, 0)"});
@@ -254,7 +255,7 @@ void tst_frmMain::ForceShutdownOffAtStartClearsAutoEndTasks()
 
 void tst_frmMain::AutostartBoxesFollowAutostart()
 {
-    frmMain* w = Start(SettingsWith({"RunOnStartup=1"}));
+    MainWindow* w = Start(SettingsWith({"RunOnStartup=1"}));
     const auto enabled = [](QWidget* box) { return box->isEnabledTo(box->parentWidget()); };
     QVERIFY(enabled(w->chkRunMinimized) && enabled(w->chkAutoTimer) && enabled(w->chkNoMsg));
     w->chkRunMinimized->setChecked(true);
@@ -272,7 +273,7 @@ void tst_frmMain::AutostartBoxesFollowAutostart()
 void tst_frmMain::AutostartEntryFollowsTheBoxes()
 {
     m_f->fake.programPath = QStringLiteral("/opt/My Tools/corvane");
-    frmMain* w = Start();
+    MainWindow* w = Start();
     const QString key = platform::kRunKey + "|" + platform::kRunValueName;
     w->chkAutoStart->setChecked(true);
     QCOMPARE(m_f->fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\""));
@@ -302,7 +303,7 @@ void tst_frmMain::AutostartEntryFollowsTheBoxes()
 
 void tst_frmMain::SectionsAndTabs()
 {
-    frmMain* w = Start();
+    MainWindow* w = Start();
     QVERIFY(w->fraTime->isEnabled());
     QVERIFY(!w->fraSchedule->isEnabled() && !w->fraOptions->isEnabled() && !w->fraAtomicClock->isEnabled());
     QVERIFY(w->fraAtomicClock->isHidden());
@@ -333,14 +334,14 @@ void tst_frmMain::SectionsAndTabs()
 
 void tst_frmMain::HiddenSectionsIgnoreTheirShortcuts()
 {
-    frmMain* w = Start();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    MainWindow* w = Start();
+    w->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w->window));
     const QByteArray before = SettingsBytes();
     // Through the window, as the window system delivers keys, so that shortcuts are looked up. A mnemonic
     // clicks its button after a short animation.
     const auto press = [w](Qt::Key key) {
-        QTest::keyClick(w->windowHandle(), key, Qt::AltModifier);
+        QTest::keyClick(w->window->windowHandle(), key, Qt::AltModifier);
         QTest::qWait(250);
     };
     press(Qt::Key_B); // "Ena&ble Scheduling", Options section
@@ -388,7 +389,7 @@ void tst_frmMain::RelativeTimeLabel()
     QFETCH(QString, entry);
     QFETCH(QString, label);
     m_f->fake.now.setTime(QTime(10, 0, 30));
-    frmMain* w = Start();
+    MainWindow* w = Start();
     w->cmbFromNow->setEditText(entry);
     QCOMPARE(w->lblRelativeTime->text(), label);
     QVERIFY(SettingsBytes().contains("\r\nRelativeMinutes=" + entry.toUtf8() + "\r\n"));
@@ -397,7 +398,7 @@ void tst_frmMain::RelativeTimeLabel()
 void tst_frmMain::TickKeepsTheClockLabels()
 {
     m_f->fake.now = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
-    frmMain* w = Start();
+    MainWindow* w = Start();
     m_f->fake.AdvanceSeconds(1);
     w->tmrTime_Timer();
     QCOMPARE(w->lblCurrentTime->text(), QStringLiteral("00:00:00"));
@@ -428,34 +429,34 @@ void tst_frmMain::WindowPlacement()
     QFETCH(QByteArray, left);
     QFETCH(QByteArray, top);
     QFETCH(QString, expected);
-    frmMain* probe = Start();
-    const QRect screen = probe->screen()->geometry();
+    MainWindow* probe = Start();
+    const QRect screen = probe->window->screen()->geometry();
     // The window is placed before it is shown, when it has no frame yet: its size is what counts.
-    const int maxLeft = (screen.width() - probe->width()) * 15;
-    const int maxTop = (screen.height() - probe->height()) * 15;
-    delete probe;
+    const int maxLeft = (screen.width() - probe->window->width()) * 15;
+    const int maxTop = (screen.height() - probe->window->height()) * 15;
+    delete probe->window;
     top.replace("maxT", QByteArray::number(maxTop));
-    frmMain* w = Start(SettingsWith({"frmMainX=" + left, "frmMainY=" + top}));
-    const QPoint at = w->pos() - screen.topLeft();
+    MainWindow* w = Start(SettingsWith({"frmMainX=" + left, "frmMainY=" + top}));
+    const QPoint at = w->window->pos() - screen.topLeft();
     if (expected == "centre") {
-        QCOMPARE(at, QPoint((screen.width() - w->width()) / 2, (screen.height() - w->height()) / 2));
+        QCOMPARE(at, QPoint((screen.width() - w->window->width()) / 2, (screen.height() - w->window->height()) / 2));
         return;
     }
     expected.replace("maxL", QString::number(maxLeft)).replace("maxT-1000", QString::number(maxTop - 1000));
     const QStringList xy = expected.split(',');
     QCOMPARE(at, QPoint(qRound(xy[0].toDouble() / 15), qRound(xy[1].toDouble() / 15)));
     // Saved back in twips when the program ends.
-    const QByteArray saved =
-        "\r\nfrmMainX=" + QByteArray::number(w->x() * 15) + "\r\nfrmMainY=" + QByteArray::number(w->y() * 15);
+    const QByteArray saved = "\r\nfrmMainX=" + QByteArray::number(w->window->x() * 15) +
+                             "\r\nfrmMainY=" + QByteArray::number(w->window->y() * 15);
     IsQuitting = true;
-    w->close();
+    w->window->close();
     QVERIFY2(SettingsBytes().contains(saved), SettingsBytes().constData());
 }
 
 void tst_frmMain::CurrentTimeFillsTheAbsoluteTime()
 {
     m_f->fake.now.setTime(QTime(9, 5, 7));
-    frmMain* w = Start();
+    MainWindow* w = Start();
     w->chkAbsolute->setChecked(true);
     w->cmdCurrentTime->click();
     QCOMPARE((QStringList{w->cmbHour->currentText(), w->cmbMinute->currentText(), w->cmbSecond->currentText()}),
@@ -464,15 +465,15 @@ void tst_frmMain::CurrentTimeFillsTheAbsoluteTime()
 
 void tst_frmMain::FixedSizeWindowsOfferNoMaximize()
 {
-    frmMain* w = Start();
+    MainWindow* w = Start();
     std::vector<std::unique_ptr<QWidget>> dialogs;
-    dialogs.emplace_back(new frmAddTask(w));
-    dialogs.emplace_back(new frmConfirm(w));
-    dialogs.emplace_back(new frmInput(w));
-    dialogs.emplace_back(new frmSelectFile(w));
-    dialogs.emplace_back(new frmGetDate(w));
+    dialogs.emplace_back(new frmAddTask(&w->window->Schedule()));
+    dialogs.emplace_back(new frmConfirm(w->window));
+    dialogs.emplace_back(new frmInput(w->window));
+    dialogs.emplace_back(new frmSelectFile(w->window));
+    dialogs.emplace_back(new frmGetDate(w->window));
     dialogs.emplace_back(new frmMessagebox());
-    QList<QWidget*> windows{w};
+    QList<QWidget*> windows{w->window};
     for (const auto& dialog : dialogs) {
         windows << dialog.get();
     }
@@ -484,7 +485,7 @@ void tst_frmMain::FixedSizeWindowsOfferNoMaximize()
         QVERIFY2(flags & Qt::WindowCloseButtonHint, qPrintable(window->objectName()));
         QCOMPARE(window->minimumSize(), window->maximumSize());
     }
-    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(w->window->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
 CORVANE_TEST_MAIN(tst_frmMain)

@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "core/modMain.h"
 #include "settings/modSettings.h"
+#include "timesync/TimeServers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,19 +39,22 @@ MainWindowFixture::~MainWindowFixture()
     ResetCursorDisplayCount();
 }
 
-frmMain* MainWindowFixture::Start(const QByteArray& settings, const QString& commandLine)
+MainWindow* MainWindowFixture::Start(const QByteArray& settings, const QString& commandLine)
 {
     AppFolder = folder->path() + QLatin1Char('/');
     SettingsPath = AppFolder + QStringLiteral("settings.ini");
     if (!settings.isEmpty()) {
+        // A program folder as the first start leaves it, with the settings the test gives.
         WriteBytes(SettingsPath, settings);
+        WriteDefaultTimeServers();
     }
     fake.commandLine = commandLine;
     IsStarting = true;
     InitMainWindow();
     window = frmMain::Instance();
-    window->tmrTime->stop();
-    return window;
+    window->findChild<QTimer*>(QStringLiteral("tmrTime"))->stop();
+    view = std::make_unique<MainWindow>(window);
+    return view.get();
 }
 
 bool MainWindowFixture::Tick(qint64 seconds)
@@ -67,7 +71,7 @@ bool MainWindowFixture::Tick(qint64 seconds)
 void MainWindowFixture::RunTimer()
 {
     fake.RunClock();
-    window->tmrTime->start(0);
+    window->findChild<QTimer*>(QStringLiteral("tmrTime"))->start(0);
 }
 
 QByteArray MainWindowFixture::Settings() const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "MainWindowView.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "shell/frmMain.h"
 
@@ -21,7 +22,7 @@ public:
     ~MainWindowFixture();
 
     // settings.ini as given (none: the defaults are created), then InitMainWindow with the command line.
-    frmMain* Start(const QByteArray& settings = {}, const QString& commandLine = {});
+    MainWindow* Start(const QByteArray& settings = {}, const QString& commandLine = {});
     // Moves the clock and runs one tick; false when the tick ended the process.
     bool Tick(qint64 seconds = 1);
     // Lets the clock run with real time from where it stands and the real tmrTime tick on it.
@@ -30,6 +31,7 @@ public:
 
     platform::RecordingPlatform fake;
     frmMain* window = nullptr;
+    std::unique_ptr<MainWindow> view;
     std::unique_ptr<QTemporaryDir> folder;
 };
 

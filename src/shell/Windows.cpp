@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/modCorvane.h"
+#include "shell/Windows.h"
 
+#include "actions/frmInput.h"
+#include "actions/frmSelectFile.h"
 #include "common/Globals.h"
+#include "countdown/frmGetDate.h"
+#include "scheduler/frmAddTask.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QWidget>
 
 #include <memory>
-
-#include <QWidget>
 
 namespace corvane {
 
@@ -26,6 +30,20 @@ void SetTopmost(QWidget* window, bool topmost)
     window->activateWindow();
 }
 
+namespace {
+QPointer<QWidget> g_mainWindow;
+}
+
+void SetMainWindow(QWidget* window)
+{
+    g_mainWindow = window;
+}
+
+QWidget* MainWindow()
+{
+    return g_mainWindow;
+}
+
 int ExecCounted(QDialog* dialog)
 {
     ++OpenWindowCount;
@@ -40,6 +58,22 @@ int ExecCounted(QDialog* dialog)
     const int result = dialog->exec();
     lower(); // closed some other way, or gone
     return result;
+}
+
+void CloseDataWindows()
+{
+    if (frmAddTask* editor = frmAddTask::Instance()) {
+        editor->reject();
+    }
+    if (frmGetDate* picker = frmGetDate::Instance()) {
+        picker->reject();
+    }
+    if (frmInput* input = frmInput::Instance()) {
+        input->reject();
+    }
+    if (frmSelectFile* select = frmSelectFile::Instance()) {
+        select->reject();
+    }
 }
 
 } // namespace corvane

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Carrying out any action, the countdown's or a scheduled task's.
+#include "actions/PerformAction.h"
+
+#include "actions/ActionCatalogue.h"
+#include "actions/frmBlack.h"
+#include "actions/frmConfirm.h"
+#include "actions/frmMessagebox.h"
+#include "actions/modShutdown.h"
+#include "actions/modTPShutDown.h"
+#include "common/Globals.h"
+#include "common/Guard.h"
+#include "common/Numbers.h"
+#include "platform/Platform.h"
+#include "shell/Windows.h"
+
+#include <QWidget>
+
+namespace corvane {
+
+namespace {
+
+void ExecuteFile(const QString& data)
+{
+    const bool countdown = data == NoDataMarker;
+    const QString file = countdown ? ActionFile : data;
+    const QString parameters = countdown ? ActionFileParameters : TaskParameters;
+    const auto tell = [](const QString& message) {
+        platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Information);
+    };
+    if (file.trimmed().isEmpty()) {
+        tell(QStringLiteral("No file selected!"));
+        return;
+    }
+    const int result =
+        platform::shell().ShellExecute(QStringLiteral("Open"), file, parameters, QString(), platform::SW_SHOWNORMAL);
+    if (result == platform::SE_ERR_NOASSOC) {
+        tell(QStringLiteral("There is no program associated with the file: ") + QStringLiteral("\r\n") + file);
+    } else if (result == platform::SE_ERR_FNF) {
+        tell(QStringLiteral("File which should be executed now does not exist!"));
+    } else if (result == platform::ERROR_BAD_FORMAT) {
+        // A program that is there but would not start is no missing file: saying so would send the user looking
+        // for the wrong fault.
+        tell(QStringLiteral("The program could not be started: ") + QStringLiteral("\r\n") + file);
+    }
+}
+
+void DisplayMessage(const QString& data)
+{
+    auto* window = new frmMessagebox();
+    window->SetMessage(data == NoDataMarker ? ActionMessage : data);
+    CloseDataWindows();
+    window->show();
+    if (OpenWindowCount == 0) {
+        SetTopmost(window, true);
+    }
+}
+
+} // namespace
+
+void PerformAction(const ActionContext& context, int kind, const QString& data, bool fromSchedule)
+{
+    const QString dataCopy = data;
+    // The due check has removed or stamped the task: the file holds that before the action can end anything.
+    if (fromSchedule) {
+        Guarded([&context] { context.saveSchedule(); });
+    }
+    Guarded([&context] {
+        if (context.countdownRunning()) {
+            context.stopCountdown();
+        }
+    });
+    Guarded([] {
+        if (frmBlack* black = frmBlack::Instance()) {
+            black->xShowCursor();
+            black->close();
+        }
+    });
+    if (IsSessionEndingAction(kind)) {
+        if (ConfirmShutdown && ConfirmAction(kind)) {
+            return;
+        }
+        Guarded([&context] { LaunchPreShutdownProgram(context); });
+    }
+    const bool force = context.forceShutdown();
+    const auto failed = [](const QString& message) {
+        platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Critical);
+    };
+    // The program ends once the session is on its way out. A request the system refused (a polkit prompt
+    // cancelled, an inhibitor, no logind) is told instead: vanishing then would look like success.
+    const auto endSession = [&failed](qint32 what, qint32 mode, const QString& name) {
+        if (ExitSystem(what, mode)) {
+            QuitProgram();
+            return;
+        }
+        failed(name + QStringLiteral(" has failed. Your system refused the request or doesn't support it."));
+    };
+    switch (kind) {
+    case ActionShutdown:
+        endSession(1, force ? 1 : 2, QStringLiteral("Shutdown"));
+        break;
+    case ActionReboot:
+        endSession(2, force ? 1 : 2, QStringLiteral("Reboot"));
+        break;
+    case ActionLogOff:
+        endSession(4, 0, QStringLiteral("Log off"));
+        break;
+    case ActionBlackScreen:
+        CloseDataWindows();
+        frmBlack::Load()->Open();
+        break;
+    case ActionHibernate:
+        if (SetSuspendState(true, force, false) == 0) {
+            failed(QStringLiteral("Hibernate has failed. Your system doesn't support this feature."));
+        }
+        break;
+    case ActionSuspend:
+        if (SetSuspendState(false, force, false) == 0) {
+            failed(QStringLiteral("Suspend has failed. Your system doesn't support this feature."));
+        }
+        break;
+    case ActionExecuteFile:
+        ExecuteFile(dataCopy);
+        break;
+    case ActionDisplayMessage:
+        DisplayMessage(dataCopy);
+        break;
+    default:
+        break;
+    }
+}
+
+void LaunchPreShutdownProgram(const ActionContext& context)
+{
+    if (PreShutdownProgram.trimmed().isEmpty() || !context.launchProgramEnabled()) {
+        return;
+    }
+    const int result = platform::shell().ShellExecute(QStringLiteral("Open"), PreShutdownProgram, PreShutdownParameters,
+                                                      QString(), platform::SW_SHOWNORMAL);
+    if (result == platform::SE_ERR_NOASSOC || result == platform::SE_ERR_FNF) {
+        return;
+    }
+    const QString wait = context.waitAfterLaunch();
+    if (context.window) {
+        context.window->setWindowTitle(QStringLiteral("Waiting ") + wait + QStringLiteral(" seconds!"));
+        context.window->repaint();
+    }
+    platform::session().Sleep(int(RoundHalfEven(LeadingNumber(wait))) * 1000);
+}
+
+} // namespace corvane

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace corvane {
+
+// What carrying out an action needs from the main window and its sections, read when it is needed.
+struct ActionContext
+{
+    QWidget* window = nullptr; // its title tells of the wait after the pre-shutdown program
+    std::function<void()> saveSchedule;
+    std::function<bool()> countdownRunning;
+    std::function<void()> stopCountdown;
+    std::function<bool()> forceShutdown;
+    std::function<bool()> launchProgramEnabled;
+    std::function<QString()> waitAfterLaunch;
+};
+
+// Carries out an action: the countdown's (data NoDataMarker) or a scheduled task's (fromSchedule, after the due
+// check changed the list).
+void PerformAction(const ActionContext& context, int kind, const QString& data, bool fromSchedule);
+
+// Opens the pre-shutdown program, when one is chosen and enabled, and holds the whole program still for the chosen
+// number of seconds.
+void LaunchPreShutdownProgram(const ActionContext& context);
+
+} // namespace corvane

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QGroupBox>
+
+#include <functional>
+#include <memory>
+
+namespace corvane {
+
+struct CountdownRequest;
+
+// The Timer section (fraTime): the clock, the countdown's action and moment, its options, Start and Stop, and the
+// volume shown and faded while it runs. Its controls are the working copy of the countdown's settings.
+class TimerSection : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    // What the section asks of the rest of the window.
+    struct Context
+    {
+        // The countdown is due: PerformAction(kind, NoDataMarker, False).
+        std::function<void(int kind)> performCountdown;
+        // The clock as the tick has just shown it, for the Atomic Clock section's copy.
+        std::function<void(const QString& time, const QString& date)> showLocalClock;
+    };
+
+    TimerSection(QWidget* parent, Context context);
+    ~TimerSection() override;
+
+    // Start-up, in the order the window is prepared.
+    void ShowClock(const QString& time, const QString& date);
+    // The absolute time's lists, set to the hour of the moment the relative countdown points at, minute and
+    // second 0.
+    void FillAbsoluteTimeLists();
+    void LoadSettings();
+
+    // The tick's steps of this section.
+    void DecreaseVolumeStep();
+    void RefreshTime();
+    void RefreshVolumeLabel();
+    void RefreshRelativeTimeLabel();
+
+    // Running means the Start button shows "&Stop"; the rest of the program reads the state here.
+    bool IsRunning() const;
+    void SetCountdownState(bool stopped);
+    // The Start button's press, also made by the "autotimer" start-up.
+    void cmdActivate_Click();
+    int ActionIndex() const;
+    // The absolute time, stored as the program ends while the absolute countdown is chosen.
+    void SaveAbsoluteTime();
+
+private:
+    CountdownRequest CountdownState() const;
+    void StoreAbsoluteTime();
+    void ConfButtonCheck();
+    void Connect();
+
+    void cmbActions_Click();
+    void cmbActions_KeyDown();
+    void cmdConf_Click();
+    void cmbFromNow_Change();
+    void cmbFromNow_Click();
+    void cmbFromNow_KeyDown();
+    void chkAbsolute_Click();
+    void cmdCurrentTime_Click();
+    void cmdPickDate_Click();
+    void chkDecreaseVolume_Click();
+    void cmbMinVolume_Click();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Context m_context;
+    struct Controls;
+    std::unique_ptr<Controls> ui;
+};
+
+} // namespace corvane

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QGroupBox>
+
+#include <functional>
+#include <memory>
+
+namespace corvane {
+
+class TaskList;
+
+// The Schedule section (fraSchedule): the task list, its file, the due check and the commands on it.
+class ScheduleSection : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    // What the due check reads from the Options section and asks of the window, afresh on every scan.
+    struct Context
+    {
+        std::function<bool()> schedulingEnabled;
+        std::function<int()> maximalDelay;
+        // PerformAction(kind, data, True).
+        std::function<void(int kind, const QString& data)> perform;
+    };
+
+    ScheduleSection(QWidget* parent, Context context);
+    ~ScheduleSection() override;
+
+    TaskList& Tasks();
+    void LoadTaskList();
+    void SaveTaskList();
+    // Edit, Remove and Remove All only while the list has a task.
+    void ScheduleButtonsCheck();
+    // The tick's last step.
+    void CheckScheduledTasks();
+
+private:
+    void SelectTaskAt(int position);
+    void cmdAddNew_Click();
+    void cmdEdit_Click();
+    void cmdRemove_Click();
+    void cmdRemoveAll_Click();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Context m_context;
+    struct Controls;
+    std::unique_ptr<Controls> ui;
+};
+
+} // namespace corvane

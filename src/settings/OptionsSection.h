@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QGroupBox>
+
+#include <memory>
+
+namespace corvane {
+
+// The Options section (fraOptions): the four tabs Startup, Minimizing, Shutdown and Scheduling. Each change a
+// user makes is written to settings.ini at once by its handler; the rest of the program reads the options here.
+class OptionsSection : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit OptionsSection(QWidget* parent);
+    ~OptionsSection() override;
+
+    // Start-up: the lists' items, then the stored options.
+    void FillLists();
+    void LoadSettings();
+    // Enables the selected tab's frame and brings it to the front, as a click on the tab does.
+    void tsOptions_Click();
+
+    bool NoNoticeOnStartup() const;
+    bool MinimizeToTray() const;
+    bool CloseMinimize() const;
+    bool ForceShutdown() const;
+    bool LaunchProgramEnabled() const;
+    QString WaitAfterLaunch() const;
+    bool SchedulingEnabled() const;
+    int MaximalDelay() const;
+
+private:
+    void DisableOptionFrames();
+    QFrame* BuildOptionTab(const QString& name, const QString& title, const QString& subtitle);
+    void Connect();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void chkAutoStart_Click();
+    void chkRunMinimized_Click();
+    void chkAutoTimer_Click();
+    void chkNoMsg_Click();
+    void optMinimizeNormally_Click();
+    void optMinimizeToTray_Click();
+    void chkCloseMinimize_Click();
+    void chkForceShutdown_Click();
+    void chkOptLaunchProgram_Click();
+    void cmdSelectShutProgram_Click();
+    void cmbWaitAfterLaunch_Click();
+    void chkShutdownConfirmation_Click();
+    void cmbConfirmTimeout_Click();
+    void chkEnableScheduling_Click();
+    void cmbTimeDeflection_Click();
+
+    struct Controls;
+    std::unique_ptr<Controls> ui;
+};
+
+} // namespace corvane

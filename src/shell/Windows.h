@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QDialog;
+class QWidget;
+
+// What the program's windows do to one another.
+namespace corvane {
+
+// Keeps the window above all others (or releases it) and activates it; a failure is passed over.
+void SetTopmost(QWidget* window, bool topmost);
+
+// Shows one of the program's modal windows, counted in OpenWindowCount from before it is shown until it closes:
+// the count falls as the window closes, not when exec() returns, which waits for the handler that closed it.
+int ExecCounted(QDialog* dialog);
+
+// Closes the task editor, the date picker, the message entry and the file selection windows if they are open,
+// discarding what was typed there.
+void CloseDataWindows();
+
+// The main window, once it exists: the owner of the program's modal windows, closed when the program quits.
+void SetMainWindow(QWidget* window);
+QWidget* MainWindow();
+
+} // namespace corvane
