@@ -58,6 +58,7 @@ public:
     bool anotherInstanceRunning = false;
     QString commandLine;
     QString programFolder; // empty: a temporary folder of the fake's own, never a real one
+    QString dataFolder;    // empty: an empty folder of the fake's own; otherwise returned as it stands
     QString programPath = QStringLiteral("/usr/bin/corvane");
     QDateTime now = QDateTime(QDate(2008, 3, 5), QTime(7, 4, 9));
     // With Set, SetSystemTime moves now to the moment set, as the system's clock would.
@@ -97,6 +98,7 @@ public:
     bool IsAnotherInstanceRunning() override;
     QString CommandLine() override;
     QString ProgramFolder() override;
+    QString DataFolder() override;
     QString ProgramPath() override;
     [[noreturn]] void EndProcess(int exitCode) override;
     void Sleep(int milliseconds) override;
@@ -124,6 +126,7 @@ private:
     void Record(const QString& call);
 
     std::shared_ptr<QTemporaryDir> m_scratch;
+    std::shared_ptr<QTemporaryDir> m_dataScratch;
     QElapsedTimer m_runningSince;
     bool m_running = false;
     Backend m_previous;
