@@ -18,6 +18,9 @@ public:
     virtual QString CommandLine() = 0;
     // Where the program keeps its files; it exists when this returns.
     virtual QString ProgramFolder() = 0;
+    // Where the files that come with the program lie (help/index.html, the default timeservers.txt); read only,
+    // ends in "/". It may be missing, as in a copy of the bare binary: callers treat its files as optional.
+    virtual QString DataFolder() = 0;
     // The path that starts this program again, as the desktop's autostart would run it.
     virtual QString ProgramPath() = 0;
     // The options a new start of the program must keep to run as this one does: "--dry-run" when it was given.

@@ -6,7 +6,7 @@
 
 namespace corvane {
 
-// The program's icon: a crescent moon over the evening sky, drawn at any size.
+// The program's icon: a crescent moon over the horizon on an evening-sky disc, drawn at any size.
 QPixmap CorvanePixmap(int size);
 QIcon CorvaneIcon();
 

@@ -3,12 +3,12 @@
 
 #include "common/Escaping.h"
 #include "common/SaveFile.h"
+#include "corvane/BuildSettings.h"
 #include "settings/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace corvane::platform {
@@ -47,15 +47,16 @@ bool LinuxRegistry::WriteText(const QString& key, const QString& name, const QSt
     }
     const QString path = AutostartEntryPath();
     QDir().mkpath(QFileInfo(path).path());
+    // Named and drawn as the menu entry, so the session's list of startup programs shows the same program.
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Corvane\n"
                                          "Comment=Ends the working day at a chosen moment\n"
                                          "Exec=%1\n"
-                                         "Icon=corvane\n"
+                                         "Icon=%2\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(BackslashEscape(text));
+                              .arg(BackslashEscape(text), QLatin1String(build::kAppId));
     // Written beside the old entry and renamed into place, so a session never starts from half a file.
     return WriteWholeFile(path, entry.toUtf8());
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/LinuxSession.h"
 
+#include "corvane/BuildSettings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -79,6 +81,18 @@ QString LinuxSession::ProgramFolder()
     const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(configFolder);
     return configFolder;
+}
+
+QString LinuxSession::DataFolder()
+{
+    const QDir exeFolder(QCoreApplication::applicationDirPath());
+    // A build tree, or a folder unpacked anywhere, carries its data beside the program.
+    if (QFileInfo::exists(exeFolder.filePath(QStringLiteral("help/index.html")))) {
+        return exeFolder.path() + QLatin1Char('/');
+    }
+    // Installed: <prefix>/bin/corvane reads <prefix>/share/corvane/, whatever the prefix, so /usr, /usr/local and
+    // /opt/corvane all work without the prefix being built in.
+    return QDir::cleanPath(exeFolder.filePath(QLatin1String(build::kDataFolderFromBinary))) + QLatin1Char('/');
 }
 
 QString LinuxSession::ProgramPath()

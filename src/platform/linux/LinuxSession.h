@@ -16,6 +16,7 @@ public:
     bool IsAnotherInstanceRunning() override;
     QString CommandLine() override;
     QString ProgramFolder() override;
+    QString DataFolder() override;
     QString ProgramPath() override;
     QStringList ProgramOptions() override;
     [[noreturn]] void EndProcess(int exitCode) override;

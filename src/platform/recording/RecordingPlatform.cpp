@@ -121,6 +121,18 @@ QString RecordingPlatform::ProgramFolder()
     return programFolder;
 }
 
+QString RecordingPlatform::DataFolder()
+{
+    if (dataFolder.isEmpty()) {
+        // Apart from the program folder, whose files tests list.
+        if (!m_dataScratch) {
+            m_dataScratch = std::make_shared<QTemporaryDir>();
+        }
+        return m_dataScratch->path() + QLatin1Char('/');
+    }
+    return dataFolder;
+}
+
 QString RecordingPlatform::ProgramPath()
 {
     return programPath;

@@ -59,6 +59,7 @@ public:
     bool anotherInstanceRunning = false;
     QString commandLine;
     QString programFolder; // empty: a temporary folder of the fake's own, never a real one
+    QString dataFolder;    // empty: an empty folder of the fake's own; otherwise returned as it stands
     QString programPath = QStringLiteral("/usr/bin/corvane");
     QStringList programOptions;
     QDateTime now = QDateTime(QDate(2008, 3, 5), QTime(7, 4, 9));
@@ -102,6 +103,7 @@ public:
     bool IsAnotherInstanceRunning() override;
     QString CommandLine() override;
     QString ProgramFolder() override;
+    QString DataFolder() override;
     QString ProgramPath() override;
     QStringList ProgramOptions() override;
     [[noreturn]] void EndProcess(int exitCode) override;
@@ -135,6 +137,7 @@ private:
     void Record(const QString& call);
 
     std::shared_ptr<QTemporaryDir> m_scratch;
+    std::shared_ptr<QTemporaryDir> m_dataScratch;
     QElapsedTimer m_runningSince;
     bool m_running = false;
     Backend m_previous;
