@@ -84,6 +84,18 @@ QStringList LoadTimeServers()
 
 QByteArray DefaultTimeServers()
 {
+    // An installed program's own copy, which the system's packager may have adapted, before the built-in one.
+    // In a portable folder that copy is the user's file itself, which is never replaced anyway.
+    const QString installed = platform::session().DataFolder() + QStringLiteral("timeservers.txt");
+    if (installed != TimeServersPath()) {
+        QFile file(installed);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.read(64 * 1024);
+            if (!bytes.trimmed().isEmpty()) {
+                return bytes;
+            }
+        }
+    }
     QFile shipped(QStringLiteral(":/corvane/timeservers.txt"));
     return shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
 }

@@ -36,6 +36,7 @@ private slots:
     void UnreadableListIsToldOnce();
     void FirstStartWritesTheShippedList();
     void AListAlreadyThereIsKept();
+    void AnInstalledListComesFirst();
     void ParseServerLine_data();
     void ParseServerLine();
 
@@ -129,6 +130,22 @@ void tst_TimeServers::AListAlreadyThereIsKept()
     CreateDefaultSettings();
     QVERIFY(QFileInfo(TimeServersPath()).isSymLink());
     QVERIFY(!QFile::exists(AppFolder + QStringLiteral("elsewhere.txt")));
+}
+
+void tst_TimeServers::AnInstalledListComesFirst()
+{
+    // A packaged program's copy under its data folder, as a distribution may have adapted it.
+    QTemporaryDir data;
+    m_fake.dataFolder = data.path() + QLatin1Char('/');
+    QVERIFY(WriteBytes(data.filePath(QStringLiteral("timeservers.txt")), "time.distro.example\r\n"));
+    CreateDefaultSettings();
+    QCOMPARE(ReadBytes(TimeServersPath()), QByteArray("time.distro.example\r\n"));
+    // An empty installed copy is no list: the built-in one is written.
+    QVERIFY(QFile::remove(TimeServersPath()));
+    QVERIFY(QFile::remove(SettingsPath));
+    QVERIFY(WriteBytes(data.filePath(QStringLiteral("timeservers.txt")), "\r\n"));
+    CreateDefaultSettings();
+    QCOMPARE(ReadBytes(TimeServersPath()), kShippedList);
 }
 
 void tst_TimeServers::ParseServerLine_data()
