@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program, shown at the default font, at a larger one and (as tst_layout_scale2) at twice
 // the scale: no caption clips, no two controls collide. Also the check itself, on windows built to fail it.
+#include "scheduler/frmAddTask.h"
+
 #include "LayoutCheck.h"
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"
@@ -35,7 +37,9 @@ struct Window
 
 QList<Window> Windows()
 {
-    return {};
+    return {
+        {"frmAddTask", [](frmMain* main) -> QWidget* { return new frmAddTask(main); }},
+    };
 }
 
 // Where CORVANE_LAYOUT_SHOTS names a folder, every window checked is saved there as a picture to look at.
