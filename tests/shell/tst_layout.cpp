@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program, shown at the default font, at a larger one and (as tst_layout_scale2) at twice
 // the scale: no caption clips, no two controls collide. Also the check itself, on windows built to fail it.
+#include "actions/ActionCatalogue.h"
+#include "countdown/frmGetDate.h"
+#include "countdown/frmMsg.h"
 #include "scheduler/frmAddTask.h"
 
 #include "LayoutCheck.h"
@@ -37,8 +40,16 @@ struct Window
 
 QList<Window> Windows()
 {
+    const QString notice = ActionNotice(ActionShutdown);
     return {
         {"frmAddTask", [](frmMain* main) -> QWidget* { return new frmAddTask(main); }},
+        {"frmGetDate", [](frmMain* main) -> QWidget* { return new frmGetDate(main); }},
+        {"frmMsg",
+         [notice](frmMain*) -> QWidget* {
+             frmMsg* bar = frmMsg::Load();
+             bar->lblMsg->setText(notice + QStringLiteral(" 86400 seconds."));
+             return bar;
+         }},
     };
 }
 
