@@ -2,6 +2,10 @@
 // Every window of the program, shown at the default font, at a larger one and (as tst_layout_scale2) at twice
 // the scale: no caption clips, no two controls collide. Also the check itself, on windows built to fail it.
 #include "actions/ActionCatalogue.h"
+#include "actions/frmConfirm.h"
+#include "actions/frmInput.h"
+#include "actions/frmMessagebox.h"
+#include "actions/frmSelectFile.h"
 #include "countdown/frmGetDate.h"
 #include "countdown/frmMsg.h"
 #include "scheduler/frmAddTask.h"
@@ -49,6 +53,29 @@ QList<Window> Windows()
              frmMsg* bar = frmMsg::Load();
              bar->lblMsg->setText(notice + QStringLiteral(" 86400 seconds."));
              return bar;
+         }},
+        {"frmConfirm",
+         [notice](frmMain* main) -> QWidget* {
+             auto* confirm = new frmConfirm(main);
+             confirm->lblMsg->setText(notice + QStringLiteral(" in 60 seconds."));
+             confirm->lblMsgShaddow->setText(confirm->lblMsg->text());
+             return confirm;
+         }},
+        {"frmInput", [](frmMain* main) -> QWidget* { return new frmInput(main); }},
+        {"frmSelectFile", [](frmMain* main) -> QWidget* { return new frmSelectFile(main); }},
+        {"frmMessagebox",
+         [](frmMain*) -> QWidget* {
+             auto* box = new frmMessagebox();
+             box->SetMessage(QStringLiteral("Alert!"));
+             return box;
+         }},
+        {"frmMessagebox, a long message",
+         [](frmMain*) -> QWidget* {
+             auto* box = new frmMessagebox();
+             box->SetMessage(QStringLiteral("The backup to the external disk has finished. Please check the log "
+                                            "in the backup folder, unplug the disk and put it back in the drawer "
+                                            "before you leave."));
+             return box;
          }},
     };
 }
