@@ -158,7 +158,11 @@ void tst_layout::NothingClipsOrCollides()
     QCoreApplication::processEvents(); // the layouts' last requests
     SaveShot(window, QString::fromLatin1(QTest::currentDataTag()));
     const QStringList problems = LayoutProblems(window, row.allowedOverlaps);
-    QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+    // One line each: a failure message of its own would cut a long list short.
+    for (const QString& problem : problems) {
+        qWarning("%s", qPrintable(problem));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 layout problems, listed above").arg(problems.size())));
     if (window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint) {
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(window->size(), window->minimumSize());
