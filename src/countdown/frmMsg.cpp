@@ -58,7 +58,7 @@ frmMsg::frmMsg() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
 
 void frmMsg::showEvent(QShowEvent* event)
 {
-    // Here, once the bar has the size its notice asks for.
+    // Centred here, not when loaded: only now has the bar the size its notice asks for.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
     }

@@ -98,6 +98,7 @@ QFont DesignFont(const QString& family, double pointSize, bool bold)
 QFont DisplayFont(double pointSize)
 {
     QFont font = DesignFont(QStringLiteral("Courier New"), pointSize, true);
+    // A proportional stand-in would make a ticking clock's text shift: the stand-in is fixed-width too.
     font.setFamilies({QStringLiteral("Courier New"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
     font.setStyleHint(QFont::Monospace);
     return font;
