@@ -6,11 +6,13 @@
 #include "common/Numbers.h"
 #include "common/modCorvane.h"
 #include "settings/modSettings.h"
+#include "shell/Layouts.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
 #include "shell/Windows.h"
 #include "shell/modCharset.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -28,15 +30,21 @@ frmConfirm::frmConfirm(QWidget* owner) : QDialog(owner)
     g_confirm = this;
     setObjectName(QStringLiteral("frmConfirm"));
     SetUpDialog(this, QStringLiteral("Shutting down..."), 5400, 2700);
-    MakeTitle(this, QStringLiteral("lblInfo"), QStringLiteral("Warning!"), 1020, 150, 4000, 14);
-    auto* icon = MakeLabel(this, QStringLiteral("imgMsgIcon"), QString(), 240, 180, 600, 600);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(Twips(600)));
-    lblMsg = MakeShadowedText(this, QStringLiteral("lblMsg"), QStringLiteral("lblMsgShaddow"), 240, 900, 4920, 900,
-                              &lblMsgShaddow);
-    cmdShutDown = MakeButton(this, QStringLiteral("cmdShutDown"), QStringLiteral("&DO IT NOW"),
-                             QStringLiteral("Perform the action"), 1200, 2040, 1500);
-    cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("C&ANCEL"),
-                           QStringLiteral("Cancel the action"), 2820, 2040, 1500);
+    auto* icon =
+        NewPicture(this, QStringLiteral("imgMsgIcon"), style()->standardIcon(QStyle::SP_MessageBoxWarning), 600);
+    const Shadowed title = NewTitle(this, QStringLiteral("lblInfo"), QStringLiteral("Warning!"), 14);
+    const Shadowed message = NewShadowedText(this, QStringLiteral("lblMsg"), QStringLiteral("lblMsgShaddow"));
+    SetMinimumTwips(message.box, 4920, 900);
+    lblMsg = message.text;
+    lblMsgShaddow = message.shadow;
+    cmdShutDown = NewButton(this, QStringLiteral("cmdShutDown"), QStringLiteral("&DO IT NOW"),
+                            QStringLiteral("Perform the action"), 1500);
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("C&ANCEL"),
+                          QStringLiteral("Cancel the action"), 1500);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(Heading(icon, title.box));
+    column->addWidget(message.box, 1);
+    column->addLayout(ButtonRow({cmdShutDown, cmdCancel}, true));
     tmrConfirm = Named(new QTimer(this), QStringLiteral("tmrConfirm"));
     tmrConfirm->setSingleShot(true);
     tmrConfirm->setInterval(10000);

@@ -3,11 +3,13 @@
 
 #include "common/Globals.h"
 #include "common/modCorvane.h"
+#include "shell/Layouts.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
 #include "shell/Windows.h"
 #include "shell/modCharset.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -28,24 +30,27 @@ frmInput::frmInput(QWidget* owner) : QDialog(owner)
     SetUpDialog(this, QStringLiteral("Corvane Input"), 5400, 3300);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#frmInput { background: white; }"));
-    lblProclamation =
-        MakeShadowedText(this, QStringLiteral("lblProclamation"), QStringLiteral("lblProclamationShaddow"), 1020, 180,
-                         4140, 480, &lblProclamationShaddow);
-    lblProclamation->setText(QStringLiteral("Please enter your message"));
-    lblProclamationShaddow->setText(lblProclamation->text());
-    auto* icon = MakeLabel(this, QStringLiteral("imgMsgIcon"), QString(), 240, 120, 600, 600);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(Twips(600)));
+    auto* icon =
+        NewPicture(this, QStringLiteral("imgMsgIcon"), style()->standardIcon(QStyle::SP_MessageBoxQuestion), 600);
+    const Shadowed proclamation =
+        NewShadowedText(this, QStringLiteral("lblProclamation"), QStringLiteral("lblProclamationShaddow"));
+    SetMinimumTwips(proclamation.box, 4140, 480);
+    proclamation.SetText(QStringLiteral("Please enter your message"));
+    lblProclamation = proclamation.text;
+    lblProclamationShaddow = proclamation.shadow;
     txtInput = Named(new QPlainTextEdit(QStringLiteral("Alert!"), this), QStringLiteral("txtInput"));
     QFont bold = txtInput->font();
     bold.setBold(true);
     txtInput->setFont(bold);
     txtInput->setTabChangesFocus(true);
-    Place(txtInput, 240, 840, 4920, 1620);
-    cmdOK =
-        MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), QStringLiteral("Confirm"), 2580, 2640, 1230);
+    SetMinimumTwips(txtInput, 4920, 1620);
+    cmdOK = NewButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), QStringLiteral("Confirm"), 1230);
     cmdOK->setDefault(true);
-    cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 3930,
-                           2640, 1230);
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 1230);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(Heading(icon, proclamation.box));
+    column->addWidget(txtInput, 1);
+    column->addLayout(ButtonRow({cmdOK, cmdCancel}));
     connect(cmdOK, &QPushButton::clicked, this, &frmInput::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     ApplyFormCharset(this);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "actions/frmMessagebox.h"
 
+#include "shell/Layouts.h"
 #include "shell/Look.h"
-#include "shell/Twips.h"
 #include "shell/modCharset.h"
 
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -19,13 +20,19 @@ frmMessagebox::frmMessagebox()
     SetUpDialog(this, QStringLiteral("Corvane Message"), 5400, 2700);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#frmMessagebox { background: white; }"));
-    MakeTitle(this, QStringLiteral("lblInfo_23"), QStringLiteral("Message!"), 1020, 150, 4000, 14);
-    auto* icon = MakeLabel(this, QStringLiteral("imgMsgIcon"), QString(), 240, 180, 600, 600);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(Twips(600)));
-    lblMsg = MakeShadowedText(this, QStringLiteral("lblMsg"), QStringLiteral("lblMsgShaddow"), 240, 900, 4920, 1080,
-                              &lblMsgShaddow);
-    cmdClose = MakeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"),
-                          QStringLiteral("Close the message"), 3900, 2100, 1260);
+    auto* icon =
+        NewPicture(this, QStringLiteral("imgMsgIcon"), style()->standardIcon(QStyle::SP_MessageBoxInformation), 600);
+    const Shadowed title = NewTitle(this, QStringLiteral("lblInfo_23"), QStringLiteral("Message!"), 14);
+    const Shadowed message = NewShadowedText(this, QStringLiteral("lblMsg"), QStringLiteral("lblMsgShaddow"));
+    SetMinimumTwips(message.box, 4920, 1080);
+    lblMsg = message.text;
+    lblMsgShaddow = message.shadow;
+    cmdClose = NewButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"),
+                         QStringLiteral("Close the message"), 1260);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(Heading(icon, title.box));
+    column->addWidget(message.box, 1);
+    column->addLayout(ButtonRow({cmdClose}));
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     // The button would take the arrow keys and Tab for moving the focus: every key closes the message instead.

@@ -5,11 +5,13 @@
 #include "common/modCorvane.h"
 #include "platform/Platform.h"
 #include "settings/modSettings.h"
+#include "shell/Layouts.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
 #include "shell/Windows.h"
 #include "shell/modCharset.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,26 +33,43 @@ frmSelectFile::frmSelectFile(QWidget* owner) : QDialog(owner)
     g_select = this;
     setObjectName(QStringLiteral("frmSelectFile"));
     SetUpDialog(this, QStringLiteral("File Selection"), 5700, 3600);
-    QLabel* shadow = nullptr;
-    QLabel* proclamation = MakeShadowedText(this, QStringLiteral("lblProclamation"),
-                                            QStringLiteral("lblProclamationShaddow"), 1020, 180, 4440, 480, &shadow);
-    proclamation->setText(QStringLiteral("Please select a file"));
-    shadow->setText(proclamation->text());
-    auto* icon = MakeLabel(this, QStringLiteral("imgMsgIcon"), QString(), 240, 120, 600, 600);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_DirOpenIcon).pixmap(Twips(600)));
-    MakeLabel(this, QStringLiteral("lblInfo_0"), QStringLiteral("File:"), 240, 840, 3000);
+    auto* icon = NewPicture(this, QStringLiteral("imgMsgIcon"), style()->standardIcon(QStyle::SP_DirOpenIcon), 600);
+    const Shadowed proclamation =
+        NewShadowedText(this, QStringLiteral("lblProclamation"), QStringLiteral("lblProclamationShaddow"));
+    SetMinimumTwips(proclamation.box, 4440, 480);
+    proclamation.SetText(QStringLiteral("Please select a file"));
+    auto* fileCaption = NewLabel(this, QStringLiteral("lblInfo_0"), QStringLiteral("File:"));
     txtFile = Named(new QLineEdit(g_selectedFile, this), QStringLiteral("txtFile"));
-    Place(txtFile, 240, 1110, 3990, 330);
-    cmdBrowse = MakeButton(this, QStringLiteral("cmdBrowse"), QStringLiteral("&Browse.."),
-                           QStringLiteral("Browse for file"), 4320, 1095, 1140, 360);
-    MakeLabel(this, QStringLiteral("lblInfo_1"), QStringLiteral("Parameters (optional):"), 240, 1560, 3000);
+    SetMinimumTwips(txtFile, 3990, 330);
+    cmdBrowse = NewButton(this, QStringLiteral("cmdBrowse"), QStringLiteral("&Browse.."),
+                          QStringLiteral("Browse for file"), 1140, 360);
+    auto* parametersCaption = NewLabel(this, QStringLiteral("lblInfo_1"), QStringLiteral("Parameters (optional):"));
     txtParameters = Named(new QLineEdit(g_selectedParameters, this), QStringLiteral("txtParameters"));
-    Place(txtParameters, 240, 1830, 5220, 330);
-    MakeNote(this, QStringLiteral("- You can enter shell commands as well"), 240, 2280, 5220);
-    MakeNote(this, QStringLiteral("- Web links are supported too"), 240, 2520, 5220);
-    cmdClose = MakeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&OK"), QString(), 2880, 3000, 1230);
+    SetMinimumTwips(txtParameters, 5220, 330);
+    auto* commands =
+        NewNote(this, QStringLiteral("lblInfo_2"), QStringLiteral("- You can enter shell commands as well"));
+    auto* links = NewNote(this, QStringLiteral("lblInfo_3"), QStringLiteral("- Web links are supported too"));
+    cmdClose = NewButton(this, QStringLiteral("cmdClose"), QStringLiteral("&OK"), QString(), 1230);
     cmdClose->setDefault(true);
-    cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QString(), 4230, 3000, 1230);
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QString(), 1230);
+
+    auto* file = new QHBoxLayout();
+    file->addWidget(txtFile, 1);
+    file->addWidget(cmdBrowse);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(Heading(icon, proclamation.box));
+    column->addWidget(fileCaption);
+    column->addLayout(file);
+    column->addWidget(parametersCaption);
+    column->addWidget(txtParameters);
+    // The notes go together, as one list under the boxes.
+    auto* notes = new QVBoxLayout();
+    notes->setSpacing(0);
+    notes->addWidget(commands);
+    notes->addWidget(links);
+    column->addLayout(notes);
+    column->addStretch(1);
+    column->addLayout(ButtonRow({cmdClose, cmdCancel}));
     connect(cmdClose, &QPushButton::clicked, this, &frmSelectFile::cmdClose_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdBrowse, &QPushButton::clicked, this, &frmSelectFile::cmdBrowse_Click);

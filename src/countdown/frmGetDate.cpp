@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/modCorvane.h"
 #include "platform/Platform.h"
+#include "shell/Layouts.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
 #include "shell/Windows.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QVBoxLayout>
 
 namespace corvane {
 
@@ -25,15 +27,15 @@ frmGetDate::frmGetDate(QWidget* owner) : QDialog(owner)
 {
     g_picker = this;
     setObjectName(QStringLiteral("frmGetDate"));
-    // A month calendar needs a little more room than the designed 2925 twips square.
-    SetUpDialog(this, QStringLiteral("Select Date"), 3900, 3600);
-    auto* info = MakeLabel(this, QStringLiteral("lblInfo"), QStringLiteral("Double click the date that you want."), 60,
-                           90, 3780);
+    SetUpDialog(this, QStringLiteral("Select Date"), 2925, 2925);
+    auto* info = NewLabel(this, QStringLiteral("lblInfo"), QStringLiteral("Double click the date that you want."));
     info->setAlignment(Qt::AlignCenter);
     mvDatePick = Named(new QCalendarWidget(this), QStringLiteral("mvDatePick"));
     mvDatePick->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     mvDatePick->setGridVisible(false);
-    Place(mvDatePick, 60, 420, 3780, 3120);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(info);
+    column->addWidget(mvDatePick, 1);
     // activated: a double click on a date, or Enter in the calendar.
     connect(mvDatePick, &QCalendarWidget::activated, this, &frmGetDate::Choose);
     ApplyFormCharset(this);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "countdown/frmMsg.h"
 
+#include "shell/Layouts.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
 #include "shell/modCharset.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -35,27 +37,32 @@ frmMsg::frmMsg() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
     setObjectName(QStringLiteral("frmMsg"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(Twips(8700), Twips(405));
     setStyleSheet(QStringLiteral("#frmMsg { background: rgb(139, 194, 216); border: 1px solid rgb(35, 126, 209); }"));
     setAttribute(Qt::WA_StyledBackground);
-    lblMsg = MakeLabel(this, QStringLiteral("lblMsg"), QStringLiteral("aaa"), 90, 90, 8535, 285);
+    lblMsg = NewLabel(this, QStringLiteral("lblMsg"), QStringLiteral("aaa"));
     lblMsg->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    lblMsg->setFont(font);
+    lblMsg->setFont(DisplayFont(9.75));
     lblMsg->setAttribute(Qt::WA_TransparentForMouseEvents); // a click on the text is a click on the bar
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    SetMinimumTwips(lblMsg, 8535, 285);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(Twips(90), Twips(90), Twips(75), Twips(30));
+    row->addWidget(lblMsg);
+    FixSizeToLayout(this, 8700, 405);
     tmrHide = Named(new QTimer(this), QStringLiteral("tmrHide"));
     tmrHide->setSingleShot(true);
     tmrHide->setInterval(4000);
     connect(tmrHide, &QTimer::timeout, this, &QWidget::close);
     ApplyFormCharset(this);
     tmrHide->start();
+}
+
+void frmMsg::showEvent(QShowEvent* event)
+{
+    // Centred here, not when loaded: only now has the bar the size its notice asks for.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    QWidget::showEvent(event);
 }
 
 frmMsg::~frmMsg()

@@ -12,14 +12,17 @@
 #include "scheduler/ScheduleSection.h"
 #include "scheduler/ScheduledTask.h"
 #include "scheduler/TaskList.h"
+#include "shell/Layouts.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
 #include "shell/modCharset.h"
 
+#include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,27 +42,13 @@ frmAddTask* g_editor = nullptr;
 const QString kNewComment = QStringLiteral("Enter your comment for this task here");
 const QString kEmptyComment = QStringLiteral("Please enter your comment for this task here");
 
-QLabel* MakeBorderedDisplay(QWidget* parent, const QString& name, int left, int top, int width)
+// The editor's displays are bordered like the main window's, without their white ground.
+QLabel* NewBorderedDisplay(QWidget* parent, const QString& name, const QString& longest)
 {
-    auto* label = MakeLabel(parent, name, QString(), left, top, width, 315);
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
+    auto* label = NewDisplay(parent, name, QString(), longest, 9.75);
+    label->setAutoFillBackground(false);
+    SetMinimumTwips(label, 1425, 315);
     return label;
-}
-
-QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip, int left,
-                         int top)
-{
-    auto* option = Named(new QRadioButton(caption, parent), name);
-    option->setToolTip(tooltip);
-    Place(option, left, top, 3300, 285);
-    return option;
 }
 
 } // namespace
@@ -69,93 +58,139 @@ frmAddTask::frmAddTask(ScheduleSection* section) : QDialog(section), m_section(s
     g_editor = this;
     setObjectName(QStringLiteral("frmAddTask"));
     SetUpDialog(this, QStringLiteral("Scheduled Task"), 6705, 4230);
-    QFont font(QStringLiteral("Trebuchet MS"));
-    // Where that face is missing, the fallback is wider: a size smaller keeps every caption whole.
-    font.setPointSizeF(QFontInfo(font).family() == QLatin1String("Trebuchet MS") ? 8.25 : 8);
-    setFont(font);
+    // The design's face at the size of the desktop's font, as its 8.25 points were its own desktop's size.
+    setFont(DesignFont(QStringLiteral("Trebuchet MS"), QApplication::font().pointSizeF()));
 
-    fraRepeat = MakeFrame(this, QStringLiteral("fraRepeat"), QStringLiteral("How often?"), 60, 90, 3705, 2175);
-    optOnce = MakeOption(fraRepeat, QStringLiteral("optOnce"), QStringLiteral("&Once"),
-                         QStringLiteral("The task will be performed only once and then removed"), 150, 240);
-    optEveryDay = MakeOption(fraRepeat, QStringLiteral("optEveryDay"), QStringLiteral("&Every day"),
-                             QStringLiteral("The task will be performed every day"), 150, 540);
-    optSpecifiedDays = MakeOption(fraRepeat, QStringLiteral("optSpecifiedDays"), QStringLiteral("&Specified days"),
-                                  QStringLiteral("The task will be performed only at specified days"), 150, 840);
-    const auto day = [this](const QString& name, const QString& caption, const QString& weekday, int left, int top) {
-        // The right-hand column reaches to the frame's edge, where the longest names stand.
-        const int width = left >= 2370 ? 1290 : 1080;
-        auto* box = MakeCheck(fraRepeat, name, caption, QStringLiteral("Perform at ") + weekday, left, top, width);
+    fraRepeat = NewFrame(this, QStringLiteral("fraRepeat"), QStringLiteral("How often?"));
+    SetMinimumTwips(fraRepeat, 3705, 2175);
+    optOnce = NewOption(fraRepeat, QStringLiteral("optOnce"), QStringLiteral("&Once"),
+                        QStringLiteral("The task will be performed only once and then removed"));
+    optEveryDay = NewOption(fraRepeat, QStringLiteral("optEveryDay"), QStringLiteral("&Every day"),
+                            QStringLiteral("The task will be performed every day"));
+    optSpecifiedDays = NewOption(fraRepeat, QStringLiteral("optSpecifiedDays"), QStringLiteral("&Specified days"),
+                                 QStringLiteral("The task will be performed only at specified days"));
+    const auto day = [this](const QString& name, const QString& caption, const QString& weekday) {
+        auto* box = NewCheck(fraRepeat, name, caption, QStringLiteral("Perform at ") + weekday);
         box->setProperty("tag", QStringLiteral("dch"));
         return box;
     };
-    chkMonday = day(QStringLiteral("chkMonday"), QStringLiteral("&Monday"), QStringLiteral("Monday"), 240, 1200);
-    chkTuesday = day(QStringLiteral("chkTuesday"), QStringLiteral("&Tuesday"), QStringLiteral("Tuesday"), 1350, 1200);
-    chkWednesday =
-        day(QStringLiteral("chkWednesday"), QStringLiteral("&Wednesday"), QStringLiteral("Wednesday"), 2370, 1200);
-    chkThursday =
-        day(QStringLiteral("chkThursday"), QStringLiteral("Th&ursday"), QStringLiteral("Thursday"), 240, 1530);
-    chkFriday = day(QStringLiteral("chkFriday"), QStringLiteral("&Friday"), QStringLiteral("Friday"), 1350, 1500);
-    chkSaturday =
-        day(QStringLiteral("chkSaturday"), QStringLiteral("S&aturday"), QStringLiteral("Saturday"), 2370, 1500);
-    chkSunday = day(QStringLiteral("chkSunday"), QStringLiteral("Su&nday"), QStringLiteral("Sunday"), 240, 1800);
+    chkMonday = day(QStringLiteral("chkMonday"), QStringLiteral("&Monday"), QStringLiteral("Monday"));
+    chkTuesday = day(QStringLiteral("chkTuesday"), QStringLiteral("&Tuesday"), QStringLiteral("Tuesday"));
+    chkWednesday = day(QStringLiteral("chkWednesday"), QStringLiteral("&Wednesday"), QStringLiteral("Wednesday"));
+    chkThursday = day(QStringLiteral("chkThursday"), QStringLiteral("Th&ursday"), QStringLiteral("Thursday"));
+    chkFriday = day(QStringLiteral("chkFriday"), QStringLiteral("&Friday"), QStringLiteral("Friday"));
+    chkSaturday = day(QStringLiteral("chkSaturday"), QStringLiteral("S&aturday"), QStringLiteral("Saturday"));
+    chkSunday = day(QStringLiteral("chkSunday"), QStringLiteral("Su&nday"), QStringLiteral("Sunday"));
+    auto* repeat = new QVBoxLayout(fraRepeat);
+    for (QWidget* option : {optOnce, optEveryDay, optSpecifiedDays}) {
+        repeat->addWidget(option);
+    }
+    // The days in three columns, a little in from the options.
+    auto* days = new QGridLayout();
+    days->setContentsMargins(Twips(90), Twips(60), 0, 0);
+    const QList<QCheckBox*> boxes = DayBoxes();
+    for (int i = 0; i < boxes.size(); ++i) {
+        days->addWidget(boxes[i], i / 3, i % 3);
+    }
+    repeat->addLayout(days);
+    repeat->addStretch(1);
 
-    fraDate = MakeFrame(this, QStringLiteral("fraDate"), QStringLiteral("Date"), 60, 2340, 3705, 1065);
-    MakeLabel(fraDate, QStringLiteral("lblDateCaption"), QStringLiteral("Date:"), 270, 270, 480);
-    lblDate = MakeBorderedDisplay(fraDate, QStringLiteral("lblDate"), 780, 240, 2325);
+    fraDate = NewFrame(this, QStringLiteral("fraDate"), QStringLiteral("Date"));
+    SetMinimumTwips(fraDate, 3705, 1065);
+    auto* dateCaption = NewLabel(fraDate, QStringLiteral("lblDateCaption"), QStringLiteral("Date:"));
+    lblDate = NewBorderedDisplay(fraDate, QStringLiteral("lblDate"), QStringLiteral("30.12.2026"));
+    SetMinimumTwips(lblDate, 2325);
     lblDate->setToolTip(QStringLiteral("Date when the task is performed"));
-    cmdTodayDate = MakeButton(fraDate, QStringLiteral("cmdTodayDate"), QStringLiteral("Toda&y"),
-                              QStringLiteral("Use today date"), 780, 630, 990, 345);
-    cmdSelectDate = MakeButton(fraDate, QStringLiteral("cmdSelectDate"), QStringLiteral("&Select Date"),
-                               QStringLiteral("Select custom date"), 1830, 630, 1275, 345);
+    cmdTodayDate = NewButton(fraDate, QStringLiteral("cmdTodayDate"), QStringLiteral("Toda&y"),
+                             QStringLiteral("Use today date"), 990, 345);
+    cmdSelectDate = NewButton(fraDate, QStringLiteral("cmdSelectDate"), QStringLiteral("&Select Date"),
+                              QStringLiteral("Select custom date"), 1275, 345);
+    // The buttons stand under the date they change.
+    auto* date = new QGridLayout(fraDate);
+    date->addWidget(dateCaption, 0, 0);
+    date->addWidget(lblDate, 0, 1, 1, 2);
+    date->addWidget(cmdTodayDate, 1, 1);
+    date->addWidget(cmdSelectDate, 1, 2);
+    date->setColumnStretch(3, 1);
+    date->setRowStretch(2, 1);
 
-    fraComment = MakeFrame(this, QStringLiteral("fraComment"), QStringLiteral("Co&mment"), 60, 3450, 3705, 705);
+    fraComment = NewFrame(this, QStringLiteral("fraComment"), QStringLiteral("Co&mment"));
+    SetMinimumTwips(fraComment, 3705, 705);
     txtComment = Named(new QLineEdit(kNewComment, fraComment), QStringLiteral("txtComment"));
     txtComment->setToolTip(QStringLiteral("Your task comment. Used only to show in Scheduling manager"));
-    Place(txtComment, 120, 270, 3465, 315);
+    SetMinimumTwips(txtComment, 3465, 315);
     txtComment->installEventFilter(this);
+    auto* comment = new QVBoxLayout(fraComment);
+    comment->addWidget(txtComment);
+    comment->addStretch(1);
 
-    auto* action = MakeFrame(this, QStringLiteral("fraScheludeAction"), QStringLiteral("Action"), 3840, 90, 2805, 945);
-    cmbActions = MakeList(action, QStringLiteral("cmbActions"), ActionNames(), 120, 300, 1965,
-                          QStringLiteral("The action to perform"));
+    auto* action = NewFrame(this, QStringLiteral("fraScheludeAction"), QStringLiteral("Action"));
+    SetMinimumTwips(action, 2805, 945);
+    cmbActions =
+        NewList(action, QStringLiteral("cmbActions"), ActionNames(), 1635, QStringLiteral("The action to perform"));
     cmdConf = Named(new QToolButton(action), QStringLiteral("cmdConf"));
     cmdConf->setToolTip(QStringLiteral("Configure action"));
     cmdConf->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     cmdConf->setEnabled(false);
-    Place(cmdConf, 2130, 270, 555, 555);
+    SetMinimumTwips(cmdConf, 555, 555);
     cmbActions->installEventFilter(this);
+    auto* actionRow = new QHBoxLayout();
+    actionRow->addWidget(cmbActions, 1);
+    actionRow->addWidget(cmdConf);
+    auto* actionColumn = new QVBoxLayout(action);
+    actionColumn->addLayout(actionRow);
+    actionColumn->addStretch(1);
 
-    auto* time = MakeFrame(this, QStringLiteral("fraTime"), QStringLiteral("Time"), 3840, 1110, 2805, 1365);
-    MakeLabel(time, QStringLiteral("lblHours"), QStringLiteral("Hours:"), 210, 240, 840);
-    MakeLabel(time, QStringLiteral("lblMinutes"), QStringLiteral("Minutes:"), 1080, 240, 840);
-    MakeLabel(time, QStringLiteral("lblSeconds"), QStringLiteral("Seconds:"), 1950, 240, 780);
-    cmbHours = MakeList(time, QStringLiteral("cmbHours"), Numbers(0, 23), 180, 480, 780);
-    cmbMinutes = MakeList(time, QStringLiteral("cmbMinutes"), Numbers(0, 59), 1050, 480, 780);
-    cmbSeconds = MakeList(time, QStringLiteral("cmbSeconds"), Numbers(0, 59), 1950, 480, 690);
-    cmdCurrentTime = MakeButton(time, QStringLiteral("cmdCurrentTime"), QStringLiteral("&Current Time"),
-                                QStringLiteral("Set to current time"), 1380, 900, 1260, 345);
+    auto* time = NewFrame(this, QStringLiteral("fraTime"), QStringLiteral("Time"));
+    SetMinimumTwips(time, 2805, 1365);
+    cmbHours = NewList(time, QStringLiteral("cmbHours"), Numbers(0, 23), 780);
+    cmbMinutes = NewList(time, QStringLiteral("cmbMinutes"), Numbers(0, 59), 780);
+    cmbSeconds = NewList(time, QStringLiteral("cmbSeconds"), Numbers(0, 59), 690);
+    cmdCurrentTime = NewButton(time, QStringLiteral("cmdCurrentTime"), QStringLiteral("&Current Time"),
+                               QStringLiteral("Set to current time"), 1260, 345);
+    auto* clock = new QGridLayout(time);
+    clock->addWidget(NewLabel(time, QStringLiteral("lblHours"), QStringLiteral("Hours:")), 0, 0);
+    clock->addWidget(NewLabel(time, QStringLiteral("lblMinutes"), QStringLiteral("Minutes:")), 0, 1);
+    clock->addWidget(NewLabel(time, QStringLiteral("lblSeconds"), QStringLiteral("Seconds:")), 0, 2);
+    clock->addWidget(cmbHours, 1, 0);
+    clock->addWidget(cmbMinutes, 1, 1);
+    clock->addWidget(cmbSeconds, 1, 2);
+    clock->addWidget(cmdCurrentTime, 2, 0, 1, 3, Qt::AlignRight);
+    clock->setRowStretch(3, 1);
 
-    auto* now = MakeFrame(this, QStringLiteral("fraCurrentTimeAndDate"), QStringLiteral("Current Time and Date"), 3840,
-                          2550, 2805, 1095);
-    MakeLabel(now, QStringLiteral("lblCurrentTimeCaption"), QStringLiteral("Current time:"), 120, 330, 1230);
-    MakeLabel(now, QStringLiteral("lblCurrentDateCaption"), QStringLiteral("Current date:"), 120, 720, 1230);
-    lblCurrentTime = MakeBorderedDisplay(now, QStringLiteral("lblCurrentTime"), 1365, 300, 1335);
-    lblCurrentDate = MakeBorderedDisplay(now, QStringLiteral("lblCurrentDate"), 1365, 690, 1335);
+    auto* now = NewFrame(this, QStringLiteral("fraCurrentTimeAndDate"), QStringLiteral("Current Time and Date"));
+    SetMinimumTwips(now, 2805, 1095);
+    lblCurrentTime = NewBorderedDisplay(now, QStringLiteral("lblCurrentTime"), QStringLiteral("00:00:00"));
+    lblCurrentDate = NewBorderedDisplay(now, QStringLiteral("lblCurrentDate"), QStringLiteral("30.12.2026"));
+    auto* today = new QGridLayout(now);
+    today->addWidget(NewLabel(now, QStringLiteral("lblCurrentTimeCaption"), QStringLiteral("Current time:")), 0, 0);
+    today->addWidget(lblCurrentTime, 0, 1);
+    today->addWidget(NewLabel(now, QStringLiteral("lblCurrentDateCaption"), QStringLiteral("Current date:")), 1, 0);
+    today->addWidget(lblCurrentDate, 1, 1);
+    today->setRowStretch(2, 1);
 
-    cmdOK =
-        MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&Add"), QStringLiteral("Confirm"), 4440, 3780, 1065);
+    cmdOK = NewButton(this, QStringLiteral("cmdOK"), QStringLiteral("&Add"), QStringLiteral("Confirm"), 1065);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
-    cmdStorno = MakeButton(this, QStringLiteral("cmdStorno"), QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 5580,
-                           3780, 1065);
+    cmdStorno = NewButton(this, QStringLiteral("cmdStorno"), QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 1065);
 
-    // Focus order as the window is designed.
-    QWidget* order[] = {optOnce,     optEveryDay, optSpecifiedDays, chkMonday,  chkTuesday,   chkWednesday,
-                        chkThursday, chkFriday,   chkSaturday,      chkSunday,  cmdTodayDate, cmdSelectDate,
-                        cmbActions,  cmdConf,     cmbHours,         cmbMinutes, cmbSeconds,   txtComment,
-                        cmdOK,       cmdStorno,   cmdCurrentTime};
-    for (size_t i = 0; i + 1 < std::size(order); ++i) {
-        setTabOrder(order[i], order[i + 1]);
-    }
+    // Two columns as designed: when and how often on the left, what and at what time on the right.
+    auto* left = new QVBoxLayout();
+    left->addWidget(fraRepeat);
+    left->addWidget(fraDate);
+    left->addWidget(fraComment);
+    auto* right = new QVBoxLayout();
+    right->addWidget(action);
+    right->addWidget(time);
+    right->addWidget(now);
+    right->addLayout(ButtonRow({cmdOK, cmdStorno}));
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(left);
+    columns->addLayout(right);
+
+    SetTabOrder({optOnce,   optEveryDay, optSpecifiedDays, chkMonday,    chkTuesday,    chkWednesday, chkThursday,
+                 chkFriday, chkSaturday, chkSunday,        cmdTodayDate, cmdSelectDate, cmbActions,   cmdConf,
+                 cmbHours,  cmbMinutes,  cmbSeconds,       txtComment,   cmdOK,         cmdStorno,    cmdCurrentTime});
 
     tmrRefresh = Named(new QTimer(this), QStringLiteral("tmrRefresh"));
     tmrRefresh->setInterval(1000);

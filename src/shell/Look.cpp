@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Look.h"
 
+#include "shell/Layouts.h"
 #include "shell/Twips.h"
 
 #include <QCheckBox>
@@ -23,7 +24,8 @@ void SetUpDialog(QWidget* dialog, const QString& title, int width, int height)
     // Without CustomizeWindowHint the window manager decorates the window as it likes, a maximize button included.
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    dialog->setFixedSize(Twips(width), Twips(height));
+    // The designed size is the least it gets: with a larger font or scale its layout grows it instead of clipping.
+    FixSizeToLayout(dialog, width, height);
 }
 
 QStringList Numbers(int first, int last, int step)

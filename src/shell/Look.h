@@ -18,7 +18,8 @@ namespace corvane {
 
 QStringList Numbers(int first, int last, int step = 1);
 
-// The program's dialogs: a title, a fixed size in twips, a close box and neither minimize nor maximize button.
+// The program's dialogs: a title, a fixed size (the designed one in twips, or what the dialog's layout needs when
+// that is more), a close box and neither minimize nor maximize button.
 void SetUpDialog(QWidget* dialog, const QString& title, int width, int height);
 
 template <typename T> T* Named(T* widget, const QString& name)

@@ -39,6 +39,12 @@ private:
 
 void tst_linuxshell::initTestCase()
 {
+    // Only the types the system knows, none of its applications: whatever this machine has installed must not
+    // answer for the test's files.
+    const QString share = m_dir.filePath(QStringLiteral("share"));
+    QDir().mkpath(share);
+    QVERIFY(QFile::link(QStringLiteral("/usr/share/mime"), share + QStringLiteral("/mime")));
+    qputenv("XDG_DATA_DIRS", share.toUtf8());
     // A program on the PATH, and a handler that is the default for plain text.
     const QString bin = m_dir.filePath(QStringLiteral("bin"));
     QDir().mkpath(bin);

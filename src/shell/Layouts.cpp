@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/Layouts.h"
+
+#include "shell/Look.h"
+#include "shell/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace corvane {
+
+namespace {
+
+const QColor kTitleColour(35, 126, 209);
+const QColor kTitleShadowColour(200, 200, 200);
+const QColor kMessageShadowColour(220, 220, 220);
+const QColor kNoteColour(96, 96, 96);
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+Shadowed NewPair(QWidget* parent, const QString& name, const QString& shadowName)
+{
+    auto* box = new QWidget(parent);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    // One cell for both: the same room, so the same line breaks; the margins shift the shadow's text only.
+    auto* shadow = Named(new QLabel(box), shadowName);
+    auto* text = Named(new QLabel(box), name);
+    const int offset = Twips(30);
+    shadow->setContentsMargins(offset, offset, 0, 0);
+    text->setContentsMargins(0, 0, offset, offset);
+    grid->addWidget(shadow, 0, 0);
+    grid->addWidget(text, 0, 0);
+    text->raise();
+    return {box, text, shadow};
+}
+
+// Keeps a window at max(designed size, what its layout asks for).
+class FixedSizeKeeper : public QObject
+{
+public:
+    FixedSizeKeeper(QWidget* window, QSize designed) : QObject(window), m_designed(designed) {}
+
+    void Fit(QWidget* window) const
+    {
+        QSize size = m_designed;
+        if (const QLayout* layout = window->layout()) {
+            const QSize hint = layout->totalSizeHint().expandedTo(layout->totalMinimumSize());
+            size.setWidth(qMax(size.width(), hint.width()));
+            size.setHeight(qMax(size.height(), layout->hasHeightForWidth() ? layout->totalHeightForWidth(size.width())
+                                                                           : hint.height()));
+        }
+        if (window->minimumSize() != size || window->maximumSize() != size) {
+            window->setFixedSize(size);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A new caption asks for a new layout; Show comes before a dialog centres itself on its owner.
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
+            Fit(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+private:
+    QSize m_designed;
+};
+
+} // namespace
+
+QFont DesignFont(const QString& family, double pointSize, bool bold)
+{
+    QFont font = QApplication::font();
+    font.setFamilies({family, font.family()});
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont DisplayFont(double pointSize)
+{
+    QFont font = DesignFont(QStringLiteral("Courier New"), pointSize, true);
+    // A proportional stand-in would make a ticking clock's text shift: the stand-in is fixed-width too.
+    font.setFamilies({QStringLiteral("Courier New"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+void Shadowed::SetText(const QString& caption) const
+{
+    text->setText(caption);
+    shadow->setText(caption);
+}
+
+void SetMinimumTwips(QWidget* widget, int width, int height)
+{
+    widget->setMinimumSize(widget->minimumSize().expandedTo(QSize(Twips(width), Twips(height))));
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    return Named(new QLabel(text, parent), name);
+}
+
+QLabel* NewPicture(QWidget* parent, const QString& name, const QIcon& icon, int size)
+{
+    auto* picture = NewLabel(parent, name, QString());
+    picture->setPixmap(icon.pixmap(Twips(size)));
+    picture->setAlignment(Qt::AlignCenter);
+    SetMinimumTwips(picture, size, size);
+    return picture;
+}
+
+QLabel* NewNote(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* note = NewLabel(parent, name, text);
+    note->setWordWrap(true);
+    SetTextColour(note, kNoteColour);
+    return note;
+}
+
+QLabel* NewLink(QWidget* parent, const QString& name, const QString& text, const QString& address)
+{
+    auto* link = NewLabel(parent, name, text);
+    QFont font = link->font();
+    font.setUnderline(true);
+    link->setFont(font);
+    SetTextColour(link, QColor(0, 0, 204));
+    link->setCursor(Qt::PointingHandCursor);
+    link->setToolTip(address);
+    return link;
+}
+
+QCheckBox* NewCheck(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip)
+{
+    auto* box = Named(new QCheckBox(caption, parent), name);
+    box->setToolTip(tooltip);
+    return box;
+}
+
+QRadioButton* NewOption(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip)
+{
+    auto* option = Named(new QRadioButton(caption, parent), name);
+    option->setToolTip(tooltip);
+    return option;
+}
+
+QComboBox* NewList(QWidget* parent, const QString& name, const QStringList& items, int width, const QString& tooltip)
+{
+    auto* list = Named(new QComboBox(parent), name);
+    list->addItems(items);
+    list->setToolTip(tooltip);
+    list->setMaxVisibleItems(12);
+    SetMinimumTwips(list, width);
+    return list;
+}
+
+QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip, int width,
+                       int height)
+{
+    auto* button = Named(new QPushButton(caption, parent), name);
+    button->setToolTip(tooltip);
+    button->setAutoDefault(false);
+    SetMinimumTwips(button, width, height);
+    return button;
+}
+
+QGroupBox* NewFrame(QWidget* parent, const QString& name, const QString& caption)
+{
+    return Named(new QGroupBox(caption, parent), name);
+}
+
+QFrame* NewLine(QWidget* parent, const QString& name)
+{
+    auto* line = Named(new QFrame(parent), name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QLabel* NewDisplay(QWidget* parent, const QString& name, const QString& text, const QString& longest, double pointSize)
+{
+    auto* label = NewLabel(parent, name, text);
+    const QFont font = DisplayFont(pointSize);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    label->setPalette(palette);
+    // Room for the longest text and a character's breathing space, whatever it shows now.
+    const QFontMetrics metrics(font);
+    const int frame = 2 * label->frameWidth();
+    label->setMinimumSize(metrics.horizontalAdvance(longest) + metrics.horizontalAdvance(QLatin1Char('0')) + frame,
+                          metrics.height() + frame + 2);
+    return label;
+}
+
+Shadowed NewTitle(QWidget* parent, const QString& name, const QString& text, int pointSize)
+{
+    Shadowed title = NewPair(parent, name, name + QStringLiteral("Shaddow"));
+    const QFont font = DesignFont(QStringLiteral("Trebuchet MS"), pointSize, true);
+    for (QLabel* label : {title.text, title.shadow}) {
+        label->setFont(font);
+    }
+    SetTextColour(title.text, kTitleColour);
+    SetTextColour(title.shadow, kTitleShadowColour);
+    title.SetText(text);
+    return title;
+}
+
+Shadowed NewShadowedText(QWidget* parent, const QString& name, const QString& shadowName)
+{
+    Shadowed message = NewPair(parent, name, shadowName);
+    for (QLabel* label : {message.text, message.shadow}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    SetTextColour(message.shadow, kMessageShadowColour);
+    return message;
+}
+
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout();
+    for (QWidget* widget : widgets) {
+        row->addWidget(widget);
+    }
+    row->addStretch(1);
+    return row;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons, bool centred)
+{
+    auto* row = new QHBoxLayout();
+    row->addStretch(1);
+    for (QWidget* button : buttons) {
+        row->addWidget(button);
+    }
+    if (centred) {
+        row->addStretch(1);
+    }
+    return row;
+}
+
+QHBoxLayout* LabelledRow(QWidget* caption, QWidget* control)
+{
+    auto* row = new QHBoxLayout();
+    row->addWidget(caption);
+    row->addWidget(control, 1);
+    return row;
+}
+
+QHBoxLayout* Heading(QWidget* picture, QWidget* heading)
+{
+    auto* row = new QHBoxLayout();
+    row->addWidget(picture);
+    row->addSpacing(Twips(180));
+    row->addWidget(heading, 1);
+    return row;
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* const* widgets = std::data(order);
+    for (size_t i = 0; i + 1 < order.size(); ++i) {
+        QWidget::setTabOrder(widgets[i], widgets[i + 1]);
+    }
+}
+
+void FixSizeToLayout(QWidget* window, int width, int height)
+{
+    auto* keeper = new FixedSizeKeeper(window, QSize(Twips(width), Twips(height)));
+    window->installEventFilter(keeper);
+    keeper->Fit(window);
+}
+
+} // namespace corvane
