@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Corvane beside the toolkit's floor, in one interleaved run: exec to the main window mapped (under an Xvfb of its
+# own, with an empty schedule and with 32767 tasks) against a minimal Qt Widgets program; exec to exit for a power
+# word with --dry-run, without and with a display, against a minimal QCoreApplication; and the program's wake-ups a
+# second while a countdown runs, its window shown and minimized. Prints medians and ratios.
+# Usage: bench/startup_floor.sh [build folder] [rounds] [seconds of idle measurement]
+set -euo pipefail
+BUILD="$(cd "${1:-build}" && pwd)"
+ROUNDS="${2:-10}"
+IDLE_SECONDS="${3:-120}"
+for tool in "$BUILD/corvane" "$BUILD/bench/floor_widgets" "$BUILD/bench/floor_core" "$BUILD/bench/mapwait"; do
+    [ -x "$tool" ] || { echo "missing $tool: build the project with its benchmarks first" >&2; exit 2; }
+done
+command -v Xvfb > /dev/null || { echo "Xvfb is needed (Debian package xvfb)" >&2; exit 2; }
+
+WORK="$(mktemp -d)"
+DISPLAY_NUMBER=$((90 + RANDOM % 100))
+cleanup() {
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2> /dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 300); do
+    [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] && break
+    sleep 0.1
+done
+[ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] || { echo "Xvfb did not start on :$DISPLAY_NUMBER" >&2; exit 2; }
+
+mkdir -m 700 "$WORK/runtime"
+export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK" XDG_CONFIG_HOME="$WORK/config"
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+export PULSE_SERVER=unix:/nonexistent
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
+
+# Two portable copies: one without a schedule, one with the largest list the file holds.
+for copy in empty full; do
+    mkdir -p "$WORK/$copy"
+    cp "$BUILD/corvane" "$WORK/$copy/" && touch "$WORK/$copy/portable"
+    printf '[General]\r\nShutDownConfirmation=0\r\nDefaultAction=4\r\n[Time]\r\nRelativeMinutes=1000\r\n' \
+        > "$WORK/$copy/settings.ini"
+    printf 'time.nist.gov\r\n' > "$WORK/$copy/timeservers.txt"
+done
+python3 - "$WORK/full/schedule.ini" << 'EOF'
+import sys
+n = 32767
+sections = [("ListItems", "Task {}"), ("SubItems1", "Display Message"), ("SubItems1Tag", "never"),
+            ("SubItems2", "{:02}:00:00 Every day"), ("SubItems2Tag", "Message {}"), ("Checked", "True"),
+            ("Tag", "e-{:02}:00:00")]
+with open(sys.argv[1], "w", newline="") as out:
+    out.write("[General]\r\nListItemCount= {}\r\n".format(n))
+    for name, form in sections:
+        out.write("[{}]\r\n".format(name))
+        for i in range(1, n + 1):
+            value = form.format(i % 24) if "{:02}" in form else form.format(i)
+            out.write(" {}={}\r\n".format(i, value))
+EOF
+
+median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.2f", m}'; }
+ms_since() { echo "scale=3; ($(date +%s%N) - $1) / 1000000" | bc; }
+
+map_time() { # program and arguments; the folder is the working directory. A run that maps nothing is left out.
+    DISPLAY=":$DISPLAY_NUMBER" "$BUILD/bench/mapwait" 20000 "$@" || true
+}
+exit_time() {
+    local start
+    start=$(date +%s%N)
+    "$@" > /dev/null 2>&1 || true
+    ms_since "$start"
+}
+
+: > "$WORK/window_empty" ; : > "$WORK/window_full" ; : > "$WORK/window_floor"
+: > "$WORK/word_nodisplay" ; : > "$WORK/word_display" ; : > "$WORK/core_floor"
+for round in $(seq "$ROUNDS"); do
+    (cd "$WORK/empty" && map_time ./corvane --dry-run) >> "$WORK/window_empty"
+    map_time "$BUILD/bench/floor_widgets" >> "$WORK/window_floor"
+    (cd "$WORK/full" && map_time ./corvane --dry-run) >> "$WORK/window_full"
+    exit_time "$WORK/empty/corvane" --dry-run hibernatenormal >> "$WORK/word_nodisplay"
+    exit_time "$BUILD/bench/floor_core" >> "$WORK/core_floor"
+    DISPLAY=":$DISPLAY_NUMBER" exit_time "$WORK/empty/corvane" --dry-run hibernatenormal >> "$WORK/word_display"
+    echo "round $round of $ROUNDS done" >&2
+done
+
+wakeups() { # pid seconds -> context switches a second, all threads of the process
+    local pid=$1 seconds=$2 before after
+    before=$(cat /proc/"$pid"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}')
+    sleep "$seconds"
+    after=$(cat /proc/"$pid"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}')
+    echo "scale=2; ($after - $before) / $seconds" | bc
+}
+idle() { # extra words for the program
+    (cd "$WORK/empty" && DISPLAY=":$DISPLAY_NUMBER" exec ./corvane --dry-run autotimer "$@" > /dev/null 2>&1) &
+    local pid=$!
+    sleep 3 # past start-up
+    wakeups "$pid" "$IDLE_SECONDS"
+    kill "$pid" 2> /dev/null || true
+    wait "$pid" 2> /dev/null || true
+}
+SHOWN=$(idle)
+MINIMIZED=$(idle minimized)
+
+WE=$(median < "$WORK/window_empty"); WF=$(median < "$WORK/window_full"); WFL=$(median < "$WORK/window_floor")
+PN=$(median < "$WORK/word_nodisplay"); PD=$(median < "$WORK/word_display"); CF=$(median < "$WORK/core_floor")
+ratio() { echo "scale=2; $1 / $2" | bc; }
+printf '\n%-52s %10s %8s %8s\n' "measure (medians of $ROUNDS interleaved rounds)" "ms" "ratio" "goal"
+printf '%-52s %10s %8s %8s\n' "exec to window mapped, empty schedule" "$WE" "$(ratio "$WE" "$WFL")" "<= 1.5"
+printf '%-52s %10s %8s %8s\n' "  minimal Qt Widgets program" "$WFL" "1.00" ""
+printf '%-52s %10s %8s %8s\n' "exec to window mapped, 32767 tasks (vs empty)" "$WF" "$(ratio "$WF" "$WE")" "<= 1.5"
+printf '%-52s %10s %8s %8s\n' "power word --dry-run, no display" "$PN" "$(ratio "$PN" "$CF")" "<= 1.5"
+printf '%-52s %10s %8s %8s\n' "power word --dry-run, with a display" "$PD" "$(ratio "$PD" "$CF")" "<= 1.5"
+printf '%-52s %10s %8s %8s\n' "  minimal QCoreApplication" "$CF" "1.00" ""
+printf '%-52s %10s %8s %8s\n' "wake-ups a second, countdown, window shown" "$SHOWN" "" "<= 2"
+printf '%-52s %10s %8s %8s\n' "wake-ups a second, countdown, window minimized" "$MINIMIZED" "" "<= 1.2"
