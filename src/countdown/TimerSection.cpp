@@ -18,12 +18,15 @@
 #include "countdown/frmMsg.h"
 #include "platform/Platform.h"
 #include "settings/modSettings.h"
+#include "shell/Layouts.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
 #include "volume/modSoundVolume.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,95 +96,140 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     : QGroupBox(QStringLiteral("Timer"), parent), m_context(std::move(context)), ui(std::make_unique<Controls>())
 {
     setObjectName(QStringLiteral("fraTime"));
-    // Frames lie on top of each other: the one in front must hide the others.
-    setAutoFillBackground(true);
-    Place(this, 1260, 960, 5685, 4995);
+    SetMinimumTwips(this, 5685, 4995);
     Controls& c = *ui;
 
-    MakeLabel(this, QStringLiteral("lblCurrentTimeCaption"), QStringLiteral("Current time:"), 150, 270, 1700);
-    c.lblCurrentTime = MakeDisplay(this, QStringLiteral("lblCurrentTime"), QStringLiteral("00:00:00"), 150, 510, 1700);
-    MakeLabel(this, QStringLiteral("lblCurrentDateCaption"), QStringLiteral("Current date:"), 1980, 270, 1700);
-    c.lblCurrentDate = MakeDisplay(this, QStringLiteral("lblCurrentDate"), QString(), 1980, 510, 1700);
-    MakeLabel(this, QStringLiteral("lblSoundVolumeCaption"), QStringLiteral("Sound volume:"), 3810, 270, 1700);
-    c.lblSoundVolume = MakeDisplay(this, QStringLiteral("lblSoundVolume"), QStringLiteral("100%"), 3810, 510, 1725);
+    // The clock, the date and the volume, each under its caption.
+    auto* clock = new QGridLayout();
+    const auto display = [this, clock](int column, const QString& caption, const QString& name, const QString& text,
+                                       const QString& longest) {
+        clock->addWidget(NewLabel(this, name + QStringLiteral("Caption"), caption), 0, column);
+        QLabel* shown = NewDisplay(this, name, text, longest);
+        clock->addWidget(shown, 1, column);
+        return shown;
+    };
+    c.lblCurrentTime = display(0, QStringLiteral("Current time:"), QStringLiteral("lblCurrentTime"),
+                               QStringLiteral("00:00:00"), QStringLiteral("00:00:00"));
+    c.lblCurrentDate = display(1, QStringLiteral("Current date:"), QStringLiteral("lblCurrentDate"), QString(),
+                               QStringLiteral("30.12.2026"));
+    c.lblSoundVolume = display(2, QStringLiteral("Sound volume:"), QStringLiteral("lblSoundVolume"),
+                               QStringLiteral("100%"), QStringLiteral("100%"));
 
-    c.fraAction = MakeFrame(this, QStringLiteral("fraAction"), QStringLiteral("Action"), 120, 1020, 3120, 780);
-    c.cmbActions = MakeList(c.fraAction, QStringLiteral("cmbActions"), MainWindowActionItems(), 150, 330, 2415,
-                            QStringLiteral("Action to perform"));
+    c.fraAction = NewFrame(this, QStringLiteral("fraAction"), QStringLiteral("Action"));
+    c.cmbActions = NewList(c.fraAction, QStringLiteral("cmbActions"), MainWindowActionItems(), 2415,
+                           QStringLiteral("Action to perform"));
     c.cmdConf = Named(new QToolButton(c.fraAction), QStringLiteral("cmdConf"));
     c.cmdConf->setToolTip(QStringLiteral("Configure action"));
     c.cmdConf->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    Place(c.cmdConf, 2640, 300, 390, 390);
+    auto* action = new QHBoxLayout(c.fraAction);
+    action->addWidget(c.cmbActions, 1);
+    action->addWidget(c.cmdConf);
 
-    c.fraRelative =
-        MakeFrame(this, QStringLiteral("fraRelative"), QStringLiteral("Action Time"), 3300, 1020, 2265, 2040);
-    c.lblMinutesFromNow = MakeLabel(c.fraRelative, QStringLiteral("lblMinutesFromNow"),
-                                    QStringLiteral("Minutes from now:"), 120, 330, 2100);
-    c.cmbFromNow = MakeList(c.fraRelative, QStringLiteral("cmbFromNow"),
-                            {"5", "10", "15", "20", "30", "45", "60", "100", "120", "180", "240", "320"}, 120, 600,
-                            1300, QStringLiteral("How many minutes to wait before performing action"));
+    c.fraCountdownOptions = NewFrame(this, QStringLiteral("fraCountdownOptions"), QStringLiteral("Options"));
+    c.chkAbsolute = NewCheck(c.fraCountdownOptions, QStringLiteral("chkAbsolute"), QStringLiteral("&Use Absolute Time"),
+                             QStringLiteral("Use absolute time (eg. 12:00:00)"));
+    c.chkBlackAfter =
+        NewCheck(c.fraCountdownOptions, QStringLiteral("chkBlackAfter"), QStringLiteral("&Display Black Screen"),
+                 QStringLiteral("The black screen will be displayed after start of the countdown"));
+    c.chkDecreaseVolume = NewCheck(c.fraCountdownOptions, QStringLiteral("chkDecreaseVolume"),
+                                   QStringLiteral("Decrease Sound &Volume Slowly"),
+                                   QStringLiteral("The system sound volume will be slowly reduced during countdown"));
+    c.lblInfo_48 = NewLabel(c.fraCountdownOptions, QStringLiteral("lblInfo_48"), QStringLiteral("Minimum:"));
+    c.cmbMinVolume = NewList(c.fraCountdownOptions, QStringLiteral("cmbMinVolume"), Numbers(0, 95, 5), 690,
+                             QStringLiteral("Volume won't be reduced below this limit"));
+    auto* options = new QVBoxLayout(c.fraCountdownOptions);
+    options->addWidget(c.chkAbsolute);
+    options->addWidget(c.chkBlackAfter);
+    options->addWidget(c.chkDecreaseVolume);
+    auto* floor = Row({c.lblInfo_48, c.cmbMinVolume,
+                       NewLabel(c.fraCountdownOptions, QStringLiteral("lblPercent"), QStringLiteral("%"))});
+    floor->insertSpacing(0, Twips(330)); // under the fade it belongs to
+    options->addLayout(floor);
+    options->addStretch();
+
+    // The relative and the absolute action time share one place; the check box shows one of them.
+    c.fraRelative = NewFrame(this, QStringLiteral("fraRelative"), QStringLiteral("Action Time"));
+    c.lblMinutesFromNow =
+        NewLabel(c.fraRelative, QStringLiteral("lblMinutesFromNow"), QStringLiteral("Minutes from now:"));
+    c.cmbFromNow = NewList(c.fraRelative, QStringLiteral("cmbFromNow"),
+                           {"5", "10", "15", "20", "30", "45", "60", "100", "120", "180", "240", "320"}, 1300,
+                           QStringLiteral("How many minutes to wait before performing action"));
     c.cmbFromNow->setEditable(true);
     // The text typed is the text used: completing "1" from the list to "10" would make a countdown ten times longer.
     c.cmbFromNow->setCompleter(nullptr);
     c.cmbFromNow->setInsertPolicy(QComboBox::NoInsert);
     c.cmbFromNow->setEditText(QStringLiteral("5"));
-    MakeLabel(c.fraRelative, QStringLiteral("lblRelativeTimeCaption"), QStringLiteral("Action time:"), 120, 1110, 2100);
-    c.lblRelativeTime = MakeDisplay(c.fraRelative, QStringLiteral("lblRelativeTime"), QString(), 120, 1380, 1800);
+    c.lblRelativeTime =
+        NewDisplay(c.fraRelative, QStringLiteral("lblRelativeTime"), QString(), QStringLiteral("00:00:00"));
+    auto* relative = new QVBoxLayout(c.fraRelative);
+    relative->addWidget(c.lblMinutesFromNow);
+    relative->addLayout(Row({c.cmbFromNow}));
+    relative->addSpacing(Twips(150));
+    relative->addWidget(
+        NewLabel(c.fraRelative, QStringLiteral("lblRelativeTimeCaption"), QStringLiteral("Action time:")));
+    relative->addLayout(Row({c.lblRelativeTime}));
+    relative->addStretch();
 
-    c.fraAbsolute =
-        MakeFrame(this, QStringLiteral("fraAbsolute"), QStringLiteral("Action Time"), 3300, 1020, 2265, 2040);
-    c.lblHours = MakeLabel(c.fraAbsolute, QStringLiteral("lblHours"), QStringLiteral("Hours:"), 120, 300, 690);
-    c.lblMinutes = MakeLabel(c.fraAbsolute, QStringLiteral("lblMinutes"), QStringLiteral("Minutes:"), 810, 300, 690);
-    c.lblSeconds = MakeLabel(c.fraAbsolute, QStringLiteral("lblSeconds"), QStringLiteral("Seconds:"), 1500, 300, 690);
-    c.cmbHour = MakeList(c.fraAbsolute, QStringLiteral("cmbHour"), {}, 120, 555, 645);
-    c.cmbMinute = MakeList(c.fraAbsolute, QStringLiteral("cmbMinute"), {}, 810, 555, 645);
-    c.cmbSecond = MakeList(c.fraAbsolute, QStringLiteral("cmbSecond"), {}, 1500, 555, 645);
-    MakeLabel(c.fraAbsolute, QStringLiteral("lblDateCaption"), QStringLiteral("Date:"), 120, 1050, 570);
-    c.lblAbsoluteDate = MakeLabel(c.fraAbsolute, QStringLiteral("lblAbsoluteDate"), kCurrent, 690, 1020, 1455, 315);
+    c.fraAbsolute = NewFrame(this, QStringLiteral("fraAbsolute"), QStringLiteral("Action Time"));
+    c.lblHours = NewLabel(c.fraAbsolute, QStringLiteral("lblHours"), QStringLiteral("Hours:"));
+    c.lblMinutes = NewLabel(c.fraAbsolute, QStringLiteral("lblMinutes"), QStringLiteral("Minutes:"));
+    c.lblSeconds = NewLabel(c.fraAbsolute, QStringLiteral("lblSeconds"), QStringLiteral("Seconds:"));
+    c.cmbHour = NewList(c.fraAbsolute, QStringLiteral("cmbHour"), {}, 645);
+    c.cmbMinute = NewList(c.fraAbsolute, QStringLiteral("cmbMinute"), {}, 645);
+    c.cmbSecond = NewList(c.fraAbsolute, QStringLiteral("cmbSecond"), {}, 645);
+    c.lblAbsoluteDate = NewLabel(c.fraAbsolute, QStringLiteral("lblAbsoluteDate"), kCurrent);
     c.lblAbsoluteDate->setAlignment(Qt::AlignCenter);
     c.lblAbsoluteDate->setFrameShape(QFrame::Panel);
     c.lblAbsoluteDate->setFrameShadow(QFrame::Sunken);
-    c.cmdCurrentTime = MakeButton(c.fraAbsolute, QStringLiteral("cmdCurrentTime"), QStringLiteral("&Current"),
-                                  QStringLiteral("Set the current time"), 120, 1500, 975);
-    c.cmdPickDate = MakeButton(c.fraAbsolute, QStringLiteral("cmdPickDate"), QStringLiteral("&Pick Date"),
-                               QStringLiteral("Pick the date of the action"), 1170, 1500, 975);
+    c.lblAbsoluteDate->setMinimumWidth(
+        c.lblAbsoluteDate->fontMetrics().horizontalAdvance(QStringLiteral("30.12.2026")) + Twips(180));
+    c.cmdCurrentTime = NewButton(c.fraAbsolute, QStringLiteral("cmdCurrentTime"), QStringLiteral("&Current"),
+                                 QStringLiteral("Set the current time"), 975);
+    c.cmdPickDate = NewButton(c.fraAbsolute, QStringLiteral("cmdPickDate"), QStringLiteral("&Pick Date"),
+                              QStringLiteral("Pick the date of the action"), 975);
+    auto* absolute = new QGridLayout(c.fraAbsolute);
+    absolute->addWidget(c.lblHours, 0, 0);
+    absolute->addWidget(c.lblMinutes, 0, 1);
+    absolute->addWidget(c.lblSeconds, 0, 2);
+    absolute->addWidget(c.cmbHour, 1, 0);
+    absolute->addWidget(c.cmbMinute, 1, 1);
+    absolute->addWidget(c.cmbSecond, 1, 2);
+    absolute->setRowMinimumHeight(2, Twips(150));
+    absolute->addLayout(LabelledRow(NewLabel(c.fraAbsolute, QStringLiteral("lblDateCaption"), QStringLiteral("Date:")),
+                                    c.lblAbsoluteDate),
+                        3, 0, 1, 3);
+    absolute->addLayout(Row({c.cmdCurrentTime, c.cmdPickDate}), 4, 0, 1, 3);
+    absolute->setRowStretch(5, 1);
 
-    c.fraCountdownOptions =
-        MakeFrame(this, QStringLiteral("fraCountdownOptions"), QStringLiteral("Options"), 120, 1860, 3120, 1560);
-    c.chkAbsolute =
-        MakeCheck(c.fraCountdownOptions, QStringLiteral("chkAbsolute"), QStringLiteral("&Use Absolute Time"),
-                  QStringLiteral("Use absolute time (eg. 12:00:00)"), 120, 270, 2940);
-    c.chkBlackAfter =
-        MakeCheck(c.fraCountdownOptions, QStringLiteral("chkBlackAfter"), QStringLiteral("&Display Black Screen"),
-                  QStringLiteral("The black screen will be displayed after start of the countdown"), 120, 525, 2940);
-    c.chkDecreaseVolume = MakeCheck(
-        c.fraCountdownOptions, QStringLiteral("chkDecreaseVolume"), QStringLiteral("Decrease Sound &Volume Slowly"),
-        QStringLiteral("The system sound volume will be slowly reduced during countdown"), 120, 780, 2940);
-    c.lblInfo_48 =
-        MakeLabel(c.fraCountdownOptions, QStringLiteral("lblInfo_48"), QStringLiteral("Minimum:"), 450, 1140, 800);
-    c.cmbMinVolume = MakeList(c.fraCountdownOptions, QStringLiteral("cmbMinVolume"), Numbers(0, 95, 5), 1260, 1095, 690,
-                              QStringLiteral("Volume won't be reduced below this limit"));
-    MakeLabel(c.fraCountdownOptions, QStringLiteral("lblPercent"), QStringLiteral("%"), 2010, 1140, 300);
-
-    c.fraCountdown =
-        MakeFrame(this, QStringLiteral("fraCountdown"), QStringLiteral("Countdown"), 120, 3480, 5445, 1395);
+    c.fraCountdown = NewFrame(this, QStringLiteral("fraCountdown"), QStringLiteral("Countdown"));
     c.shpDesign_7 = Named(new QFrame(c.fraCountdown), QStringLiteral("shpDesign_7"));
     c.shpDesign_7->setFrameShape(QFrame::Box);
     c.shpDesign_7->setAutoFillBackground(true);
-    Place(c.shpDesign_7, 180, 330, 3150, 855);
-    c.lblCountdown =
-        MakeLabel(c.fraCountdown, QStringLiteral("lblCountdown"), QStringLiteral("Deactivated"), 180, 330, 3150, 855);
+    SetMinimumTwips(c.shpDesign_7, 3150, 855);
+    c.lblCountdown = NewLabel(c.shpDesign_7, QStringLiteral("lblCountdown"), QStringLiteral("Deactivated"));
     c.lblCountdown->setAlignment(Qt::AlignCenter);
-    QFont countdownFont(QStringLiteral("Trebuchet MS"));
-    countdownFont.setPointSize(14);
-    countdownFont.setBold(true);
-    c.lblCountdown->setFont(countdownFont);
-    c.cmdActivate = MakeButton(c.fraCountdown, QStringLiteral("cmdActivate"), QStringLiteral("&Start"),
-                               QStringLiteral("Start / Stop the countdown"), 3480, 330, 1800, 855);
+    c.lblCountdown->setFont(DesignFont(QStringLiteral("Trebuchet MS"), 14, true));
+    (new QVBoxLayout(c.shpDesign_7))->addWidget(c.lblCountdown);
+    c.cmdActivate = NewButton(c.fraCountdown, QStringLiteral("cmdActivate"), QStringLiteral("&Start"),
+                              QStringLiteral("Start / Stop the countdown"), 1800, 855);
     QFont activateFont = c.cmdActivate->font();
-    activateFont.setPointSize(12);
+    activateFont.setPointSizeF(activateFont.pointSizeF() * 1.5);
     activateFont.setBold(true);
     c.cmdActivate->setFont(activateFont);
+    auto* countdown = new QHBoxLayout(c.fraCountdown);
+    countdown->addWidget(c.shpDesign_7, 1);
+    countdown->addWidget(c.cmdActivate);
+
+    auto* grid = new QGridLayout(this);
+    grid->addLayout(clock, 0, 0, 1, 2);
+    grid->addWidget(c.fraAction, 1, 0);
+    grid->addWidget(c.fraCountdownOptions, 2, 0);
+    grid->addWidget(c.fraRelative, 1, 1, 2, 1);
+    grid->addWidget(c.fraAbsolute, 1, 1, 2, 1);
+    grid->addWidget(c.fraCountdown, 3, 0, 1, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setRowStretch(2, 1);
 
     c.fraAbsolute->hide();
     SetCountdownState(true);

@@ -12,17 +12,21 @@
 #include "scheduler/ScheduleFile.h"
 #include "scheduler/TaskList.h"
 #include "scheduler/frmAddTask.h"
+#include "shell/Layouts.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTreeView>
 
 namespace corvane {
@@ -51,39 +55,46 @@ ScheduleSection::ScheduleSection(QWidget* parent, Context context)
     : QGroupBox(QStringLiteral("Schedule"), parent), m_context(std::move(context)), ui(std::make_unique<Controls>())
 {
     setObjectName(QStringLiteral("fraSchedule"));
-    setAutoFillBackground(true);
-    Place(this, 1260, 960, 5685, 4995);
+    SetMinimumTwips(this, 5685, 4995);
     Controls& c = *ui;
-    MakeTitle(this, QStringLiteral("lblScheduleTitle"), QStringLiteral("Schedule"), 150, 240, 3000, 16);
-    MakeLabel(this, QStringLiteral("lblScheduleSubtitle"), QStringLiteral("Schedule various tasks with ease"), 150, 780,
-              5000);
-    c.cmdAddNew = MakeButton(this, QStringLiteral("cmdAddNew"), QStringLiteral("A&dd New"),
-                             QStringLiteral("Schedule new task"), 150, 1110, 1215);
-    c.cmdEdit = MakeButton(this, QStringLiteral("cmdEdit"), QStringLiteral("&Edit"),
-                           QStringLiteral("Edit selected task"), 1800, 1110, 1125);
-    c.cmdRemove = MakeButton(this, QStringLiteral("cmdRemove"), QStringLiteral("Re&move"),
-                             QStringLiteral("Remove selected task"), 3030, 1110, 1215);
-    c.cmdRemoveAll = MakeButton(this, QStringLiteral("cmdRemoveAll"), QStringLiteral("Rem&ove All"),
-                                QStringLiteral("Remove all tasks"), 4350, 1110, 1215);
+    const Shadowed title = NewTitle(this, QStringLiteral("lblScheduleTitle"), QStringLiteral("Schedule"), 16);
+    QLabel* subtitle =
+        NewLabel(this, QStringLiteral("lblScheduleSubtitle"), QStringLiteral("Schedule various tasks with ease"));
+    c.cmdAddNew = NewButton(this, QStringLiteral("cmdAddNew"), QStringLiteral("A&dd New"),
+                            QStringLiteral("Schedule new task"), 1215);
+    c.cmdEdit =
+        NewButton(this, QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), QStringLiteral("Edit selected task"), 1125);
+    c.cmdRemove = NewButton(this, QStringLiteral("cmdRemove"), QStringLiteral("Re&move"),
+                            QStringLiteral("Remove selected task"), 1215);
+    c.cmdRemoveAll = NewButton(this, QStringLiteral("cmdRemoveAll"), QStringLiteral("Rem&ove All"),
+                               QStringLiteral("Remove all tasks"), 1215);
     c.ScheduledTasks = Named(new QTreeView(this), QStringLiteral("ScheduledTasks"));
     c.ScheduledTasks->setRootIsDecorated(false);
     c.ScheduledTasks->setUniformRowHeights(true);
     c.ScheduledTasks->setAllColumnsShowFocus(true);
-    Place(c.ScheduledTasks, 150, 1560, 5415, 3045);
+    SetMinimumTwips(c.ScheduledTasks, 5415, 3045);
     c.tasks = new TaskList(c.ScheduledTasks);
     c.ScheduledTasks->setModel(c.tasks);
     // The list's own selection, so that the logic's "selected row" is the one the user sees.
     QItemSelectionModel* const ownSelection = c.ScheduledTasks->selectionModel();
     c.ScheduledTasks->setSelectionModel(c.tasks->SelectionModel());
     delete ownSelection;
-    // The columns' captions, keys and alignment come with the task list itself.
-    const int widths[] = {2000, 1200, 1650};
-    for (int column = 0; column < 3; ++column) {
-        c.ScheduledTasks->setColumnWidth(column, Twips(widths[column]));
-    }
-    auto* note =
-        MakeLabel(this, QStringLiteral("lblCheckedNote"), QStringLiteral("Checked items are active."), 180, 4650, 5385);
+    FitColumns();
+    QLabel* note = NewLabel(this, QStringLiteral("lblCheckedNote"), QStringLiteral("Checked items are active."));
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(title.box);
+    column->addWidget(subtitle);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(c.cmdAddNew);
+    buttons->addStretch();
+    buttons->addWidget(c.cmdEdit);
+    buttons->addWidget(c.cmdRemove);
+    buttons->addWidget(c.cmdRemoveAll);
+    column->addLayout(buttons);
+    column->addWidget(c.ScheduledTasks, 1);
+    column->addWidget(note);
 
     connect(c.cmdAddNew, &QPushButton::clicked, this, &ScheduleSection::cmdAddNew_Click);
     connect(c.cmdEdit, &QPushButton::clicked, this, &ScheduleSection::cmdEdit_Click);
@@ -93,6 +104,32 @@ ScheduleSection::ScheduleSection(QWidget* parent, Context context)
     // Only the user's tick or untick is saved here; the program saves its own changes itself.
     connect(c.tasks, &TaskList::ActiveToggledByUser, this, &ScheduleSection::SaveTaskList);
     c.ScheduledTasks->installEventFilter(this);
+}
+
+void ScheduleSection::FitColumns()
+{
+    // Each column as wide as the longest text it can hold, worked out from the texts' forms rather than measured
+    // row by row: a list of thousands of tasks would cost a measuring pass at every start. The comment takes the rest.
+    QTreeView* view = ui->ScheduledTasks;
+    QHeaderView* header = view->header();
+    const QFontMetrics text(view->font());
+    const QFontMetrics caption(header->font());
+    const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) * 2 + Twips(120);
+    const auto widest = [&](int column, const QStringList& texts) {
+        int width =
+            caption.horizontalAdvance(ui->tasks->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        for (const QString& shown : texts) {
+            width = qMax(width, text.horizontalAdvance(shown));
+        }
+        return width + margin;
+    };
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::Interactive);
+    header->setSectionResizeMode(2, QHeaderView::Interactive);
+    view->setColumnWidth(1, widest(1, ActionNames()));
+    view->setColumnWidth(2, widest(2, {QStringLiteral("00:00:00 Specified days"), QStringLiteral("00:00:00 Every day"),
+                                       QStringLiteral("00:00:00 30.12.2026")}));
 }
 
 ScheduleSection::~ScheduleSection()

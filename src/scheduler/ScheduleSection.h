@@ -37,6 +37,7 @@ public:
     void CheckScheduledTasks();
 
 private:
+    void FitColumns();
     void SelectTaskAt(int position);
     void cmdAddNew_Click();
     void cmdEdit_Click();

@@ -12,16 +12,20 @@
 #include "settings/modRegistry.h"
 #include "settings/modSettings.h"
 #include "shell/Icons.h"
+#include "shell/Layouts.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedLayout>
 #include <QTabBar>
 
 namespace corvane {
@@ -61,8 +65,7 @@ OptionsSection::OptionsSection(QWidget* parent)
     : QGroupBox(QStringLiteral("Options"), parent), ui(std::make_unique<Controls>())
 {
     setObjectName(QStringLiteral("fraOptions"));
-    setAutoFillBackground(true);
-    Place(this, 1260, 990, 5685, 4965);
+    SetMinimumTwips(this, 5685, 4965);
     Controls& c = *ui;
     c.tsOptions = Named(new QTabBar(this), QStringLiteral("tsOptions"));
     c.tsOptions->setDrawBase(true);
@@ -74,130 +77,182 @@ OptionsSection::OptionsSection(QWidget* parent)
         c.tsOptions->addTab(captions[i]);
         c.tsOptions->setTabToolTip(i, tips[i]);
     }
-    Place(c.tsOptions, 120, 270, 5445, 420);
     auto* page = Named(new QFrame(this), QStringLiteral("tsOptionsPage"));
     page->setFrameShape(QFrame::StyledPanel);
-    Place(page, 120, 690, 5445, 4155);
-    page->lower();
+    // The four tabs' frames lie at the same place; the selected one is in front.
+    m_pages = new QStackedLayout(page);
 
-    c.fraOptStartUp = BuildOptionTab(QStringLiteral("fraOptStartUp"), QStringLiteral("Startup"),
-                                     QStringLiteral("Corvane Startup Configuration"));
+    const auto indented = [](QBoxLayout* layout, QWidget* widget, int twips) {
+        auto* row = new QHBoxLayout();
+        row->addSpacing(Twips(twips));
+        row->addWidget(widget, 1);
+        layout->addLayout(row);
+    };
+
+    QBoxLayout* startup = nullptr;
+    c.fraOptStartUp = BuildOptionTab(page, QStringLiteral("fraOptStartUp"), QStringLiteral("Startup"),
+                                     QStringLiteral("Corvane Startup Configuration"), &startup);
     c.chkAutoStart =
-        MakeCheck(c.fraOptStartUp, QStringLiteral("chkAutoStart"), QStringLiteral("&Run Corvane On System Startup"),
-                  QStringLiteral("Corvane will be launched after Windows start"), 240, 1080, 4800);
+        NewCheck(c.fraOptStartUp, QStringLiteral("chkAutoStart"), QStringLiteral("&Run Corvane On System Startup"),
+                 QStringLiteral("Corvane will be launched after Windows start"));
     c.chkRunMinimized =
-        MakeCheck(c.fraOptStartUp, QStringLiteral("chkRunMinimized"), QStringLiteral("R&un Corvane Minimized"),
-                  QStringLiteral("Corvane will be launched minimized"), 600, 1440, 4500);
-    c.chkAutoTimer = MakeCheck(c.fraOptStartUp, QStringLiteral("chkAutoTimer"),
-                               QStringLiteral("Start Countdown &Automatically After Startup"),
-                               QStringLiteral("The timer countdown will be started automatically"), 600, 1800, 4500);
-    c.chkNoMsg = MakeCheck(
-        c.fraOptStartUp, QStringLiteral("chkNoMsg"), QStringLiteral("Do Not Display &Notice Message On Startup"),
-        QStringLiteral("The notice mssage about started countdown won't be displayed"), 960, 2160, 4200);
+        NewCheck(c.fraOptStartUp, QStringLiteral("chkRunMinimized"), QStringLiteral("R&un Corvane Minimized"),
+                 QStringLiteral("Corvane will be launched minimized"));
+    c.chkAutoTimer = NewCheck(c.fraOptStartUp, QStringLiteral("chkAutoTimer"),
+                              QStringLiteral("Start Countdown &Automatically After Startup"),
+                              QStringLiteral("The timer countdown will be started automatically"));
+    c.chkNoMsg = NewCheck(c.fraOptStartUp, QStringLiteral("chkNoMsg"),
+                          QStringLiteral("Do Not Display &Notice Message On Startup"),
+                          QStringLiteral("The notice mssage about started countdown won't be displayed"));
     c.chkRunMinimized->setEnabled(false);
     c.chkAutoTimer->setEnabled(false);
     c.chkNoMsg->setEnabled(false);
-    MakeNote(c.fraOptStartUp,
-             QStringLiteral("Note: the countdown started automatically is the one set up in the Timer section; "
-                            "scheduled tasks run whether or not it is started."),
-             240, 2760, 4800, 600);
+    startup->addWidget(c.chkAutoStart);
+    indented(startup, c.chkRunMinimized, 360);
+    indented(startup, c.chkAutoTimer, 360);
+    indented(startup, c.chkNoMsg, 720);
+    startup->addSpacing(Twips(240));
+    startup->addWidget(NewNote(c.fraOptStartUp, QStringLiteral("lblStartupNote"),
+                               QStringLiteral("Note: the countdown started automatically is the one set up in the "
+                                              "Timer section; scheduled tasks run whether or not it is started.")));
 
-    c.fraOptMinimizing = BuildOptionTab(QStringLiteral("fraOptMinimizing"), QStringLiteral("Minimizing"),
-                                        QStringLiteral("Corvane Minimizing Configuration"));
+    QBoxLayout* minimizing = nullptr;
+    c.fraOptMinimizing = BuildOptionTab(page, QStringLiteral("fraOptMinimizing"), QStringLiteral("Minimizing"),
+                                        QStringLiteral("Corvane Minimizing Configuration"), &minimizing);
     auto* minimizeGroup = new QButtonGroup(this);
-    c.optMinimizeNormally = Named(new QRadioButton(QStringLiteral("&Minimize Corvane To Taskbar"), c.fraOptMinimizing),
-                                  QStringLiteral("optMinimizeNormally"));
-    c.optMinimizeNormally->setToolTip(QStringLiteral("Corvane will be minimized normally"));
-    Place(c.optMinimizeNormally, 240, 1080, 4800, 285);
-    MakeNote(c.fraOptMinimizing, QStringLiteral("(Normal minimalization)"), 570, 1365, 4400);
-    c.optMinimizeToTray = Named(new QRadioButton(QStringLiteral("M&inimize Corvane To Systemtray"), c.fraOptMinimizing),
-                                QStringLiteral("optMinimizeToTray"));
-    c.optMinimizeToTray->setToolTip(QStringLiteral("Corvane will be minimized to system tray"));
-    Place(c.optMinimizeToTray, 240, 1740, 4800, 285);
-    MakeNote(c.fraOptMinimizing, QStringLiteral("(Small icon upon system clock)"), 570, 2025, 4400);
+    c.optMinimizeNormally =
+        NewOption(c.fraOptMinimizing, QStringLiteral("optMinimizeNormally"),
+                  QStringLiteral("&Minimize Corvane To Taskbar"), QStringLiteral("Corvane will be minimized normally"));
+    c.optMinimizeToTray = NewOption(c.fraOptMinimizing, QStringLiteral("optMinimizeToTray"),
+                                    QStringLiteral("M&inimize Corvane To Systemtray"),
+                                    QStringLiteral("Corvane will be minimized to system tray"));
     minimizeGroup->addButton(c.optMinimizeNormally);
     minimizeGroup->addButton(c.optMinimizeToTray);
     c.optMinimizeToTray->setChecked(true);
-    MakeLine(c.fraOptMinimizing, QStringLiteral("lineMinimizing"), 240, 2520, 4725);
-    c.chkCloseMinimize = MakeCheck(
-        c.fraOptMinimizing, QStringLiteral("chkCloseMinimize"),
-        QStringLiteral("&Close Button and Escape Minimize Corvane"),
-        QStringLiteral("Close [X] button and Escape will minimize Corvane instead of closing it"), 240, 2700, 4800);
+    c.chkCloseMinimize =
+        NewCheck(c.fraOptMinimizing, QStringLiteral("chkCloseMinimize"),
+                 QStringLiteral("&Close Button and Escape Minimize Corvane"),
+                 QStringLiteral("Close [X] button and Escape will minimize Corvane instead of closing it"));
+    minimizing->addWidget(c.optMinimizeNormally);
+    indented(minimizing,
+             NewNote(c.fraOptMinimizing, QStringLiteral("lblTaskbarNote"), QStringLiteral("(Normal minimalization)")),
+             330);
+    minimizing->addWidget(c.optMinimizeToTray);
+    indented(
+        minimizing,
+        NewNote(c.fraOptMinimizing, QStringLiteral("lblTrayNote"), QStringLiteral("(Small icon upon system clock)")),
+        330);
+    minimizing->addWidget(NewLine(c.fraOptMinimizing, QStringLiteral("lineMinimizing")));
+    minimizing->addWidget(c.chkCloseMinimize);
 
-    c.fraOptShutdown = BuildOptionTab(QStringLiteral("fraOptShutdown"), QStringLiteral("Shutdown"),
-                                      QStringLiteral("Corvane Shutdown Configuration"));
+    QBoxLayout* shutdown = nullptr;
+    c.fraOptShutdown = BuildOptionTab(page, QStringLiteral("fraOptShutdown"), QStringLiteral("Shutdown"),
+                                      QStringLiteral("Corvane Shutdown Configuration"), &shutdown);
     c.chkForceShutdown =
-        MakeCheck(c.fraOptShutdown, QStringLiteral("chkForceShutdown"), QStringLiteral("Always &Force Shutdown"),
-                  QStringLiteral("Windows will kill all unresponding tasks while performing shudown and reboot "), 240,
-                  990, 4800);
-    MakeNote(c.fraOptShutdown, QStringLiteral("(Unresponsive tasks will end automatically)"), 570, 1260, 4400);
-    MakeLine(c.fraOptShutdown, QStringLiteral("lineShutdown1"), 240, 1590, 4725);
+        NewCheck(c.fraOptShutdown, QStringLiteral("chkForceShutdown"), QStringLiteral("Always &Force Shutdown"),
+                 QStringLiteral("Windows will kill all unresponding tasks while performing shudown and reboot "));
     c.chkOptLaunchProgram =
-        MakeCheck(c.fraOptShutdown, QStringLiteral("chkOptLaunchProgram"),
-                  QStringLiteral("&Launch Program Before Shutdown/Reboot/Log off"),
-                  QStringLiteral("Selected program will be automatically launched before doing shutdown, "
-                                 "reboot or log off and Corvane will wait selected period of time"),
-                  240, 1680, 4800);
+        NewCheck(c.fraOptShutdown, QStringLiteral("chkOptLaunchProgram"),
+                 QStringLiteral("&Launch Program Before Shutdown/Reboot/Log off"),
+                 QStringLiteral("Selected program will be automatically launched before doing shutdown, "
+                                "reboot or log off and Corvane will wait selected period of time"));
     c.cmdSelectShutProgram =
-        MakeButton(c.fraOptShutdown, QStringLiteral("cmdSelectShutProgram"), QStringLiteral("S&elect Program"),
-                   QStringLiteral("Select the program to launch before shutdown"), 570, 2010, 1500, 360);
-    MakeLabel(c.fraOptShutdown, QStringLiteral("lblWait"), QStringLiteral("Wait"), 2190, 2055, 450);
-    c.cmbWaitAfterLaunch = MakeList(c.fraOptShutdown, QStringLiteral("cmbWaitAfterLaunch"), {}, 2640, 2025, 780);
-    MakeLabel(c.fraOptShutdown, QStringLiteral("lblSecondsAfterStart"), QStringLiteral("seconds after start"), 3510,
-              2055, 1600);
-    MakeLine(c.fraOptShutdown, QStringLiteral("lineShutdown2"), 240, 2520, 4725);
+        NewButton(c.fraOptShutdown, QStringLiteral("cmdSelectShutProgram"), QStringLiteral("S&elect Program"),
+                  QStringLiteral("Select the program to launch before shutdown"), 1500, 360);
+    c.cmbWaitAfterLaunch = NewList(c.fraOptShutdown, QStringLiteral("cmbWaitAfterLaunch"), {}, 780);
     c.chkShutdownConfirmation =
-        MakeCheck(c.fraOptShutdown, QStringLiteral("chkShutdownConfirmation"),
-                  QStringLiteral("Display Shutdown &Confirmation Window With Timeout"),
-                  QStringLiteral("Shudown confirmation window with specified timeout will be displayed "
-                                 "before performing shutdown"),
-                  240, 2610, 4800);
-    MakeLabel(c.fraOptShutdown, QStringLiteral("lblConfirmTimeout"),
-              QStringLiteral("Confirmation Window Timeout (in seconds):"), 570, 3000, 3600);
-    c.cmbConfirmTimeout = MakeList(c.fraOptShutdown, QStringLiteral("cmbConfirmTimeout"), {}, 4200, 2970, 780,
-                                   QStringLiteral("Timeout of the confirmation window"));
-    MakeNote(c.fraOptShutdown, QStringLiteral("(Select 0 to turn off the timeout)"), 570, 3330, 4400);
+        NewCheck(c.fraOptShutdown, QStringLiteral("chkShutdownConfirmation"),
+                 QStringLiteral("Display Shutdown &Confirmation Window With Timeout"),
+                 QStringLiteral("Shudown confirmation window with specified timeout will be displayed "
+                                "before performing shutdown"));
+    c.cmbConfirmTimeout = NewList(c.fraOptShutdown, QStringLiteral("cmbConfirmTimeout"), {}, 780,
+                                  QStringLiteral("Timeout of the confirmation window"));
+    shutdown->addWidget(c.chkForceShutdown);
+    indented(shutdown,
+             NewNote(c.fraOptShutdown, QStringLiteral("lblForceNote"),
+                     QStringLiteral("(Unresponsive tasks will end automatically)")),
+             330);
+    shutdown->addWidget(NewLine(c.fraOptShutdown, QStringLiteral("lineShutdown1")));
+    shutdown->addWidget(c.chkOptLaunchProgram);
+    auto* launch = Row(
+        {c.cmdSelectShutProgram, NewLabel(c.fraOptShutdown, QStringLiteral("lblWait"), QStringLiteral("Wait")),
+         c.cmbWaitAfterLaunch,
+         NewLabel(c.fraOptShutdown, QStringLiteral("lblSecondsAfterStart"), QStringLiteral("seconds after start"))});
+    launch->insertSpacing(0, Twips(330));
+    shutdown->addLayout(launch);
+    shutdown->addWidget(NewLine(c.fraOptShutdown, QStringLiteral("lineShutdown2")));
+    shutdown->addWidget(c.chkShutdownConfirmation);
+    auto* timeout = Row({NewLabel(c.fraOptShutdown, QStringLiteral("lblConfirmTimeout"),
+                                  QStringLiteral("Confirmation Window Timeout (in seconds):")),
+                         c.cmbConfirmTimeout});
+    timeout->insertSpacing(0, Twips(330));
+    shutdown->addLayout(timeout);
+    indented(shutdown,
+             NewNote(c.fraOptShutdown, QStringLiteral("lblTimeoutNote"),
+                     QStringLiteral("(Select 0 to turn off the timeout)")),
+             330);
 
-    c.fraOptScheduling = BuildOptionTab(QStringLiteral("fraOptScheduling"), QStringLiteral("Scheduling"),
-                                        QStringLiteral("Corvane Scheduling Configuration"));
+    QBoxLayout* scheduling = nullptr;
+    c.fraOptScheduling = BuildOptionTab(page, QStringLiteral("fraOptScheduling"), QStringLiteral("Scheduling"),
+                                        QStringLiteral("Corvane Scheduling Configuration"), &scheduling);
     c.chkEnableScheduling =
-        MakeCheck(c.fraOptScheduling, QStringLiteral("chkEnableScheduling"), QStringLiteral("Ena&ble Scheduling"),
-                  QStringLiteral("Enable or disable the scheduling completly"), 240, 1080, 4800);
-    MakeLabel(c.fraOptScheduling, QStringLiteral("lblMaximalDelay"), QStringLiteral("Maximal delay:"), 240, 1530, 1305);
+        NewCheck(c.fraOptScheduling, QStringLiteral("chkEnableScheduling"), QStringLiteral("Ena&ble Scheduling"),
+                 QStringLiteral("Enable or disable the scheduling completly"));
     c.cmbTimeDeflection =
-        MakeList(c.fraOptScheduling, QStringLiteral("cmbTimeDeflection"), {"1", "3", "5", "10", "15"}, 1560, 1500, 780);
+        NewList(c.fraOptScheduling, QStringLiteral("cmbTimeDeflection"), {"1", "3", "5", "10", "15"}, 780);
     c.cmbTimeDeflection->setCurrentIndex(-1);
-    MakeLabel(c.fraOptScheduling, QStringLiteral("lblSeconds2"), QStringLiteral("seconds"), 2430, 1530, 1200);
-    MakeNote(c.fraOptScheduling,
-             QStringLiteral("If you set scheduling to 17:00:00 and your computer freezes at that time for 5 seconds, "
-                            "and you have maximal delay 5 seconds, action will still be performed. Three seconds are "
-                            "recommended."),
-             240, 2040, 4800, 900);
+    scheduling->addWidget(c.chkEnableScheduling);
+    scheduling->addSpacing(Twips(150));
+    scheduling->addLayout(Row(
+        {NewLabel(c.fraOptScheduling, QStringLiteral("lblMaximalDelay"), QStringLiteral("Maximal delay:")),
+         c.cmbTimeDeflection, NewLabel(c.fraOptScheduling, QStringLiteral("lblSeconds2"), QStringLiteral("seconds"))}));
+    scheduling->addSpacing(Twips(150));
+    scheduling->addWidget(NewNote(
+        c.fraOptScheduling, QStringLiteral("lblDelayNote"),
+        QStringLiteral("If you set scheduling to 17:00:00 and your computer freezes at that time for 5 seconds, "
+                       "and you have maximal delay 5 seconds, action will still be performed. Three seconds are "
+                       "recommended.")));
 
-    c.fraOptStartUp->raise();
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(0);
+    column->addWidget(c.tsOptions);
+    column->addWidget(page, 1);
+    m_pages->setCurrentWidget(c.fraOptStartUp);
     Connect();
 }
 
 OptionsSection::~OptionsSection() = default;
 
-QFrame* OptionsSection::BuildOptionTab(const QString& name, const QString& title, const QString& subtitle)
+QFrame* OptionsSection::BuildOptionTab(QWidget* page, const QString& name, const QString& title,
+                                       const QString& subtitle, QBoxLayout** content)
 {
-    auto* frame = Named(new QFrame(this), name);
-    frame->setAutoFillBackground(true);
-    Place(frame, 240, 750, 5205, 3975);
+    auto* frame = Named(new QFrame(page), name);
     auto* band = Named(new QFrame(frame), name + QStringLiteral("Band"));
     band->setAutoFillBackground(true);
-    band->setStyleSheet(QStringLiteral("background: rgb(224, 224, 224);"));
-    Place(band, 0, 0, 5205, 870);
-    MakeTitle(band, name + QStringLiteral("Title"), title, 120, 45, 3800, 14);
-    auto* sub = MakeLabel(band, name + QStringLiteral("Subtitle"), subtitle, 120, 555, 4000);
+    band->setStyleSheet(QStringLiteral("#%1 { background: rgb(224, 224, 224); }").arg(band->objectName()));
+    const Shadowed heading = NewTitle(band, name + QStringLiteral("Title"), title, 14);
+    QLabel* sub = NewLabel(band, name + QStringLiteral("Subtitle"), subtitle);
     QFont bold = sub->font();
     bold.setBold(true);
     sub->setFont(bold);
-    auto* square = MakeLabel(band, name + QStringLiteral("Icon"), QString(), 4395, 90, 690, 690);
+    QLabel* square = NewPicture(band, name + QStringLiteral("Icon"), CorvaneIcon(), 540);
     square->setStyleSheet(QStringLiteral("background: white; border: 1px solid rgb(160, 160, 160);"));
     square->setAlignment(Qt::AlignCenter);
-    square->setPixmap(CorvanePixmap(Twips(540)));
+    SetMinimumTwips(square, 690, 690);
+    auto* bandLayout = new QGridLayout(band);
+    bandLayout->addWidget(heading.box, 0, 0);
+    bandLayout->addWidget(sub, 1, 0);
+    bandLayout->addWidget(square, 0, 1, 2, 1);
+    bandLayout->setColumnStretch(0, 1);
+
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(band);
+    *content = new QVBoxLayout();
+    (*content)->setContentsMargins(Twips(240), Twips(120), Twips(240), Twips(120));
+    layout->addLayout(*content);
+    layout->addStretch();
+    m_pages->addWidget(frame);
     frame->setEnabled(false);
     return frame;
 }
@@ -267,7 +322,7 @@ void OptionsSection::tsOptions_Click()
         return;
     }
     frames[index]->setEnabled(true);
-    frames[index]->raise();
+    m_pages->setCurrentWidget(frames[index]);
 }
 
 void OptionsSection::FillLists()

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+class QBoxLayout;
+class QFrame;
+class QStackedLayout;
+
 namespace corvane {
 
 // The Options section (fraOptions): the four tabs Startup, Minimizing, Shutdown and Scheduling. Each change a
@@ -34,7 +38,8 @@ public:
 
 private:
     void DisableOptionFrames();
-    QFrame* BuildOptionTab(const QString& name, const QString& title, const QString& subtitle);
+    QFrame* BuildOptionTab(QWidget* page, const QString& name, const QString& title, const QString& subtitle,
+                           QBoxLayout** content);
     void Connect();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -56,6 +61,7 @@ private:
 
     struct Controls;
     std::unique_ptr<Controls> ui;
+    QStackedLayout* m_pages;
 };
 
 } // namespace corvane

@@ -16,6 +16,7 @@
 #include "settings/modSettings.h"
 #include "shell/AboutSection.h"
 #include "shell/Icons.h"
+#include "shell/Layouts.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
 #include "shell/Windows.h"
@@ -23,11 +24,13 @@
 #include "timesync/AtomicClockSection.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedLayout>
 #include <QTimer>
 
 namespace corvane {
@@ -57,16 +60,11 @@ frmMain::frmMain()
     // Fixed single border, a minimize button and no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(Twips(7020), Twips(6030));
-    // The layout is measured for a small dialog font; the desktop's larger default would cut captions off.
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8);
-    setFont(dialogFont);
     SetMainWindow(this);
 
-    BuildBanner();
+    QWidget* banner = BuildBanner();
     // The column first, so that the keyboard starts on it rather than on a section's control.
-    BuildSectionColumn();
+    QVBoxLayout* column = BuildSectionColumn();
     m_timer = new TimerSection(
         this, {[this](int kind) { PerformAction(kind, NoDataMarker, false); },
                [this](const QString& time, const QString& date) { m_atomicClock->ShowLocalClock(time, date); }});
@@ -77,18 +75,31 @@ frmMain::frmMain()
     m_options = new OptionsSection(this);
     m_about = new AboutSection(this);
     const QList<QGroupBox*> sections = {m_timer, m_schedule, m_atomicClock, m_options, m_about};
+    // The sections lie at the same place; the chosen one is in front.
+    m_stack = new QStackedLayout();
     for (int i = 0; i < sections.size(); ++i) {
+        m_stack->addWidget(sections[i]);
         connect(m_sections->button(i), &QPushButton::clicked, this,
                 [this, section = sections[i]] { ShowSection(section); });
     }
+    auto* body = new QHBoxLayout();
+    body->setContentsMargins(Twips(60), Twips(90), Twips(75), Twips(75));
+    body->addLayout(column);
+    body->addLayout(m_stack, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(banner);
+    layout->addLayout(body, 1);
 
     // Designed state: Timer in front; the other sections disabled, the Atomic Clock also hidden.
     m_schedule->setEnabled(false);
     m_options->setEnabled(false);
     m_about->setEnabled(false);
     m_atomicClock->setEnabled(false);
-    m_atomicClock->hide();
-    m_timer->raise();
+    m_stack->setCurrentWidget(m_timer);
+    // Fixed single border: the designed size, or what the sections need with this font and scale when that is more.
+    FixSizeToLayout(this, 7020, 6030);
 
     tmrTime = Named(new QTimer(this), QStringLiteral("tmrTime"));
     tmrTime->setSingleShot(true);
@@ -112,66 +123,71 @@ frmMain::~frmMain()
     }
 }
 
-void frmMain::BuildBanner()
+QWidget* frmMain::BuildBanner()
 {
     auto* banner = Named(new QFrame(this), QStringLiteral("picBanner"));
     banner->setAutoFillBackground(true);
     banner->setStyleSheet(QStringLiteral("#picBanner { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
                                          "stop:0 rgb(18, 38, 84), stop:1 rgb(52, 97, 170)); }"));
-    Place(banner, 0, 0, 7020, 870);
-    auto* imgIcon = MakeLabel(banner, QStringLiteral("imgIcon"), QString(), 150, 75, 720, 720);
-    imgIcon->setPixmap(CorvanePixmap(Twips(720)));
-
-    QFont logo(QStringLiteral("Trebuchet MS"));
-    logo.setPointSize(22);
-    logo.setBold(true);
-    auto* lblTitleShaddow =
-        MakeLabel(banner, QStringLiteral("lblTitleShaddow"), QStringLiteral("Corvane"), 1035, 135, 3600, 600);
-    lblTitleShaddow->setFont(logo);
-    lblTitleShaddow->setStyleSheet(QStringLiteral("color: rgb(12, 26, 60);"));
-    auto* lblTitle = MakeLabel(banner, QStringLiteral("lblTitle"), QStringLiteral("Corvane"), 1005, 105, 3600, 600);
-    lblTitle->setFont(logo);
-    lblTitle->setStyleSheet(QStringLiteral("color: white;"));
-
-    auto* lblVersion = MakeLabel(banner, QStringLiteral("lblVersion"), QStringLiteral("v3.62"), 5700, 510, 1200, 300);
-    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetMinimumTwips(banner, 0, 870);
+    QLabel* imgIcon = NewPicture(banner, QStringLiteral("imgIcon"), CorvaneIcon(), 720);
+    const Shadowed title = NewTitle(banner, QStringLiteral("lblTitle"), QStringLiteral("Corvane"), 22);
+    title.text->setStyleSheet(QStringLiteral("color: white;"));
+    title.shadow->setStyleSheet(QStringLiteral("color: rgb(12, 26, 60);"));
+    QLabel* lblVersion = NewLabel(banner, QStringLiteral("lblVersion"), QStringLiteral("v3.62"));
     lblVersion->setStyleSheet(QStringLiteral("color: rgb(255, 214, 92); font-weight: bold;"));
+    auto* layout = new QHBoxLayout(banner);
+    layout->setContentsMargins(Twips(150), Twips(75), Twips(120), Twips(60));
+    layout->addWidget(imgIcon);
+    layout->addSpacing(Twips(120));
+    layout->addWidget(title.box);
+    layout->addStretch();
+    layout->addWidget(lblVersion, 0, Qt::AlignRight | Qt::AlignBottom);
+    return banner;
 }
 
-void frmMain::BuildSectionColumn()
+QVBoxLayout* frmMain::BuildSectionColumn()
 {
+    auto* column = new QVBoxLayout();
     m_sections = new QButtonGroup(this);
     m_sections->setExclusive(true);
-    SectionButton(QStringLiteral("optTimeSetup"), QStringLiteral("&Timer"), QStringLiteral("The shutdown timer"), 60,
-                  960, 1125)
+    const auto section = [this, column](const QString& name, const QString& caption, const QString& tooltip) {
+        QPushButton* button = SectionButton(name, caption, tooltip);
+        column->addWidget(button);
+        return button;
+    };
+    section(QStringLiteral("optTimeSetup"), QStringLiteral("&Timer"), QStringLiteral("The shutdown timer"))
         ->setChecked(true);
-    SectionButton(QStringLiteral("optSchedule"), QStringLiteral("Sc&hedule"), QStringLiteral("Task scheduler"), 90,
-                  1470, 1095);
-    SectionButton(QStringLiteral("optAtomicClock"), QStringLiteral("A&tomic Clock"),
-                  QStringLiteral("Atomic clock synchronization"), 90, 1980, 1095);
-    SectionButton(QStringLiteral("optOptions"), QStringLiteral("&Options"), QStringLiteral("Program configuration"), 90,
-                  2490, 1095);
-    SectionButton(QStringLiteral("optAbout"), QStringLiteral("&About"), QStringLiteral("About Corvane"), 90, 3000,
-                  1095);
+    section(QStringLiteral("optSchedule"), QStringLiteral("Sc&hedule"), QStringLiteral("Task scheduler"));
+    section(QStringLiteral("optAtomicClock"), QStringLiteral("A&tomic Clock"),
+            QStringLiteral("Atomic clock synchronization"));
+    section(QStringLiteral("optOptions"), QStringLiteral("&Options"), QStringLiteral("Program configuration"));
+    section(QStringLiteral("optAbout"), QStringLiteral("&About"), QStringLiteral("About Corvane"));
 
     // A sunken separator: a dark line over a light one.
-    auto* lineDec_0 = Named(new QFrame(this), QStringLiteral("lineDec_0"));
-    lineDec_0->setGeometry(Twips(150), Twips(3495), Twips(1140 - 150), 1);
-    lineDec_0->setStyleSheet(QStringLiteral("background: palette(dark);"));
-    auto* lineDec_1 = Named(new QFrame(this), QStringLiteral("lineDec_1"));
-    lineDec_1->setGeometry(Twips(135), Twips(3510), Twips(1140 - 135), 1);
-    lineDec_1->setStyleSheet(QStringLiteral("background: palette(light);"));
+    column->addSpacing(Twips(60));
+    for (const auto& [name, colour] : {std::pair{QStringLiteral("lineDec_0"), QStringLiteral("palette(dark)")},
+                                       std::pair{QStringLiteral("lineDec_1"), QStringLiteral("palette(light)")}}) {
+        auto* line = Named(new QFrame(this), name);
+        line->setFixedHeight(1);
+        line->setStyleSheet(QStringLiteral("background: %1;").arg(colour));
+        column->addWidget(line);
+    }
+    column->addSpacing(Twips(60));
 
-    MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), QStringLiteral("Help"), 90, 3650, 1095, 405);
-    auto* cmdExit = MakeButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), QStringLiteral("Exit Corvane"),
-                               90, 4170, 1095, 405);
+    column->addWidget(
+        NewButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), QStringLiteral("Help"), 1095, 405));
+    QPushButton* cmdExit =
+        NewButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), QStringLiteral("Exit Corvane"), 1095, 405);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    column->addWidget(cmdExit);
+    column->addStretch();
+    return column;
 }
 
-QPushButton* frmMain::SectionButton(const QString& name, const QString& caption, const QString& tooltip, int left,
-                                    int top, int width)
+QPushButton* frmMain::SectionButton(const QString& name, const QString& caption, const QString& tooltip)
 {
-    auto* button = MakeButton(this, name, caption, tooltip, left, top, width, 405);
+    QPushButton* button = NewButton(this, name, caption, tooltip, 1095, 405);
     button->setCheckable(true);
     m_sections->addButton(button, m_sections->buttons().size());
     return button;
@@ -251,13 +267,11 @@ void frmMain::ShowSection(QGroupBox* section)
 {
     DisableSections();
     section->setEnabled(true);
-    if (section == m_atomicClock) {
-        section->show();
-    }
     if (section == m_options) {
         m_options->tsOptions_Click();
     }
-    section->raise();
+    m_stack->setCurrentWidget(section);
+    section->show(); // the one in front again after the Atomic Clock hid itself
 }
 
 // ---- Closing ----

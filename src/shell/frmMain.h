@@ -6,6 +6,8 @@
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
+class QStackedLayout;
+class QVBoxLayout;
 class QTimer;
 
 namespace corvane {
@@ -51,10 +53,9 @@ protected:
 private:
     frmMain();
 
-    void BuildBanner();
-    void BuildSectionColumn();
-    QPushButton* SectionButton(const QString& name, const QString& caption, const QString& tooltip, int left, int top,
-                               int width);
+    QWidget* BuildBanner();
+    QVBoxLayout* BuildSectionColumn();
+    QPushButton* SectionButton(const QString& name, const QString& caption, const QString& tooltip);
     void ScheduleNextTick();
     void DisableSections();
     void ShowSection(QGroupBox* section);
@@ -66,6 +67,7 @@ private:
     OptionsSection* m_options;
     AboutSection* m_about;
     QButtonGroup* m_sections;
+    QStackedLayout* m_stack;
     QTimer* tmrTime;
 };
 

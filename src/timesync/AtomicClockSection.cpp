@@ -2,11 +2,12 @@
 // The Atomic Clock section of the main window: the server list and the synchronisation it starts.
 #include "timesync/AtomicClockSection.h"
 
+#include "shell/Layouts.h"
 #include "shell/Look.h"
-#include "shell/Twips.h"
 #include "timesync/DaytimeExchange.h"
 #include "timesync/TimeServers.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -31,46 +32,72 @@ AtomicClockSection::AtomicClockSection(QWidget* parent)
     : QGroupBox(QStringLiteral("Atomic Clock Synchronization"), parent), ui(std::make_unique<Controls>())
 {
     setObjectName(QStringLiteral("fraAtomicClock"));
-    setAutoFillBackground(true);
-    Place(this, 1260, 990, 5685, 4965);
+    SetMinimumTwips(this, 5685, 4965);
     Controls& c = *ui;
-    MakeTitle(this, QStringLiteral("lblAtomicTitle"), QStringLiteral("Atomic Clock"), 150, 240, 4000, 16);
-    MakeLabel(this, QStringLiteral("lblAtomicSubtitle"),
-              QStringLiteral("Synchronize your time with atomic clock online"), 150, 780, 5300);
+    const Shadowed title = NewTitle(this, QStringLiteral("lblAtomicTitle"), QStringLiteral("Atomic Clock"), 16);
+    QLabel* subtitle = NewLabel(this, QStringLiteral("lblAtomicSubtitle"),
+                                QStringLiteral("Synchronize your time with atomic clock online"));
 
-    auto* server =
-        MakeFrame(this, QStringLiteral("fraServerSelect"), QStringLiteral("Server Select"), 120, 1110, 5445, 1320);
-    auto* prompt = MakeLabel(server, QStringLiteral("lblServerPrompt"),
-                             QStringLiteral("Please select server to get time from (default server should work):"), 150,
-                             240, 5200, 420);
+    QGroupBox* server = NewFrame(this, QStringLiteral("fraServerSelect"), QStringLiteral("Server Select"));
+    QLabel* prompt = NewLabel(server, QStringLiteral("lblServerPrompt"),
+                              QStringLiteral("Please select server to get time from (default server should work):"));
     prompt->setWordWrap(true);
-    c.cmbServerSelect = MakeList(server, QStringLiteral("cmbServerSelect"), {}, 150, 660, 3480,
-                                 QStringLiteral("Select the server to get time from"));
-    c.cmdGetServerTime =
-        MakeButton(server, QStringLiteral("cmdGetServerTime"), QStringLiteral("&Synchronize"),
-                   QStringLiteral("Synchronize your system clock with atomic clock online"), 3780, 630, 1530, 390);
+    c.cmbServerSelect = NewList(server, QStringLiteral("cmbServerSelect"), {}, 3480,
+                                QStringLiteral("Select the server to get time from"));
+    c.cmdGetServerTime = NewButton(server, QStringLiteral("cmdGetServerTime"), QStringLiteral("&Synchronize"),
+                                   QStringLiteral("Synchronize your system clock with atomic clock online"), 1530, 390);
     c.cmdGetServerTime->setDefault(true);
-    c.lblPleaseWait =
-        MakeLabel(server, QStringLiteral("lblPleaseWait"), QStringLiteral("Please wait..."), 150, 1020, 2400);
+    c.lblPleaseWait = NewLabel(server, QStringLiteral("lblPleaseWait"), QStringLiteral("Please wait..."));
     c.lblPleaseWait->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;"));
+    // Its room is kept while it is hidden, so that the frame does not jump when a synchronisation starts.
+    QSizePolicy keepRoom = c.lblPleaseWait->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    c.lblPleaseWait->setSizePolicy(keepRoom);
     c.lblPleaseWait->hide();
+    auto* serverLayout = new QVBoxLayout(server);
+    serverLayout->addWidget(prompt);
+    auto* pick = new QHBoxLayout();
+    pick->addWidget(c.cmbServerSelect, 1);
+    pick->addWidget(c.cmdGetServerTime);
+    serverLayout->addLayout(pick);
+    serverLayout->addWidget(c.lblPleaseWait);
 
-    auto* local = MakeFrame(this, QStringLiteral("fraLocalTime"), QStringLiteral("Local time"), 120, 2520, 2655, 1470);
-    MakeLabel(local, QStringLiteral("lblLocalTimeCaption"), QStringLiteral("Local time:"), 150, 255, 2400);
-    c.lblLocalTime = MakeDisplay(local, QStringLiteral("lblLocalTime"), QString(), 150, 480, 2355, 330);
-    MakeLabel(local, QStringLiteral("lblLocalDateCaption"), QStringLiteral("Local date:"), 150, 840, 2400);
-    c.lblLocalDate = MakeDisplay(local, QStringLiteral("lblLocalDate"), QString(), 150, 1065, 2355, 330);
+    const auto clockFrame = [this](const QString& name, const QString& caption, const QString& timeCaption,
+                                   const QString& timeName, const QString& dateCaption, const QString& dateName,
+                                   const QString& shown, QLabel** time, QLabel** date) {
+        QGroupBox* frame = NewFrame(this, name, caption);
+        auto* layout = new QVBoxLayout(frame);
+        layout->addWidget(NewLabel(frame, timeName + QStringLiteral("Caption"), timeCaption));
+        *time = NewDisplay(frame, timeName, shown, QStringLiteral("00:00:00"));
+        layout->addWidget(*time);
+        layout->addWidget(NewLabel(frame, dateName + QStringLiteral("Caption"), dateCaption));
+        *date = NewDisplay(frame, dateName, shown, QStringLiteral("30.12.2026"));
+        layout->addWidget(*date);
+        layout->addStretch();
+        return frame;
+    };
+    QGroupBox* local =
+        clockFrame(QStringLiteral("fraLocalTime"), QStringLiteral("Local time"), QStringLiteral("Local time:"),
+                   QStringLiteral("lblLocalTime"), QStringLiteral("Local date:"), QStringLiteral("lblLocalDate"),
+                   QString(), &c.lblLocalTime, &c.lblLocalDate);
+    QGroupBox* sync = clockFrame(QStringLiteral("fraSynchronization"), QStringLiteral("Synchronization"),
+                                 QStringLiteral("Old Local Time was:"), QStringLiteral("lblOldTime"),
+                                 QStringLiteral("Old Local Date was:"), QStringLiteral("lblOldDate"),
+                                 QStringLiteral("N/A"), &c.lblOldTime, &c.lblOldDate);
 
-    auto* sync = MakeFrame(this, QStringLiteral("fraSynchronization"), QStringLiteral("Synchronization"), 2910, 2520,
-                           2655, 1470);
-    MakeLabel(sync, QStringLiteral("lblOldTimeCaption"), QStringLiteral("Old Local Time was:"), 150, 255, 2400);
-    c.lblOldTime = MakeDisplay(sync, QStringLiteral("lblOldTime"), QStringLiteral("N/A"), 150, 480, 2355, 330);
-    MakeLabel(sync, QStringLiteral("lblOldDateCaption"), QStringLiteral("Old Local Date was:"), 150, 840, 2400);
-    c.lblOldDate = MakeDisplay(sync, QStringLiteral("lblOldDate"), QStringLiteral("N/A"), 150, 1065, 2355, 330);
-
-    MakeNote(this, QStringLiteral("Note: You must be online to use this feature!"), 150, 4080, 5400);
-    MakeNote(this, QStringLiteral("Note: If you are using firewall you must allow Corvane to connect."), 150, 4320,
-             5400, 480);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(title.box);
+    column->addWidget(subtitle);
+    column->addWidget(server);
+    auto* clocks = new QHBoxLayout();
+    clocks->addWidget(local);
+    clocks->addWidget(sync);
+    column->addLayout(clocks);
+    column->addStretch();
+    column->addWidget(NewNote(this, QStringLiteral("lblOnlineNote"),
+                              QStringLiteral("Note: You must be online to use this feature!")));
+    column->addWidget(NewNote(this, QStringLiteral("lblFirewallNote"),
+                              QStringLiteral("Note: If you are using firewall you must allow Corvane to connect.")));
 
     c.tmrTimeout = Named(new QTimer(this), QStringLiteral("tmrTimeout"));
     c.tmrTimeout->setInterval(6000);

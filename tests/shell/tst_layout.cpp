@@ -15,6 +15,7 @@
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
 
 #include <functional>
@@ -42,6 +44,20 @@ struct Window
     std::function<QWidget*(frmMain* main)> open;
     QStringList allowedOverlaps = {};
 };
+
+// Brings a section of the main window, or a state of it, to the front as the user's click would.
+QWidget* Click(frmMain* main, const char* control)
+{
+    main->findChild<QAbstractButton*>(QLatin1String(control))->click();
+    return main;
+}
+
+QWidget* Tab(frmMain* main, int index)
+{
+    Click(main, "optOptions");
+    main->findChild<QTabBar*>(QStringLiteral("tsOptions"))->setCurrentIndex(index);
+    return main;
+}
 
 QList<Window> Windows()
 {
@@ -78,6 +94,18 @@ QList<Window> Windows()
                                             "before you leave."));
              return box;
          }},
+        {"frmMain, Timer", [](frmMain* main) -> QWidget* { return main; }},
+        {"frmMain, Timer, absolute time",
+         [](frmMain* main) -> QWidget* {
+             Click(main, "chkAbsolute");
+             return main;
+         }},
+        {"frmMain, Schedule", [](frmMain* main) -> QWidget* { return Click(main, "optSchedule"); }},
+        {"frmMain, Atomic Clock", [](frmMain* main) -> QWidget* { return Click(main, "optAtomicClock"); }},
+        {"frmMain, Options, Startup", [](frmMain* main) -> QWidget* { return Click(main, "optOptions"); }},
+        {"frmMain, Options, Minimizing", [](frmMain* main) -> QWidget* { return Tab(main, 1); }},
+        {"frmMain, Options, Shutdown", [](frmMain* main) -> QWidget* { return Tab(main, 2); }},
+        {"frmMain, Options, Scheduling", [](frmMain* main) -> QWidget* { return Tab(main, 3); }},
     };
 }
 
