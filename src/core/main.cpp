@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The only place that picks a platform backend.
 #include "core/CommandLine.h"
+#include "core/PowerWords.h"
 #include "core/modMain.h"
 #include "platform/linux/LinuxPlatform.h"
 
@@ -49,18 +50,25 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    // Power words must work from a terminal or a timer job where no display exists.
+    corvane::platform::LinuxPlatform platform(options.words, options.dryRun);
+    corvane::platform::Install(platform.backend());
+
+    // A power word needs no window: it is performed without building the graphical application at all, so it is
+    // as quick from a desktop's launcher as from a terminal or a timer job without a display. Only a second
+    // instance, which must say so in a message box, needs one then.
+    bool graphical = HasDisplay();
+    if (graphical && corvane::PowerWordIn(options.words.join(QLatin1Char(' '))) &&
+        !corvane::platform::session().IsAnotherInstanceRunning()) {
+        graphical = false;
+    }
     std::unique_ptr<QCoreApplication> app;
-    if (HasDisplay()) {
+    if (graphical) {
         app = std::make_unique<QApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("corvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral("3.62"));
-
-    corvane::platform::LinuxPlatform platform(options.words, options.dryRun);
-    corvane::platform::Install(platform.backend());
 
     const corvane::MainResult result = corvane::Main();
     if (!result.error.isEmpty()) {
