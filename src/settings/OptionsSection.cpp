@@ -51,6 +51,8 @@ struct OptionsSection::Controls
 };
 
 namespace {
+const QString kMinimizeToTrayTip = QStringLiteral("Corvane will be minimized to system tray");
+
 QString Flag(const QCheckBox* box)
 {
     return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
@@ -112,7 +114,7 @@ OptionsSection::OptionsSection(QWidget* parent)
     MakeNote(c.fraOptMinimizing, QStringLiteral("(Normal minimalization)"), 570, 1365, 4400);
     c.optMinimizeToTray = Named(new QRadioButton(QStringLiteral("M&inimize Corvane To Systemtray"), c.fraOptMinimizing),
                                 QStringLiteral("optMinimizeToTray"));
-    c.optMinimizeToTray->setToolTip(QStringLiteral("Corvane will be minimized to system tray"));
+    c.optMinimizeToTray->setToolTip(kMinimizeToTrayTip);
     Place(c.optMinimizeToTray, 240, 1740, 4800, 285);
     MakeNote(c.fraOptMinimizing, QStringLiteral("(Small icon upon system clock)"), 570, 2025, 4400);
     minimizeGroup->addButton(c.optMinimizeNormally);
@@ -338,6 +340,14 @@ void OptionsSection::LoadSettings()
     ActionFile = ReadSetting(QStringLiteral("General"), QStringLiteral("FileName"));
     ActionFileParameters = ReadSetting(QStringLiteral("General"), QStringLiteral("FileParameters"));
     ActionMessage = DecodeValue(ReadSetting(QStringLiteral("General"), QStringLiteral("Message")));
+}
+
+void OptionsSection::SetTrayAvailable(bool available)
+{
+    ui->optMinimizeToTray->setEnabled(available);
+    ui->optMinimizeToTray->setToolTip(
+        available ? kMinimizeToTrayTip
+                  : QStringLiteral("This desktop offers no system tray: Corvane minimizes to the taskbar instead"));
 }
 
 bool OptionsSection::NoNoticeOnStartup() const

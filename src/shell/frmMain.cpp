@@ -15,11 +15,14 @@
 #include "settings/WindowPlacement.h"
 #include "settings/modSettings.h"
 #include "shell/AboutSection.h"
+#include "shell/Help.h"
 #include "shell/Icons.h"
 #include "shell/Look.h"
+#include "shell/TrayTip.h"
 #include "shell/Twips.h"
 #include "shell/Windows.h"
 #include "shell/modCharset.h"
+#include "shell/modSystemtray.h"
 #include "timesync/AtomicClockSection.h"
 
 #include <QApplication>
@@ -99,6 +102,8 @@ frmMain::frmMain()
         ScheduleNextTick();
         tmrTime_Timer();
     });
+
+    ConnectShell();
 
     // Load: the fonts' character set, then the tick starts.
     ApplyFormCharset(this);
@@ -187,10 +192,9 @@ void frmMain::ScheduleNextTick()
 void frmMain::tmrTime_Timer()
 {
     const std::vector<std::function<void()>> steps = {
-        [this] { m_timer->DecreaseVolumeStep(); },
-        [this] { m_timer->RefreshTime(); },
-        [this] { m_timer->RefreshVolumeLabel(); },
-        [this] { m_schedule->CheckScheduledTasks(); },
+        [this] { m_timer->DecreaseVolumeStep(); }, [this] { m_timer->RefreshTime(); },
+        [this] { m_timer->RefreshVolumeLabel(); }, [this] { m_schedule->CheckScheduledTasks(); },
+        [this] { m_tray->SetTip(TrayTip()); },
     };
     RunGuardedSteps(steps);
 }
@@ -255,12 +259,57 @@ void frmMain::ShowSection(QGroupBox* section)
         section->show();
     }
     if (section == m_options) {
+        RefreshTrayChoice();
         m_options->tsOptions_Click();
     }
     section->raise();
 }
 
-// ---- Closing ----
+// ---- Tray, help and closing ----
+
+void frmMain::ConnectShell()
+{
+    m_tray = new SystemTray(this);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdHelp")), &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
+    RefreshTrayChoice();
+}
+
+QString frmMain::TrayTip() const
+{
+    return corvane::TrayTip(m_timer->ActionIndex(), m_timer->SecondsToGo());
+}
+
+void frmMain::RefreshTrayChoice()
+{
+    m_options->SetTrayAvailable(platform::tray().IsAvailable());
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        Form_Resize();
+    }
+}
+
+void frmMain::Form_Resize()
+{
+    if (!m_tray || !(windowState() & Qt::WindowMinimized) || !m_options->MinimizeToTray()) {
+        return;
+    }
+    // A window hidden where no tray can show its icon could never be brought back: the program would run on with
+    // no way to reach it. The taskbar keeps it instead.
+    if (!platform::tray().IsAvailable()) {
+        return;
+    }
+    m_tray->AddTrayIcon(TrayTip());
+    hide();
+}
+
+void frmMain::cmdHelp_Click()
+{
+    OpenHelp();
+}
 
 void frmMain::cmdExit_Click()
 {
@@ -277,6 +326,10 @@ void frmMain::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
         IsQuitting = true;
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        OpenHelp();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -296,6 +349,7 @@ void frmMain::closeEvent(QCloseEvent* event)
             SaveWindowPosition();
         }
     });
+    Guarded([this] { m_tray->RemoveTrayIcon(); });
     if (frmBlack* black = frmBlack::Instance()) {
         black->close();
     }
