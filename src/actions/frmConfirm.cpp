@@ -28,6 +28,9 @@ frmConfirm::frmConfirm(QWidget* owner) : QDialog(owner)
     g_confirm = this;
     setObjectName(QStringLiteral("frmConfirm"));
     SetUpDialog(this, QStringLiteral("Shutting down..."), 5400, 2700);
+    // On the screen rather than on the main window, which may be waiting hidden in the tray.
+    CenterFormHorizontally(this);
+    CenterFormVertically(this);
     MakeTitle(this, QStringLiteral("lblInfo"), QStringLiteral("Warning!"), 1020, 150, 4000, 14);
     auto* icon = MakeLabel(this, QStringLiteral("imgMsgIcon"), QString(), 240, 180, 600, 600);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(Twips(600)));

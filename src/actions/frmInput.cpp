@@ -26,6 +26,9 @@ frmInput::frmInput(QWidget* owner) : QDialog(owner)
     g_input = this;
     setObjectName(QStringLiteral("frmInput"));
     SetUpDialog(this, QStringLiteral("Corvane Input"), 5400, 3300);
+    // On the screen rather than on the main window, which may be waiting hidden in the tray.
+    CenterFormHorizontally(this);
+    CenterFormVertically(this);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#frmInput { background: white; }"));
     lblProclamation =

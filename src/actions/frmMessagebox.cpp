@@ -3,6 +3,7 @@
 
 #include "shell/Look.h"
 #include "shell/Twips.h"
+#include "shell/Windows.h"
 #include "shell/modCharset.h"
 
 #include <QKeyEvent>
@@ -17,6 +18,8 @@ frmMessagebox::frmMessagebox()
     setObjectName(QStringLiteral("frmMessagebox"));
     setAttribute(Qt::WA_DeleteOnClose);
     SetUpDialog(this, QStringLiteral("Corvane Message"), 5400, 2700);
+    CenterFormHorizontally(this);
+    CenterFormVertically(this);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#frmMessagebox { background: white; }"));
     MakeTitle(this, QStringLiteral("lblInfo_23"), QStringLiteral("Message!"), 1020, 150, 4000, 14);

@@ -3,12 +3,11 @@
 
 #include "shell/Look.h"
 #include "shell/Twips.h"
+#include "shell/Windows.h"
 #include "shell/modCharset.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 namespace corvane {
@@ -46,10 +45,8 @@ frmMsg::frmMsg() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
     font.setBold(true);
     lblMsg->setFont(font);
     lblMsg->setAttribute(Qt::WA_TransparentForMouseEvents); // a click on the text is a click on the bar
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    CenterFormHorizontally(this);
+    CenterFormVertically(this);
     tmrHide = Named(new QTimer(this), QStringLiteral("tmrHide"));
     tmrHide->setSingleShot(true);
     tmrHide->setInterval(4000);

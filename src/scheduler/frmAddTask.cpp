@@ -14,6 +14,7 @@
 #include "scheduler/TaskList.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
+#include "shell/Windows.h"
 #include "shell/modCharset.h"
 
 #include <QCheckBox>
@@ -69,6 +70,9 @@ frmAddTask::frmAddTask(ScheduleSection* section) : QDialog(section), m_section(s
     g_editor = this;
     setObjectName(QStringLiteral("frmAddTask"));
     SetUpDialog(this, QStringLiteral("Scheduled Task"), 6705, 4230);
+    // On the screen rather than on the main window, which may be waiting hidden in the tray.
+    CenterFormHorizontally(this);
+    CenterFormVertically(this);
     QFont font(QStringLiteral("Trebuchet MS"));
     // Where that face is missing, the fallback is wider: a size smaller keeps every caption whole.
     font.setPointSizeF(QFontInfo(font).family() == QLatin1String("Trebuchet MS") ? 8.25 : 8);

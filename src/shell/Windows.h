@@ -10,6 +10,11 @@ namespace corvane {
 // Keeps the window above all others (or releases it) and activates it; a failure is passed over.
 void SetTopmost(QWidget* window, bool topmost);
 
+// Centre the window on its screen across or down, as its frame measures; the other edge stays. Before the window
+// is first shown it has no frame yet, and its own size counts.
+void CenterFormHorizontally(QWidget* window);
+void CenterFormVertically(QWidget* window);
+
 // Shows one of the program's modal windows, counted in OpenWindowCount from before it is shown until it closes:
 // the count falls as the window closes, not when exec() returns, which waits for the handler that closed it.
 int ExecCounted(QDialog* dialog);
