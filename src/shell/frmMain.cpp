@@ -303,7 +303,13 @@ void frmMain::Form_Resize()
         return;
     }
     m_tray->AddTrayIcon(TrayTip());
-    hide();
+    // Once the minimize has run its course: showMinimized() shows the window after setting its state, and a window
+    // hidden while the window system is still reporting the change may keep its taskbar entry.
+    QTimer::singleShot(0, this, [this] {
+        if (TrayIconShown && isMinimized()) {
+            hide();
+        }
+    });
 }
 
 void frmMain::cmdHelp_Click()

@@ -275,7 +275,7 @@ void RecordingPlatform::SetActivationHandler(std::function<void(TrayActivation)>
 
 void RecordingPlatform::ActivateTray(TrayActivation reason)
 {
-    if (trayIconShown && m_trayHandler) {
+    if (m_trayHandler) {
         m_trayHandler(reason);
     }
 }

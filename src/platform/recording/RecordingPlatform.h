@@ -90,7 +90,8 @@ public:
         callTimes.clear();
     }
     void AdvanceSeconds(qint64 seconds) { now = now.addSecs(seconds); }
-    // The user's press on the icon, as the tray reports it; nothing happens while no icon is shown.
+    // A press on the icon as the tray reports it, even with no icon shown, as a report queued before the icon
+    // went away would come.
     void ActivateTray(TrayActivation reason);
     // From here on the clock runs on from now with real time, so that real timers see its seconds pass.
     void RunClock();
