@@ -44,6 +44,7 @@ private slots:
     void cleanup();
     void MinimizedStartWaitsInTheTrayUntilTheIconIsPressed();
     void MessageClosedWhileInTheTrayLeavesTheProgramRunning();
+    void MenuExitEndsWithoutSavingThePosition();
 
 private:
     // The program started with "minimized" and MinimizeToTray=1, its icon docked and its window unmapped.
@@ -87,7 +88,8 @@ void tst_x11tray::cleanup()
 bool tst_x11tray::StartInTray(const QByteArray& schedule)
 {
     const QString folder = m_binary->Folder();
-    if (!WriteBytes(folder + QStringLiteral("/settings.ini"), SettingsWith({"MinimizeToTray=1"})) ||
+    // A task may be late by the longest delay offered and still run: a slow start must not make it miss its second.
+    if (!WriteBytes(folder + QStringLiteral("/settings.ini"), SettingsWith({"MinimizeToTray=1", "MaxDeflection=15"})) ||
         !WriteBytes(folder + QStringLiteral("/timeservers.txt"), DefaultTimeServers()) ||
         (!schedule.isEmpty() && !WriteBytes(folder + QStringLiteral("/schedule.ini"), schedule))) {
         return false;
@@ -138,6 +140,23 @@ void tst_x11tray::MessageClosedWhileInTheTrayLeavesTheProgramRunning()
     QCOMPARE(m_program->state(), QProcess::Running);
     QCOMPARE(Icons().size(), 1);
     QVERIFY(!m_display->Viewable(m_display->TopLevel(kTitle)));
+}
+
+void tst_x11tray::MenuExitEndsWithoutSavingThePosition()
+{
+    QVERIFY(StartInTray());
+    QVERIFY(m_display->Tool(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QStringLiteral("--window"), Icons().constFirst(),
+                             QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("click"), QStringLiteral("3")}));
+    // The menu is the program's only window on the screen; it has the keyboard, and "e" is Exit's mnemonic.
+    QVERIFY(
+        QTest::qWaitFor([this] { return m_display->ViewableTopLevels(QStringLiteral("corvane")).size() == 1; }, 10000));
+    QVERIFY(m_display->Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("e")}));
+    QVERIFY(m_program->waitForFinished(10000));
+    QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program->exitCode(), 0);
+    const QByteArray settings = ReadBytes(m_binary->Folder() + QStringLiteral("/settings.ini"));
+    QVERIFY2(settings.contains("\r\nfrmMainX=\r\nfrmMainY=\r\n"), settings.constData());
 }
 
 CORVANE_TEST_MAIN(tst_x11tray)

@@ -155,6 +155,22 @@ QString PrivateDisplay::TopLevel(const QString& title) const
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+QStringList PrivateDisplay::ViewableTopLevels(const QString& windowClass) const
+{
+    const QRegularExpression line(
+        QStringLiteral("^\\s*(0x[0-9a-f]+) .*\\(\"[^\"]*\" \"%1\"\\)").arg(QRegularExpression::escape(windowClass)),
+        QRegularExpression::MultilineOption);
+    QStringList windows;
+    auto it = line.globalMatch(Windows({QStringLiteral("-root"), QStringLiteral("-children")}));
+    while (it.hasNext()) {
+        const QString window = it.next().captured(1);
+        if (Viewable(window)) {
+            windows << window;
+        }
+    }
+    return windows;
+}
+
 bool PrivateDisplay::Viewable(const QString& window) const
 {
     return !window.isEmpty() &&

@@ -32,6 +32,8 @@ public:
     bool Tool(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
     // The first top-level window whose title is exactly title, as "0x..."; "" when there is none.
     QString TopLevel(const QString& title) const;
+    // The mapped top-level windows of a program's class (its popup menus among them), as "0x...".
+    QStringList ViewableTopLevels(const QString& windowClass) const;
     // Whether the window is mapped and so shown; false for a window that does not exist.
     bool Viewable(const QString& window) const;
     // The tray host's panel, and the windows of the program's class docked in it.
