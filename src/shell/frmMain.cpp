@@ -192,11 +192,14 @@ void frmMain::ScheduleNextTick()
 void frmMain::tmrTime_Timer()
 {
     const std::vector<std::function<void()>> steps = {
-        [this] { m_timer->DecreaseVolumeStep(); }, [this] { m_timer->RefreshTime(); },
-        [this] { m_timer->RefreshVolumeLabel(); }, [this] { m_schedule->CheckScheduledTasks(); },
-        [this] { m_tray->SetTip(TrayTip()); },
+        [this] { m_timer->DecreaseVolumeStep(); },
+        [this] { m_timer->RefreshTime(); },
+        [this] { m_timer->RefreshVolumeLabel(); },
+        [this] { m_schedule->CheckScheduledTasks(); },
     };
     RunGuardedSteps(steps);
+    // After the steps, so the tip tells the time left as the clock now shows it.
+    Guarded([this] { m_tray->SetTip(TrayTip()); });
 }
 
 void frmMain::PerformAction(int kind, const QString& data, bool fromSchedule)
@@ -303,8 +306,8 @@ void frmMain::Form_Resize()
         return;
     }
     m_tray->AddTrayIcon(TrayTip());
-    // Once the minimize has run its course: showMinimized() shows the window after setting its state, and a window
-    // hidden while the window system is still reporting the change may keep its taskbar entry.
+    // Once the minimize has run its course: showMinimized() shows the window after setting its state, which would
+    // undo a hide made here.
     QTimer::singleShot(0, this, [this] {
         if (TrayIconShown && isMinimized()) {
             hide();

@@ -45,12 +45,6 @@ public:
     // One tick of tmrTime: the sections' steps in order, each passed over on failure.
     void tmrTime_Timer();
 
-    // The tray icon's tip as the countdown stands.
-    QString TrayTip() const;
-    // Offers the choice of minimizing to the tray only where the desktop has one; asked again whenever the
-    // Options section comes to the front, so a tray that appears later is found without polling.
-    void RefreshTrayChoice();
-
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -71,6 +65,11 @@ private:
     void ConnectShell();
     // Minimizing: to the tray when the option says so and the desktop has one, else the taskbar keeps the window.
     void Form_Resize();
+    // The tray icon's tip as the countdown stands.
+    QString TrayTip() const;
+    // Offers the choice of minimizing to the tray only where the desktop has one; asked again whenever the
+    // Options section comes to the front, so a tray that appears later is found without polling.
+    void RefreshTrayChoice();
 
     TimerSection* m_timer;
     ScheduleSection* m_schedule;
