@@ -30,6 +30,8 @@ frmConfirm::frmConfirm(QWidget* owner) : QDialog(owner)
     g_confirm = this;
     setObjectName(QStringLiteral("frmConfirm"));
     SetUpDialog(this, QStringLiteral("Shutting down..."), 5400, 2700);
+    // On the screen rather than on the main window, which may be waiting hidden in the tray.
+    CentreOnScreenWhenShown(this);
     auto* icon =
         NewPicture(this, QStringLiteral("imgMsgIcon"), style()->standardIcon(QStyle::SP_MessageBoxWarning), 600);
     const Shadowed title = NewTitle(this, QStringLiteral("lblInfo"), QStringLiteral("Warning!"), 14);

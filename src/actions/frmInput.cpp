@@ -28,6 +28,8 @@ frmInput::frmInput(QWidget* owner) : QDialog(owner)
     g_input = this;
     setObjectName(QStringLiteral("frmInput"));
     SetUpDialog(this, QStringLiteral("Corvane Input"), 5400, 3300);
+    // On the screen rather than on the main window, which may be waiting hidden in the tray.
+    CentreOnScreenWhenShown(this);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#frmInput { background: white; }"));
     auto* icon =

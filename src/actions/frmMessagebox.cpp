@@ -3,6 +3,7 @@
 
 #include "shell/Layouts.h"
 #include "shell/Look.h"
+#include "shell/Windows.h"
 #include "shell/modCharset.h"
 
 #include <QBoxLayout>
@@ -18,6 +19,7 @@ frmMessagebox::frmMessagebox()
     setObjectName(QStringLiteral("frmMessagebox"));
     setAttribute(Qt::WA_DeleteOnClose);
     SetUpDialog(this, QStringLiteral("Corvane Message"), 5400, 2700);
+    CentreOnScreenWhenShown(this);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#frmMessagebox { background: white; }"));
     auto* icon =

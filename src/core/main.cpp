@@ -3,7 +3,9 @@
 #include "core/CommandLine.h"
 #include "core/PowerWords.h"
 #include "core/modMain.h"
+#include "corvane/BuildSettings.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "shell/Icons.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -64,6 +66,10 @@ int main(int argc, char* argv[])
     std::unique_ptr<QCoreApplication> app;
     if (graphical) {
         app = std::make_unique<QApplication>(argc, argv);
+        // Wayland matches windows to their menu entry by this name, and so takes the entry's icon and title.
+        QGuiApplication::setDesktopFileName(QString::fromLatin1(corvane::build::kAppId));
+        // Every window's icon, the tray's too.
+        QGuiApplication::setWindowIcon(corvane::CorvaneIcon());
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

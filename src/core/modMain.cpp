@@ -129,6 +129,9 @@ bool InitMainWindow()
     Guarded([] { mixer().GetVolumeControl(); });
     const QString commandLine = session().CommandLine();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The program ends through the main window's unload alone. Left to Qt, the close of a message window shown
+    // while the main window waits in the tray would end it, since no other window is visible then.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     frmMain* window = frmMain::Create();
     TimerSection& timer = window->Timer();
@@ -159,7 +162,11 @@ bool InitMainWindow()
     Guarded([window] { window->Schedule().ScheduleButtonsCheck(); });
     IsExitingFromTray = false;
     QApplication::restoreOverrideCursor();
-    window->show();
+    // A "minimized" start that went to the tray has hidden the window already; showing it would put it on the
+    // taskbar as well.
+    if (!TrayIconShown) {
+        window->show();
+    }
     IsStarting = false;
     return true;
 }

@@ -4,6 +4,8 @@
 #include "clock/modTime.h"
 #include "common/Numbers.h"
 
+#include <QDate>
+
 namespace corvane {
 
 namespace {
@@ -71,6 +73,22 @@ CountdownCheck CheckCountdown(const CountdownRequest& state, bool targetOnLaterD
     }
     check.due = !check.targetOnLaterDay && toGo <= 0;
     return check;
+}
+
+qint64 SecondsToGo(const CountdownRequest& state, bool targetOnLaterDay)
+{
+    const qint64 toGo = SecondsUntil(state.now, state.absolute ? state.actionTime : state.relativeTime);
+    qint64 days = 0;
+    if (!state.absolute) {
+        days = targetOnLaterDay ? 1 : 0; // a relative moment lies at most 1000 minutes ahead
+    } else if (state.absoluteDate != kCurrent) {
+        const QDate today = QDate::fromString(state.today, QStringLiteral("d.M.yyyy"));
+        const QDate day = QDate::fromString(state.absoluteDate, QStringLiteral("d.M.yyyy"));
+        if (today.isValid() && day.isValid()) {
+            days = today.daysTo(day);
+        }
+    }
+    return qMax<qint64>(0, days * 86400 + toGo);
 }
 
 } // namespace corvane

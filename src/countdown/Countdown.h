@@ -43,4 +43,8 @@ struct CountdownCheck
 // midnight and shows a time not later than its action time, an absolute one until its day has come.
 CountdownCheck CheckCountdown(const CountdownRequest& state, bool targetOnLaterDay);
 
+// The seconds from the clock shown to the running countdown's moment, 0 once it is due. Unlike the length a start
+// works out, a picked date counts all of its days.
+qint64 SecondsToGo(const CountdownRequest& state, bool targetOnLaterDay);
+
 } // namespace corvane

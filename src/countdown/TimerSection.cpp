@@ -427,6 +427,18 @@ int TimerSection::ActionIndex() const
     return ui->cmbActions->currentIndex();
 }
 
+std::optional<qint64> TimerSection::SecondsToGo() const
+{
+    if (!IsRunning()) {
+        return std::nullopt;
+    }
+    try {
+        return corvane::SecondsToGo(CountdownState(), TargetOnLaterDay);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
 void TimerSection::SetCountdownState(bool stopped)
 {
     Controls& c = *ui;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace corvane {
 
@@ -48,6 +49,8 @@ public:
     // The Start button's press, also made by the "autotimer" start-up.
     void cmdActivate_Click();
     int ActionIndex() const;
+    // The seconds until the running countdown's moment, as the clock shown stands; none while it is stopped.
+    std::optional<qint64> SecondsToGo() const;
     // The absolute time, stored as the program ends while the absolute countdown is chosen.
     void SaveAbsoluteTime();
 

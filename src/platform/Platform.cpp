@@ -72,4 +72,9 @@ Mixer& mixer()
     return Require(g_backend.mixer, "mixer");
 }
 
+Tray& tray()
+{
+    return Require(g_backend.tray, "tray");
+}
+
 } // namespace corvane::platform

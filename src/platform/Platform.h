@@ -9,6 +9,7 @@
 #include "platform/Registry.h"
 #include "platform/Session.h"
 #include "platform/Shell.h"
+#include "platform/Tray.h"
 
 namespace corvane::platform {
 
@@ -24,6 +25,7 @@ struct Backend
     Shell* shell = nullptr;
     FileDialogs* fileDialogs = nullptr;
     Mixer* mixer = nullptr;
+    Tray* tray = nullptr;
 };
 
 void Install(const Backend& backend);
@@ -38,5 +40,6 @@ Locale& locale();
 Shell& shell();
 FileDialogs& fileDialogs();
 Mixer& mixer();
+Tray& tray();
 
 } // namespace corvane::platform

@@ -15,6 +15,7 @@
 #include "shell/Layouts.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
+#include "shell/Windows.h"
 #include "shell/modCharset.h"
 
 #include <QApplication>
@@ -58,6 +59,8 @@ frmAddTask::frmAddTask(ScheduleSection* section) : QDialog(section), m_section(s
     g_editor = this;
     setObjectName(QStringLiteral("frmAddTask"));
     SetUpDialog(this, QStringLiteral("Scheduled Task"), 6705, 4230);
+    // On the screen rather than on the main window, which may be waiting hidden in the tray.
+    CentreOnScreenWhenShown(this);
     // The design's face at the size of the desktop's font, as its 8.25 points were its own desktop's size.
     setFont(DesignFont(QStringLiteral("Trebuchet MS"), QApplication::font().pointSizeF()));
 

@@ -55,6 +55,8 @@ struct OptionsSection::Controls
 };
 
 namespace {
+const QString kMinimizeToTrayTip = QStringLiteral("Corvane will be minimized to system tray");
+
 QString Flag(const QCheckBox* box)
 {
     return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
@@ -124,8 +126,7 @@ OptionsSection::OptionsSection(QWidget* parent)
         NewOption(c.fraOptMinimizing, QStringLiteral("optMinimizeNormally"),
                   QStringLiteral("&Minimize Corvane To Taskbar"), QStringLiteral("Corvane will be minimized normally"));
     c.optMinimizeToTray = NewOption(c.fraOptMinimizing, QStringLiteral("optMinimizeToTray"),
-                                    QStringLiteral("M&inimize Corvane To Systemtray"),
-                                    QStringLiteral("Corvane will be minimized to system tray"));
+                                    QStringLiteral("M&inimize Corvane To Systemtray"), kMinimizeToTrayTip);
     minimizeGroup->addButton(c.optMinimizeNormally);
     minimizeGroup->addButton(c.optMinimizeToTray);
     c.optMinimizeToTray->setChecked(true);
@@ -393,6 +394,14 @@ void OptionsSection::LoadSettings()
     ActionFile = ReadSetting(QStringLiteral("General"), QStringLiteral("FileName"));
     ActionFileParameters = ReadSetting(QStringLiteral("General"), QStringLiteral("FileParameters"));
     ActionMessage = DecodeValue(ReadSetting(QStringLiteral("General"), QStringLiteral("Message")));
+}
+
+void OptionsSection::SetTrayAvailable(bool available)
+{
+    ui->optMinimizeToTray->setEnabled(available);
+    ui->optMinimizeToTray->setToolTip(
+        available ? kMinimizeToTrayTip
+                  : QStringLiteral("This desktop offers no system tray: Corvane minimizes to the taskbar instead"));
 }
 
 bool OptionsSection::NoNoticeOnStartup() const

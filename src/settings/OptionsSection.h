@@ -27,6 +27,10 @@ public:
     // Enables the selected tab's frame and brings it to the front, as a click on the tab does.
     void tsOptions_Click();
 
+    // The tray choice can be taken only where the desktop has a tray; the stored choice is kept either way, and a
+    // tooltip tells why the choice is greyed out.
+    void SetTrayAvailable(bool available);
+
     bool NoNoticeOnStartup() const;
     bool MinimizeToTray() const;
     bool CloseMinimize() const;

@@ -2,15 +2,18 @@
 // The About section of the main window.
 #include "shell/AboutSection.h"
 
+#include "platform/Platform.h"
 #include "shell/Icons.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace corvane {
 
-AboutSection::AboutSection(QWidget* parent) : QGroupBox(QStringLiteral("About Corvane"), parent)
+AboutSection::AboutSection(QWidget* parent, const WebAddresses& addresses)
+    : QGroupBox(QStringLiteral("About Corvane"), parent), m_addresses(addresses)
 {
     setObjectName(QStringLiteral("fraAbout"));
     setAutoFillBackground(true);
@@ -41,15 +44,10 @@ AboutSection::AboutSection(QWidget* parent) : QGroupBox(QStringLiteral("About Co
     onlineIcon->setPixmap(CorvanePixmap(Twips(720)));
     MakeLabel(online, QStringLiteral("lblOnline"), QStringLiteral(" Online  >>"), 90, 1200, 1050);
 
-    const QString home = QStringLiteral("https://www.tervolin.com/");
-    MakeLink(web, QStringLiteral("lblInfo_8"), QStringLiteral("Corvane product page"),
-             home + QStringLiteral("corvane/"), 1440, 420, 1980);
-    MakeLink(web, QStringLiteral("lblInfo_10"), QStringLiteral("Free Technical support"),
-             home + QStringLiteral("support/"), 1440, 840, 1980);
-    MakeLink(web, QStringLiteral("lblInfo_9"), QStringLiteral("Email contact"),
-             QStringLiteral("mailto:corvane@tervolin.com"), 1440, 1260, 1980);
-    MakeLink(web, QStringLiteral("lblInfo_1"), QStringLiteral("Other Tervolin software"),
-             home + QStringLiteral("software/"), 1440, 1680, 1980);
+    MakeLink(web, QStringLiteral("lblInfo_8"), QStringLiteral("Corvane product page"), QString(), 1440, 420, 1980);
+    MakeLink(web, QStringLiteral("lblInfo_10"), QStringLiteral("Free Technical support"), QString(), 1440, 840, 1980);
+    MakeLink(web, QStringLiteral("lblInfo_9"), QStringLiteral("Email contact"), QString(), 1440, 1260, 1980);
+    MakeLink(web, QStringLiteral("lblInfo_1"), QStringLiteral("Other Tervolin software"), QString(), 1440, 1680, 1980);
 
     auto* homepage = Named(new QFrame(web), QStringLiteral("picHomepage"));
     homepage->setStyleSheet(QStringLiteral("#picHomepage { background: rgb(224, 224, 224); }"));
@@ -59,14 +57,48 @@ AboutSection::AboutSection(QWidget* parent) : QGroupBox(QStringLiteral("About Co
     big.setPointSize(9);
     big.setBold(true);
     big.setUnderline(true);
-    auto* shadow =
-        MakeLabel(homepage, QStringLiteral("lblInfo_31Shaddow"), QStringLiteral("tervolin.com"), 120, 930, 1600, 330);
+    auto* shadow = MakeLabel(homepage, QStringLiteral("lblInfo_31Shaddow"), QString(), 120, 930, 1600, 330);
     shadow->setFont(big);
     shadow->setStyleSheet(QStringLiteral("color: rgb(180, 180, 180);"));
-    auto* lblInfo_31 =
-        MakeLink(homepage, QStringLiteral("lblInfo_31"), QStringLiteral("tervolin.com"), home, 90, 900, 1600);
+    auto* lblInfo_31 = MakeLink(homepage, QStringLiteral("lblInfo_31"), QString(), QString(), 90, 900, 1600);
     lblInfo_31->setFont(big);
     Place(lblInfo_31, 90, 900, 1600, 330);
+    SetUpLinks();
+}
+
+void AboutSection::SetUpLinks()
+{
+    const QString homepage = HomepageCaption(m_addresses);
+    for (const char* name : {"lblInfo_31", "lblInfo_31Shaddow"}) {
+        findChild<QLabel*>(QLatin1String(name))->setText(homepage);
+    }
+    for (const int index : {1, 8, 9, 10, 31}) {
+        QLabel* label = findChild<QLabel*>(QStringLiteral("lblInfo_%1").arg(index));
+        label->setToolTip(AboutLinkOf(index, m_addresses)->toolTip);
+        label->setProperty("linkIndex", index);
+        label->installEventFilter(this);
+    }
+}
+
+bool AboutSection::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click is a release over the label that the press began on.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto* label = qobject_cast<QLabel*>(watched);
+        if (label && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+            lblInfo_Click(label->property("linkIndex").toInt());
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void AboutSection::lblInfo_Click(int index)
+{
+    if (const std::optional<AboutLink> link = AboutLinkOf(index, m_addresses)) {
+        platform::shell().ShellExecute(QStringLiteral("Open"), link->target, QString(), QString(),
+                                       platform::SW_SHOWNORMAL);
+    }
 }
 
 } // namespace corvane

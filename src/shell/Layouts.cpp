@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Layouts.h"
 
+#include "shell/Windows.h"
+
 #include "shell/Look.h"
 #include "shell/Twips.h"
 
@@ -75,7 +77,12 @@ protected:
     {
         // A new caption asks for a new layout; Show comes before a dialog centres itself on its owner.
         if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
-            Fit(static_cast<QWidget*>(watched));
+            auto* window = static_cast<QWidget*>(watched);
+            Fit(window);
+            if (event->type() == QEvent::Show && window->property("corvaneCentreOnScreen").toBool()) {
+                CenterFormHorizontally(window);
+                CenterFormVertically(window);
+            }
         }
         return false;
     }

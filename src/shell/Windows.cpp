@@ -6,9 +6,12 @@
 #include "common/Globals.h"
 #include "countdown/frmGetDate.h"
 #include "scheduler/frmAddTask.h"
+#include "settings/WindowPlacement.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <memory>
@@ -31,7 +34,37 @@ void SetTopmost(QWidget* window, bool topmost)
 }
 
 namespace {
+
 QPointer<QWidget> g_mainWindow;
+
+QRect ScreenOf(const QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+} // namespace
+
+void CenterFormHorizontally(QWidget* window)
+{
+    const QRect screen = ScreenOf(window);
+    if (!screen.isEmpty()) {
+        window->move(CenteredLeft(screen, window->frameGeometry().size()), window->y());
+    }
+}
+
+void CenterFormVertically(QWidget* window)
+{
+    const QRect screen = ScreenOf(window);
+    if (!screen.isEmpty()) {
+        window->move(window->x(), CenteredTop(screen, window->frameGeometry().size()));
+    }
+}
+
+void CentreOnScreenWhenShown(QWidget* window)
+{
+    // Read by the keeper of fixed-size windows, which centres them after it has fitted them on Show.
+    window->setProperty("corvaneCentreOnScreen", true);
 }
 
 void SetMainWindow(QWidget* window)

@@ -10,6 +10,11 @@ namespace corvane {
 // Keeps the window above all others (or releases it) and activates it; a failure is passed over.
 void SetTopmost(QWidget* window, bool topmost);
 
+// Centre the window on its screen across or down, as its frame measures; the other edge stays. Before the window
+// is first shown it has no frame yet, and its own size counts.
+void CenterFormHorizontally(QWidget* window);
+void CenterFormVertically(QWidget* window);
+
 // Shows one of the program's modal windows, counted in OpenWindowCount from before it is shown until it closes:
 // the count falls as the window closes, not when exec() returns, which waits for the handler that closed it.
 int ExecCounted(QDialog* dialog);
@@ -17,6 +22,10 @@ int ExecCounted(QDialog* dialog);
 // Closes the task editor, the date picker, the message entry and the file selection windows if they are open,
 // discarding what was typed there.
 void CloseDataWindows();
+
+// Centred on the screen each time it is shown, once its layout has given it its size; for windows that must not
+// open over a main window hidden in the tray.
+void CentreOnScreenWhenShown(QWidget* window);
 
 // The main window, once it exists: the owner of the program's modal windows, closed when the program quits.
 void SetMainWindow(QWidget* window);

@@ -15,12 +15,15 @@
 #include "settings/WindowPlacement.h"
 #include "settings/modSettings.h"
 #include "shell/AboutSection.h"
+#include "shell/Help.h"
 #include "shell/Icons.h"
 #include "shell/Layouts.h"
 #include "shell/Look.h"
+#include "shell/TrayTip.h"
 #include "shell/Twips.h"
 #include "shell/Windows.h"
 #include "shell/modCharset.h"
+#include "shell/modSystemtray.h"
 #include "timesync/AtomicClockSection.h"
 
 #include <QApplication>
@@ -110,6 +113,8 @@ frmMain::frmMain()
         ScheduleNextTick();
         tmrTime_Timer();
     });
+
+    ConnectShell();
 
     // Load: the fonts' character set, then the tick starts.
     ApplyFormCharset(this);
@@ -209,6 +214,8 @@ void frmMain::tmrTime_Timer()
         [this] { m_schedule->CheckScheduledTasks(); },
     };
     RunGuardedSteps(steps);
+    // After the steps, so the tip tells the time left as the clock now shows it.
+    Guarded([this] { m_tray->SetTip(TrayTip()); });
 }
 
 void frmMain::PerformAction(int kind, const QString& data, bool fromSchedule)
@@ -268,13 +275,64 @@ void frmMain::ShowSection(QGroupBox* section)
     DisableSections();
     section->setEnabled(true);
     if (section == m_options) {
+        RefreshTrayChoice();
         m_options->tsOptions_Click();
     }
     m_stack->setCurrentWidget(section);
     section->show(); // the one in front again after the Atomic Clock hid itself
 }
 
-// ---- Closing ----
+// ---- Tray, help and closing ----
+
+void frmMain::ConnectShell()
+{
+    m_tray = new SystemTray(this);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdHelp")), &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
+    RefreshTrayChoice();
+}
+
+QString frmMain::TrayTip() const
+{
+    return corvane::TrayTip(m_timer->ActionIndex(), m_timer->SecondsToGo());
+}
+
+void frmMain::RefreshTrayChoice()
+{
+    m_options->SetTrayAvailable(platform::tray().IsAvailable());
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        Form_Resize();
+    }
+}
+
+void frmMain::Form_Resize()
+{
+    if (!m_tray || !(windowState() & Qt::WindowMinimized) || !m_options->MinimizeToTray()) {
+        return;
+    }
+    // A window hidden where no tray can show its icon could never be brought back: the program would run on with
+    // no way to reach it. The taskbar keeps it instead.
+    if (!platform::tray().IsAvailable()) {
+        return;
+    }
+    m_tray->AddTrayIcon(TrayTip());
+    // Once the minimize has run its course: showMinimized() shows the window after setting its state, which would
+    // undo a hide made here.
+    QTimer::singleShot(0, this, [this] {
+        if (TrayIconShown && isMinimized()) {
+            hide();
+        }
+    });
+}
+
+void frmMain::cmdHelp_Click()
+{
+    OpenHelp();
+}
 
 void frmMain::cmdExit_Click()
 {
@@ -291,6 +349,10 @@ void frmMain::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
         IsQuitting = true;
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        OpenHelp();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -310,6 +372,7 @@ void frmMain::closeEvent(QCloseEvent* event)
             SaveWindowPosition();
         }
     });
+    Guarded([this] { m_tray->RemoveTrayIcon(); });
     if (frmBlack* black = frmBlack::Instance()) {
         black->close();
     }

@@ -16,6 +16,7 @@ class AboutSection;
 class AtomicClockSection;
 class OptionsSection;
 class ScheduleSection;
+class SystemTray;
 class TimerSection;
 
 // The main window: the banner, the column of section buttons, the five sections, the one-second tick and the
@@ -47,6 +48,7 @@ public:
     void tmrTime_Timer();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -60,12 +62,22 @@ private:
     void DisableSections();
     void ShowSection(QGroupBox* section);
     void cmdExit_Click();
+    void cmdHelp_Click();
+    void ConnectShell();
+    // Minimizing: to the tray when the option says so and the desktop has one, else the taskbar keeps the window.
+    void Form_Resize();
+    // The tray icon's tip as the countdown stands.
+    QString TrayTip() const;
+    // Offers the choice of minimizing to the tray only where the desktop has one; asked again whenever the
+    // Options section comes to the front, so a tray that appears later is found without polling.
+    void RefreshTrayChoice();
 
     TimerSection* m_timer;
     ScheduleSection* m_schedule;
     AtomicClockSection* m_atomicClock;
     OptionsSection* m_options;
     AboutSection* m_about;
+    SystemTray* m_tray = nullptr;
     QButtonGroup* m_sections;
     QStackedLayout* m_stack;
     QTimer* tmrTime;

@@ -86,7 +86,9 @@ QByteArray DefaultTimeServers()
 {
     // An installed program's own copy, which the system's packager may have adapted, before the built-in one.
     // In a portable folder that copy is the user's file itself, which is never replaced anyway.
-    const QString installed = platform::session().DataFolder() + QStringLiteral("timeservers.txt");
+    const QString installed = platform::Installed().session
+                                  ? platform::session().DataFolder() + QStringLiteral("timeservers.txt")
+                                  : TimeServersPath();
     if (installed != TimeServersPath()) {
         QFile file(installed);
         if (file.open(QIODevice::ReadOnly)) {

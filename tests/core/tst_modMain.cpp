@@ -185,7 +185,10 @@ void tst_modMain::OtherCommandLinesOpenTheWindow()
              QStringList{});
     QVERIFY(m_fake.shownMessages.isEmpty());
     QVERIFY(frmMain::Instance() != nullptr);
-    QVERIFY(frmMain::Instance()->isVisible());
+    // "minimized" with the default options waits in the tray: the window is there, hidden behind the icon.
+    const bool toTray = commandLine.contains(QStringLiteral("minimized"));
+    QCOMPARE(frmMain::Instance()->isVisible(), !toTray);
+    QCOMPARE(m_fake.trayIconShown, toTray);
     QCOMPARE(frmMain::Instance()->windowTitle(), QStringLiteral("Corvane 3.62"));
     QVERIFY(!IsQuitting);
     QVERIFY(!IsStarting);

@@ -48,6 +48,8 @@ private slots:
     void Start();
     void Release_data();
     void Release();
+    void SecondsToGo_data();
+    void SecondsToGo();
 };
 
 void tst_CountdownRules::Start_data()
@@ -144,6 +146,45 @@ void tst_CountdownRules::Release()
     const CountdownCheck check = CheckCountdown(state, laterDay);
     QCOMPARE(check.targetOnLaterDay, heldAfter);
     QCOMPARE(check.due, due);
+}
+
+void tst_CountdownRules::SecondsToGo_data()
+{
+    QTest::addColumn<CountdownRequest>("state");
+    QTest::addColumn<bool>("laterDay");
+    QTest::addColumn<qint64>("seconds");
+    const auto at = [](CountdownRequest state, const QString& now, const QString& today = "13.12.2026") {
+        state.now = now;
+        state.today = today;
+        return state;
+    };
+    const CountdownRequest relative = Relative("10:00:00", "15");
+    QTest::newRow("relative, just started") << relative << false << qint64(900);
+    QTest::newRow("relative, 12:34 left") << at(relative, "10:02:26") << false << qint64(754);
+    QTest::newRow("relative, past its moment") << at(relative, "10:15:03") << false << qint64(0);
+    const CountdownRequest overMidnight = Relative("23:50:10", "15"); // 00:05:10
+    QTest::newRow("relative across midnight, before it") << at(overMidnight, "23:59:59") << true << qint64(311);
+    QTest::newRow("relative across midnight, after it")
+        << at(overMidnight, "00:00:00", "14.12.2026") << false << qint64(310);
+    const CountdownRequest current = Absolute("20:00:00", "13.12.2026", "22:30:00", "Current");
+    QTest::newRow("absolute today") << current << false << qint64(9000);
+    const CountdownRequest tomorrow = Absolute("23:00:00", "13.12.2026", "01:00:00", "14.12.2026");
+    QTest::newRow("absolute tomorrow, before midnight") << tomorrow << true << qint64(7200);
+    QTest::newRow("absolute tomorrow, after midnight")
+        << at(tomorrow, "00:30:00", "14.12.2026") << false << qint64(1800);
+    // The start counts one day for any date ahead; the time left counts them all.
+    const CountdownRequest threeDays = Absolute("23:00:00", "13.12.2026", "23:00:00", "16.12.2026");
+    QTest::newRow("three days ahead") << threeDays << true << qint64(3 * 86400);
+    QTest::newRow("across the year's end")
+        << Absolute("12:00:00", "31.12.2026", "12:00:00", "1.1.2027") << true << qint64(86400);
+}
+
+void tst_CountdownRules::SecondsToGo()
+{
+    QFETCH(CountdownRequest, state);
+    QFETCH(bool, laterDay);
+    QFETCH(qint64, seconds);
+    QCOMPARE(corvane::SecondsToGo(state, laterDay), seconds);
 }
 
 CORVANE_TEST_MAIN(tst_CountdownRules)

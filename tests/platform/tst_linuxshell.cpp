@@ -59,14 +59,16 @@ void tst_linuxshell::initTestCase()
     QVERIFY(WriteBytes(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/mimeapps.list"),
                        "[Default Applications]\ntext/plain=corvane-test-viewer.desktop\n"));
     QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("notes.txt")), "hello\n"));
-    QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("data.corvane-unknown")), QByteArray(64, '\x01')));
+    // Zeros sniff as plain octet-stream; other filler bytes can look like an image format (0x01 reads as TGA), which
+    // a machine with an image viewer would open.
+    QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("data.corvane-unknown")), QByteArray(64, '\0')));
     MakeScript(m_dir.filePath(QStringLiteral("run me.sh")), Marker());
     // Files with the executable bit that are no programs, as on FAT mounts and from unpacked archives.
     const QFileDevice::Permissions executable =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("marked.txt")), "hello\n"));
     QFile::setPermissions(m_dir.filePath(QStringLiteral("marked.txt")), executable);
-    QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("marked.corvane-unknown")), QByteArray(64, '\x01')));
+    QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("marked.corvane-unknown")), QByteArray(64, '\0')));
     QFile::setPermissions(m_dir.filePath(QStringLiteral("marked.corvane-unknown")), executable);
     QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("broken.sh")), "#!/nowhere/no-such-shell\n"));
     QFile::setPermissions(m_dir.filePath(QStringLiteral("broken.sh")), executable);

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window opens, from its stored edges in twips, on a screen and for a window of given sizes.
 #include "settings/WindowPlacement.h"
+#include "shell/Windows.h"
 
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 using namespace corvane;
 
@@ -16,6 +19,8 @@ class tst_WindowPlacement : public QObject
 private slots:
     void Restored_data();
     void Restored();
+    void CenterForm_data();
+    void CenterForm();
 };
 
 void tst_WindowPlacement::Restored_data()
@@ -62,6 +67,36 @@ void tst_WindowPlacement::Restored()
     QFETCH(QPoint, expected);
     const QRect screen(1920, 0, 1920, 1080);
     QCOMPARE(RestoredPosition(screen, QSize(468, 402), left, top) - screen.topLeft(), expected);
+}
+
+void tst_WindowPlacement::CenterForm_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("shown"); // a shown window is measured by its frame
+    QTest::newRow("the main window, not yet shown") << QSize(468, 402) << false;
+    QTest::newRow("the notice bar, shown") << QSize(580, 27) << true;
+    QTest::newRow("larger than the screen") << QSize(4000, 3000) << false;
+}
+
+// Each routine moves one edge only; together they centre the window on its screen.
+void tst_WindowPlacement::CenterForm()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, shown);
+    QWidget window;
+    window.setFixedSize(size);
+    window.move(7, 9);
+    if (shown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    const QRect screen = window.screen()->geometry();
+    const QSize frame = window.frameGeometry().size();
+    CenterFormHorizontally(&window);
+    QCOMPARE(window.pos(), QPoint(screen.x() + (screen.width() - frame.width()) / 2, 9));
+    CenterFormVertically(&window);
+    QCOMPARE(window.pos(), QPoint(screen.x() + (screen.width() - frame.width()) / 2,
+                                  screen.y() + (screen.height() - frame.height()) / 2));
 }
 
 CORVANE_TEST_MAIN(tst_WindowPlacement)

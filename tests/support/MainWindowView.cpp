@@ -107,6 +107,10 @@ MainWindow::MainWindow(frmMain* window) : window(window)
     lblInfo_10 = Find<QLabel>(window, "lblInfo_10");
     lblInfo_31 = Find<QLabel>(window, "lblInfo_31");
     tmrTime = Find<QTimer>(window, "tmrTime");
+    mnuCorvaneMenu = Find<QMenu>(window, "mnuCorvaneMenu");
+    mnuRestore = Find<QAction>(window, "mnuRestore");
+    mnuHelp = Find<QAction>(window, "mnuHelp");
+    mnuExit = Find<QAction>(window, "mnuExit");
 }
 
 TaskList& MainWindow::Tasks() const

@@ -4,11 +4,13 @@
 #include "scheduler/TaskList.h"
 #include "shell/frmMain.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -120,6 +122,10 @@ struct MainWindow
     QLabel* lblInfo_10;
     QLabel* lblInfo_31;
     QTimer* tmrTime;
+    QMenu* mnuCorvaneMenu;
+    QAction* mnuRestore;
+    QAction* mnuHelp;
+    QAction* mnuExit;
     // clang-format on
 };
 

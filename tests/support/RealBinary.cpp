@@ -24,8 +24,14 @@ QStringList RealBinary::FolderEntries() const
 
 QProcess* RealBinary::Start(const QStringList& arguments)
 {
+    return Start(arguments, QProcessEnvironment::systemEnvironment());
+}
+
+QProcess* RealBinary::Start(const QStringList& arguments, const QProcessEnvironment& environment)
+{
     auto* process = new QProcess();
     process->setWorkingDirectory(Folder());
+    process->setProcessEnvironment(environment);
     process->start(Path(), arguments);
     process->waitForStarted();
     return process;

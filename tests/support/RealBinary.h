@@ -19,8 +19,9 @@ public:
     // The folder's entries, "portable" and the program itself included.
     QStringList FolderEntries() const;
 
-    // Started with the test's private environment.
+    // Started with the test's private environment, or with the one given.
     QProcess* Start(const QStringList& arguments);
+    QProcess* Start(const QStringList& arguments, const QProcessEnvironment& environment);
 
 private:
     QTemporaryDir m_folder;

@@ -10,6 +10,7 @@
 #include "platform/linux/LinuxRegistry.h"
 #include "platform/linux/LinuxSession.h"
 #include "platform/linux/LinuxShell.h"
+#include "platform/linux/LinuxTray.h"
 
 namespace corvane::platform {
 
@@ -31,6 +32,7 @@ private:
     LinuxShell m_shell;
     LinuxFileDialogs m_fileDialogs;
     LinuxMixer m_mixer;
+    LinuxTray m_tray;
 };
 
 } // namespace corvane::platform

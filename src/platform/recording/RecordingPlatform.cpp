@@ -22,7 +22,7 @@ void RecordingPlatform::Install()
         m_previous = Installed();
         m_installed = true;
     }
-    platform::Install(Backend{this, this, this, this, this, this, this, this, this});
+    platform::Install(Backend{this, this, this, this, this, this, this, this, this, this});
 }
 
 bool RecordingPlatform::IsWindowsNT()
@@ -236,6 +236,48 @@ bool RecordingPlatform::SetVolumeValue(quint32 value)
     }
     volumeValue = qint32(qMin<quint32>(value, quint32(std::numeric_limits<qint32>::max())));
     return true;
+}
+
+// Not logged: the main window asks whenever it must choose between the tray and the taskbar.
+bool RecordingPlatform::IsAvailable()
+{
+    return trayAvailable;
+}
+
+void RecordingPlatform::Show(const QString& toolTip)
+{
+    Record(QStringLiteral("TrayShow(%1)").arg(toolTip));
+    trayIconShown = true;
+    trayToolTip = toolTip;
+}
+
+void RecordingPlatform::Hide()
+{
+    Record(QStringLiteral("TrayHide"));
+    trayIconShown = false;
+}
+
+void RecordingPlatform::SetToolTip(const QString& toolTip)
+{
+    Record(QStringLiteral("TraySetToolTip(%1)").arg(toolTip));
+    trayToolTip = toolTip;
+}
+
+void RecordingPlatform::SetMenu(QMenu* menu)
+{
+    trayMenu = menu;
+}
+
+void RecordingPlatform::SetActivationHandler(std::function<void(TrayActivation)> handler)
+{
+    m_trayHandler = std::move(handler);
+}
+
+void RecordingPlatform::ActivateTray(TrayActivation reason)
+{
+    if (m_trayHandler) {
+        m_trayHandler(reason);
+    }
 }
 
 } // namespace corvane::platform

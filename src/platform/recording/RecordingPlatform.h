@@ -31,7 +31,8 @@ class RecordingPlatform final : public Power,
                                 public Locale,
                                 public Shell,
                                 public FileDialogs,
-                                public Mixer
+                                public Mixer,
+                                public Tray
 {
 public:
     RecordingPlatform();
@@ -76,6 +77,11 @@ public:
     // The volume the sound system holds: read back as set, as a device would.
     qint32 volumeValue = 65535;
     bool soundServerRunning = true; // false: GetVolumeControl False, reads -1, writes False
+    bool trayAvailable = true;      // false: the desktop offers no notification area
+    // The icon as the desktop would show it.
+    bool trayIconShown = false;
+    QString trayToolTip;
+    QMenu* trayMenu = nullptr;
 
     int CallCount(const QString& call) const { return calls.count(call); }
     void ClearCalls()
@@ -84,6 +90,9 @@ public:
         callTimes.clear();
     }
     void AdvanceSeconds(qint64 seconds) { now = now.addSecs(seconds); }
+    // A press on the icon as the tray reports it, even with no icon shown, as a report queued before the icon
+    // went away would come.
+    void ActivateTray(TrayActivation reason);
     // From here on the clock runs on from now with real time, so that real timers see its seconds pass.
     void RunClock();
     QDateTime Now() const;
@@ -133,6 +142,14 @@ public:
     qint32 GetVolumeValue() override;
     bool SetVolumeValue(quint32 value) override;
 
+    // Tray
+    bool IsAvailable() override;
+    void Show(const QString& toolTip) override;
+    void Hide() override;
+    void SetToolTip(const QString& toolTip) override;
+    void SetMenu(QMenu* menu) override;
+    void SetActivationHandler(std::function<void(TrayActivation)> handler) override;
+
 private:
     void Record(const QString& call);
 
@@ -140,6 +157,7 @@ private:
     std::shared_ptr<QTemporaryDir> m_dataScratch;
     QElapsedTimer m_runningSince;
     bool m_running = false;
+    std::function<void(TrayActivation)> m_trayHandler;
     Backend m_previous;
     bool m_installed = false;
 };

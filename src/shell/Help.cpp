@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/Help.h"
+
+#include "platform/Platform.h"
+
+namespace corvane {
+
+QString HelpPage(const QString& page)
+{
+    return platform::session().DataFolder() + QStringLiteral("help/") + page;
+}
+
+void OpenHelp()
+{
+    platform::shell().ShellExecute(QStringLiteral("Open"), HelpPage(QStringLiteral("index.html")), QString(), QString(),
+                                   platform::SW_SHOWNORMAL);
+}
+
+} // namespace corvane

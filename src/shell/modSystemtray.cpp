@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/modSystemtray.h"
+
+#include "actions/frmConfirm.h"
+#include "common/Globals.h"
+#include "platform/Platform.h"
+#include "shell/Help.h"
+#include "shell/Look.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QWidget>
+
+namespace corvane {
+
+using platform::TrayActivation;
+
+SystemTray::SystemTray(QWidget* window) : QObject(window), m_window(window)
+{
+    // A menu of the main window that no menu bar ever shows.
+    auto* mnuMasterMenu = Named(new QMenu(QStringLiteral("&Menu"), window), QStringLiteral("mnuMasterMenu"));
+    mnuCorvaneMenu = Named(new QMenu(QStringLiteral("&Corvane Menu"), mnuMasterMenu), QStringLiteral("mnuCorvaneMenu"));
+    mnuMasterMenu->addMenu(mnuCorvaneMenu);
+    QAction* mnuRestore = Named(mnuCorvaneMenu->addAction(QStringLiteral("&Restore")), QStringLiteral("mnuRestore"));
+    QAction* mnuHelp = Named(mnuCorvaneMenu->addAction(QStringLiteral("&Help")), QStringLiteral("mnuHelp"));
+    Named(mnuCorvaneMenu->addSeparator(), QStringLiteral("mnuSeparator"));
+    QAction* mnuExit = Named(mnuCorvaneMenu->addAction(QStringLiteral("&Exit")), QStringLiteral("mnuExit"));
+    connect(mnuRestore, &QAction::triggered, this, &SystemTray::mnuRestore_Click);
+    connect(mnuHelp, &QAction::triggered, this, &SystemTray::mnuHelp_Click);
+    connect(mnuExit, &QAction::triggered, this, &SystemTray::mnuExit_Click);
+
+    platform::tray().SetMenu(mnuCorvaneMenu);
+    platform::tray().SetActivationHandler([this](TrayActivation reason) { HandleTrayMessage(reason); });
+}
+
+SystemTray::~SystemTray()
+{
+    platform::tray().SetActivationHandler({});
+    platform::tray().SetMenu(nullptr);
+    if (TrayIconShown) {
+        RemoveTrayIcon();
+    }
+}
+
+void SystemTray::AddTrayIcon(const QString& tip)
+{
+    platform::tray().Show(tip);
+    m_tip = tip;
+    TrayIconShown = true;
+}
+
+void SystemTray::RemoveTrayIcon()
+{
+    platform::tray().Hide();
+    TrayIconShown = false;
+}
+
+void SystemTray::SetTip(const QString& tip)
+{
+    if (!TrayIconShown || tip == m_tip) {
+        return;
+    }
+    platform::tray().SetToolTip(tip);
+    m_tip = tip;
+}
+
+void SystemTray::HandleTrayMessage(TrayActivation reason)
+{
+    if (!TrayIconShown) {
+        return;
+    }
+    switch (reason) {
+    case TrayActivation::Press:
+        if (!m_window->isVisible()) {
+            RestoreFromTray();
+        }
+        break;
+    case TrayActivation::Context:
+        ShowTrayMenu();
+        break;
+    default:
+        // The second press of a double click among them: the first has already brought the window back.
+        break;
+    }
+}
+
+void SystemTray::ShowTrayMenu()
+{
+    // Qt's own tray opens the menu at the pointer before it reports the press, and a StatusNotifierItem host
+    // draws its copy itself; only a tray that merely reports the press leaves it to us. A Qt popup takes the
+    // pointer and closes on a click elsewhere, so no window has to come to the foreground first.
+    if (!mnuCorvaneMenu->isVisible()) {
+        mnuCorvaneMenu->popup(QCursor::pos());
+    }
+}
+
+void SystemTray::RestoreFromTray()
+{
+    if (OpenWindowCount != 0) {
+        if (frmConfirm* confirm = frmConfirm::Instance(); confirm && confirm->isVisible()) {
+            confirm->raise();
+            confirm->activateWindow();
+        }
+        return;
+    }
+    m_window->showNormal();
+    m_window->raise();
+    m_window->activateWindow();
+    RemoveTrayIcon();
+}
+
+void SystemTray::mnuRestore_Click()
+{
+    RestoreFromTray();
+}
+
+void SystemTray::mnuHelp_Click()
+{
+    OpenHelp();
+}
+
+void SystemTray::mnuExit_Click()
+{
+    IsExitingFromTray = true;
+    IsQuitting = true;
+    m_window->close();
+}
+
+} // namespace corvane

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Tray.h"
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace corvane {
+
+// The main window's icon in the notification area while the window waits there, and the icon's menu
+// (mnuCorvaneMenu: Restore, Help, Exit). The icon is added each time the window goes to the tray and removed each
+// time it comes back; TrayIconShown tells the rest of the program which it is.
+class SystemTray : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SystemTray(QWidget* window);
+    ~SystemTray() override;
+
+    void AddTrayIcon(const QString& tip);
+    void RemoveTrayIcon();
+    // Changes the tip of the icon shown; the tray hears of it only when the text changes.
+    void SetTip(const QString& tip);
+    // The main window back from the tray, or, while one of the program's modal windows is open, that window to
+    // the front: the main window stays hidden until it closes.
+    void RestoreFromTray();
+    void ShowTrayMenu();
+
+private:
+    void HandleTrayMessage(platform::TrayActivation reason);
+    void mnuRestore_Click();
+    void mnuHelp_Click();
+    void mnuExit_Click();
+
+    QWidget* m_window;
+    QMenu* mnuCorvaneMenu;
+    QString m_tip;
+};
+
+} // namespace corvane

@@ -1,0 +1,376 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window and its tray icon on the recording platform: minimizing, the presses and the menu of the icon,
+// the ways of closing, and the icon's tip while a countdown runs.
+#include "actions/ActionCatalogue.h"
+#include "common/Globals.h"
+#include "platform/recording/RecordingPlatform.h"
+#include "shell/TrayTip.h"
+
+#include "MainWindowFixture.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::test;
+using corvane::platform::TrayActivation;
+
+Q_DECLARE_METATYPE(QList<TrayActivation>)
+
+namespace {
+
+// A stored position that the window cannot take to the twip (15 twips make a pixel): saving it again changes it.
+const QByteArrayList kOddPosition = {"frmMainX=301", "frmMainY=451"};
+
+bool InTray(const MainWindow* w, const platform::RecordingPlatform& fake)
+{
+    return !w->window->isVisible() && fake.trayIconShown && TrayIconShown;
+}
+
+bool OnTaskbar(const MainWindow* w, const platform::RecordingPlatform& fake)
+{
+    return w->window->isVisible() && w->window->isMinimized() && !fake.trayIconShown && !TrayIconShown;
+}
+
+bool Shown(const MainWindow* w, const platform::RecordingPlatform& fake)
+{
+    return w->window->isVisible() && !w->window->isMinimized() && !fake.trayIconShown && !TrayIconShown;
+}
+
+} // namespace
+
+class tst_tray : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void TipText_data();
+    void TipText();
+    void Minimizing_data();
+    void Minimizing();
+    void MinimizedStart_data();
+    void MinimizedStart();
+    void IconPresses_data();
+    void IconPresses();
+    void IconMenu();
+    void Ending_data();
+    void Ending();
+    void ConfirmationComesForwardWhileTheWindowStaysHidden();
+    void TrayChoiceFollowsTheDesktop();
+    void TipFollowsTheRunningCountdown();
+
+private:
+    MainWindow* StartInTray(const QByteArrayList& lines = {});
+
+    std::unique_ptr<MainWindowFixture> m_f;
+};
+
+void tst_tray::init()
+{
+    m_f = std::make_unique<MainWindowFixture>();
+}
+
+void tst_tray::cleanup()
+{
+    m_f.reset();
+}
+
+MainWindow* tst_tray::StartInTray(const QByteArrayList& lines)
+{
+    MainWindow* w = m_f->Start(SettingsWith(lines));
+    w->window->showMinimized();
+    QTest::qWait(1);
+    return InTray(w, m_f->fake) ? w : nullptr;
+}
+
+void tst_tray::TipText_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<qint64>("seconds"); // -1: no countdown runs
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("no countdown") << 0 << qint64(-1) << "Corvane";
+    QTest::newRow("twelve minutes and a half") << 0 << qint64(754) << "Corvane: Shutdown in 0:12:34";
+    QTest::newRow("at its moment") << 7 << qint64(0) << "Corvane: Display Message in 0:00:00";
+    QTest::newRow("hours past a day") << 1 << qint64(90061) << "Corvane: Reboot in 25:01:01";
+    QTest::newRow("no action chosen") << -1 << qint64(60) << "Corvane";
+}
+
+void tst_tray::TipText()
+{
+    QFETCH(int, action);
+    QFETCH(qint64, seconds);
+    QFETCH(QString, tip);
+    QCOMPARE(TrayTip(action, seconds < 0 ? std::nullopt : std::optional<qint64>(seconds)), tip);
+}
+
+void tst_tray::Minimizing_data()
+{
+    QTest::addColumn<QByteArrayList>("settings");
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("toTray"); // false: the taskbar
+    const QByteArrayList tray = {"MinimizeToTray=1"};
+    const QByteArrayList taskbar = {"MinimizeToTray=0"};
+    QTest::newRow("to the tray") << tray << true << "minimize" << true;
+    QTest::newRow("to the taskbar") << taskbar << true << "minimize" << false;
+    QTest::newRow("no tray: the taskbar keeps the window") << tray << false << "minimize" << false;
+    QTest::newRow("close button with CloseMinimize, to the tray")
+        << (tray + QByteArrayList{"CloseMinimize=1"}) << true << "close" << true;
+    QTest::newRow("Escape with CloseMinimize, to the taskbar")
+        << (taskbar + QByteArrayList{"CloseMinimize=1"}) << true << "escape" << false;
+    QTest::newRow("Escape with CloseMinimize and no tray")
+        << (tray + QByteArrayList{"CloseMinimize=1"}) << false << "escape" << false;
+}
+
+void tst_tray::Minimizing()
+{
+    QFETCH(QByteArrayList, settings);
+    QFETCH(bool, trayAvailable);
+    QFETCH(QString, how);
+    QFETCH(bool, toTray);
+    m_f->fake.trayAvailable = trayAvailable;
+    MainWindow* w = m_f->Start(SettingsWith(settings));
+    const QByteArray before = m_f->Settings();
+    QPointer<frmMain> window = w->window;
+    if (how == "minimize") {
+        window->showMinimized();
+    } else if (how == "close") {
+        window->close();
+    } else {
+        QTest::keyClick(window, Qt::Key_Escape);
+    }
+    QTest::qWait(1);
+    QVERIFY2(window, "the program ended");
+    if (toTray) {
+        QVERIFY(InTray(w, m_f->fake));
+        QCOMPARE(m_f->fake.calls.filter("Tray"), QStringList{"TrayShow(Corvane)"});
+    } else {
+        QVERIFY(OnTaskbar(w, m_f->fake));
+        QCOMPARE(m_f->fake.calls.filter("Tray"), QStringList{});
+    }
+    QCOMPARE(m_f->Settings(), before);
+}
+
+void tst_tray::MinimizedStart_data()
+{
+    QTest::addColumn<QByteArray>("option");
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::addColumn<bool>("toTray");
+    QTest::newRow("to the tray") << QByteArray("MinimizeToTray=1") << true << true;
+    QTest::newRow("to the taskbar") << QByteArray("MinimizeToTray=0") << true << false;
+    QTest::newRow("no tray: to the taskbar") << QByteArray("MinimizeToTray=1") << false << false;
+}
+
+void tst_tray::MinimizedStart()
+{
+    QFETCH(QByteArray, option);
+    QFETCH(bool, trayAvailable);
+    QFETCH(bool, toTray);
+    m_f->fake.trayAvailable = trayAvailable;
+    MainWindow* w = m_f->Start(SettingsWith({option}), QStringLiteral("MINIMIZED"));
+    QVERIFY(toTray ? InTray(w, m_f->fake) : OnTaskbar(w, m_f->fake));
+    QVERIFY(!IsStarting);
+    if (toTray) {
+        m_f->fake.ActivateTray(TrayActivation::Press);
+        QVERIFY(Shown(w, m_f->fake));
+    }
+}
+
+void tst_tray::IconPresses_data()
+{
+    QTest::addColumn<QList<TrayActivation>>("presses");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("a press") << QList<TrayActivation>{TrayActivation::Press} << true;
+    QTest::newRow("a double click acts through its first press")
+        << QList<TrayActivation>{TrayActivation::Press, TrayActivation::DoubleClick} << true;
+    QTest::newRow("a second press after the window came back")
+        << QList<TrayActivation>{TrayActivation::Press, TrayActivation::Press} << true;
+    QTest::newRow("the double-click report alone") << QList<TrayActivation>{TrayActivation::DoubleClick} << false;
+    QTest::newRow("the middle button") << QList<TrayActivation>{TrayActivation::Other} << false;
+}
+
+void tst_tray::IconPresses()
+{
+    QFETCH(QList<TrayActivation>, presses);
+    QFETCH(bool, restored);
+    MainWindow* w = StartInTray();
+    QVERIFY(w);
+    for (const TrayActivation press : presses) {
+        m_f->fake.ActivateTray(press);
+    }
+    if (!restored) {
+        QVERIFY(InTray(w, m_f->fake));
+        return;
+    }
+    QVERIFY(Shown(w, m_f->fake));
+    // Brought back once: a second restore would remove the icon again.
+    QCOMPARE(m_f->fake.calls.filter("Tray"), (QStringList{"TrayShow(Corvane)", "TrayHide"}));
+    QTRY_VERIFY(w->window->isActiveWindow());
+}
+
+void tst_tray::IconMenu()
+{
+    MainWindow* w = StartInTray();
+    QVERIFY(w);
+    QCOMPARE(m_f->fake.trayMenu, w->mnuCorvaneMenu);
+    QStringList items;
+    for (const QAction* action : w->mnuCorvaneMenu->actions()) {
+        items << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + " " + action->text());
+    }
+    QCOMPARE(items, (QStringList{"mnuRestore &Restore", "mnuHelp &Help", "-", "mnuExit &Exit"}));
+
+    // A tray that only reports the right press leaves the menu to us.
+    m_f->fake.ActivateTray(TrayActivation::Context);
+    QVERIFY(w->mnuCorvaneMenu->isVisible());
+    QVERIFY(InTray(w, m_f->fake));
+    w->mnuCorvaneMenu->close();
+
+    m_f->fake.dataFolder = QStringLiteral("/usr/share/corvane/");
+    w->mnuHelp->trigger();
+    QCOMPARE(m_f->fake.calls.filter("ShellExecute"),
+             QStringList{"ShellExecute(Open, /usr/share/corvane/help/index.html, , null, 1)"});
+    QVERIFY(InTray(w, m_f->fake));
+
+    w->mnuRestore->trigger();
+    QVERIFY(Shown(w, m_f->fake));
+}
+
+void tst_tray::Ending_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("closeMinimize");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("savesPosition");
+    QTest::newRow("Exit button") << "exit" << true << true << true;
+    QTest::newRow("Alt+F4") << "alt+f4" << true << true << true;
+    QTest::newRow("the tray menu's Exit") << "tray exit" << true << true << false;
+    QTest::newRow("close button") << "close" << false << true << true;
+    QTest::newRow("Escape") << "escape" << false << true << true;
+    QTest::newRow("close button with CloseMinimize") << "close" << true << false << false;
+    QTest::newRow("Escape with CloseMinimize") << "escape" << true << false << false;
+}
+
+void tst_tray::Ending()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, closeMinimize);
+    QFETCH(bool, ends);
+    QFETCH(bool, savesPosition);
+    MainWindow* w =
+        m_f->Start(SettingsWith(kOddPosition + QByteArrayList{closeMinimize ? "CloseMinimize=1" : "CloseMinimize=0"}));
+    QPointer<frmMain> window = w->window;
+    if (how == "exit") {
+        w->cmdExit->click();
+    } else if (how == "alt+f4") {
+        QTest::keyClick(window, Qt::Key_F4, Qt::AltModifier);
+    } else if (how == "tray exit") {
+        window->showMinimized();
+        QTest::qWait(1);
+        QVERIFY(InTray(w, m_f->fake));
+        w->mnuExit->trigger();
+    } else if (how == "close") {
+        window->close();
+    } else {
+        QTest::keyClick(window, Qt::Key_Escape);
+    }
+    QTest::qWait(1);
+    QCOMPARE(window.isNull(), ends);
+    QVERIFY(!m_f->fake.trayIconShown || !ends); // the icon goes with the program
+    const QByteArray settings = m_f->Settings();
+    QVERIFY2(settings.contains(savesPosition ? "frmMainX=300\r\nfrmMainY=450" : "frmMainX=301\r\nfrmMainY=451"),
+             settings.constData());
+}
+
+void tst_tray::ConfirmationComesForwardWhileTheWindowStaysHidden()
+{
+    MainWindow* w = StartInTray();
+    QVERIFY(w);
+    struct RaiseCounter : QObject
+    {
+        int raised = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            raised += event->type() == QEvent::ZOrderChange;
+            return false;
+        }
+    } counter;
+    bool mainHidden = false;
+    bool iconKept = false;
+    int raisedByPress = 0;
+    OnNextModal([&](QWidget* confirm) {
+        confirm->installEventFilter(&counter);
+        m_f->fake.ActivateTray(TrayActivation::Press);
+        raisedByPress = counter.raised;
+        mainHidden = !w->window->isVisible();
+        iconKept = m_f->fake.trayIconShown;
+        w->mnuRestore->trigger(); // the menu's Restore goes the same way
+        mainHidden = mainHidden && !w->window->isVisible();
+        confirm->removeEventFilter(&counter);
+        qobject_cast<QDialog*>(confirm)->reject();
+    });
+    w->PerformAction(ActionShutdown, NoDataMarker, false);
+    QVERIFY(ConfirmCancelled);
+    QVERIFY(raisedByPress > 0);
+    QVERIFY(mainHidden);
+    QVERIFY(iconKept);
+    QCOMPARE(m_f->fake.calls.filter("ExitWindowsEx"), QStringList{});
+    // With the confirmation gone, the icon brings the main window back.
+    m_f->fake.ActivateTray(TrayActivation::Press);
+    QVERIFY(Shown(w, m_f->fake));
+}
+
+void tst_tray::TrayChoiceFollowsTheDesktop()
+{
+    m_f->fake.trayAvailable = false;
+    MainWindow* w = m_f->Start();
+    const auto offered = [w] { return w->optMinimizeToTray->isEnabledTo(w->fraOptMinimizing); };
+    QVERIFY(!offered());
+    QVERIFY(w->optMinimizeNormally->isEnabledTo(w->fraOptMinimizing));
+    QCOMPARE(w->optMinimizeToTray->toolTip(),
+             QStringLiteral("This desktop offers no system tray: Corvane minimizes to the taskbar instead"));
+    // The stored choice is kept for a desktop that has a tray.
+    QVERIFY(w->optMinimizeToTray->isChecked());
+    QVERIFY(m_f->Settings().contains("\r\nMinimizeToTray=1\r\n"));
+
+    // A tray that appears later is found when the Options come to the front.
+    m_f->fake.trayAvailable = true;
+    QVERIFY(!offered());
+    QTest::mouseClick(w->optOptions, Qt::LeftButton);
+    QVERIFY(offered());
+    QCOMPARE(w->optMinimizeToTray->toolTip(), QStringLiteral("Corvane will be minimized to system tray"));
+    w->window->showMinimized();
+    QTest::qWait(1);
+    QVERIFY(InTray(w, m_f->fake));
+    m_f->fake.ActivateTray(TrayActivation::Press);
+
+    m_f->fake.trayAvailable = false;
+    QTest::mouseClick(w->optTimeSetup, Qt::LeftButton);
+    QTest::mouseClick(w->optOptions, Qt::LeftButton);
+    QVERIFY(!offered());
+}
+
+void tst_tray::TipFollowsTheRunningCountdown()
+{
+    MainWindow* w = m_f->Start();
+    w->cmdActivate->click(); // 5 minutes from 14:20:00
+    QVERIFY(w->cmdActivate->text() == QStringLiteral("&Stop"));
+    w->window->showMinimized();
+    QCOMPARE(m_f->fake.calls.filter("Tray"), QStringList{"TrayShow(Corvane: Shutdown in 0:05:00)"});
+
+    // The real tick on the running clock.
+    m_f->RunTimer();
+    QTRY_COMPARE(m_f->fake.trayToolTip, QStringLiteral("Corvane: Shutdown in 0:04:59"));
+    w->cmdActivate->click();
+    QTRY_COMPARE(m_f->fake.trayToolTip, QStringLiteral("Corvane"));
+    // A tip that stays as it is is not sent again each second.
+    QTest::qWait(1200);
+    QCOMPARE(m_f->fake.CallCount("TraySetToolTip(Corvane)"), 1);
+}
+
+CORVANE_TEST_MAIN(tst_tray)
+#include "tst_tray.moc"
