@@ -4,9 +4,12 @@
 
 #include "platform/Platform.h"
 #include "shell/Icons.h"
+#include "shell/Layouts.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -16,53 +19,81 @@ AboutSection::AboutSection(QWidget* parent, const WebAddresses& addresses)
     : QGroupBox(QStringLiteral("About Corvane"), parent), m_addresses(addresses)
 {
     setObjectName(QStringLiteral("fraAbout"));
-    setAutoFillBackground(true);
-    Place(this, 1260, 960, 5685, 4995);
-    auto* header = Named(new QFrame(this), QStringLiteral("picAboutHeader"));
-    header->setAutoFillBackground(true);
-    header->setStyleSheet(
-        QStringLiteral("#picAboutHeader { background: white; border: 1px solid rgb(200, 200, 200); }"));
-    Place(header, 120, 270, 5445, 960);
-    auto* icon = MakeLabel(header, QStringLiteral("imgAboutIcon"), QString(), 120, 120, 720, 720);
-    icon->setPixmap(CorvanePixmap(Twips(720)));
-    MakeTitle(header, QStringLiteral("lblAboutName"), QStringLiteral("Corvane"), 1020, 150, 2800, 20);
-    MakeTitle(header, QStringLiteral("lblAboutVersion"), QStringLiteral("v3.62"), 4200, 330, 1100, 12);
+    SetMinimumTwips(this, 5685, 4995);
+    const auto whiteBox = [](QWidget* parent, const QString& name, const QString& background) {
+        auto* box = Named(new QFrame(parent), name);
+        box->setAutoFillBackground(true);
+        box->setStyleSheet(
+            QStringLiteral("#%1 { background: %2; border: 1px solid rgb(200, 200, 200); }").arg(name, background));
+        return box;
+    };
 
-    MakeLabel(this, QStringLiteral("lblRights1"), QStringLiteral("Copyright \u00A9 2026 the Corvane developers."), 150,
-              1350, 5400);
-    MakeLabel(this, QStringLiteral("lblRights2"), QStringLiteral("Licensed under the GNU GPL, version 3 or later."),
-              150, 1620, 5400);
-    MakeLabel(this, QStringLiteral("lblContact"), QStringLiteral("Please contact us if you will have any questions."),
-              150, 1980, 5400);
+    QFrame* header = whiteBox(this, QStringLiteral("picAboutHeader"), QStringLiteral("white"));
+    const Shadowed name = NewTitle(header, QStringLiteral("lblAboutName"), QStringLiteral("Corvane"), 20);
+    const Shadowed version = NewTitle(header, QStringLiteral("lblAboutVersion"), QStringLiteral("v3.62"), 12);
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->addWidget(NewPicture(header, QStringLiteral("imgAboutIcon"), CorvaneIcon(), 720));
+    headerLayout->addSpacing(Twips(120));
+    headerLayout->addWidget(name.box);
+    headerLayout->addStretch();
+    headerLayout->addWidget(version.box, 0, Qt::AlignBottom);
 
-    auto* web =
-        MakeFrame(this, QStringLiteral("fraOnTheWeb"), QStringLiteral("Tervolin on the web"), 120, 2400, 5445, 2475);
-    auto* online = Named(new QFrame(web), QStringLiteral("picOnline"));
-    online->setStyleSheet(QStringLiteral("#picOnline { background: white; border: 1px solid rgb(200, 200, 200); }"));
-    Place(online, 120, 300, 1200, 2040);
-    auto* onlineIcon = MakeLabel(online, QStringLiteral("imgOnline"), QString(), 240, 240, 720, 720);
-    onlineIcon->setPixmap(CorvanePixmap(Twips(720)));
-    MakeLabel(online, QStringLiteral("lblOnline"), QStringLiteral(" Online  >>"), 90, 1200, 1050);
+    QGroupBox* web = NewFrame(this, QStringLiteral("fraOnTheWeb"), QStringLiteral("Tervolin on the web"));
+    QFrame* online = whiteBox(web, QStringLiteral("picOnline"), QStringLiteral("white"));
+    auto* onlineLayout = new QVBoxLayout(online);
+    onlineLayout->addWidget(NewPicture(online, QStringLiteral("imgOnline"), CorvaneIcon(), 720), 0, Qt::AlignHCenter);
+    onlineLayout->addWidget(NewLabel(online, QStringLiteral("lblOnline"), QStringLiteral(" Online  >>")));
+    onlineLayout->addStretch();
 
-    MakeLink(web, QStringLiteral("lblInfo_8"), QStringLiteral("Corvane product page"), QString(), 1440, 420, 1980);
-    MakeLink(web, QStringLiteral("lblInfo_10"), QStringLiteral("Free Technical support"), QString(), 1440, 840, 1980);
-    MakeLink(web, QStringLiteral("lblInfo_9"), QStringLiteral("Email contact"), QString(), 1440, 1260, 1980);
-    MakeLink(web, QStringLiteral("lblInfo_1"), QStringLiteral("Other Tervolin software"), QString(), 1440, 1680, 1980);
+    auto* links = new QVBoxLayout();
+    for (const auto& [linkName, caption] :
+         {std::pair{QStringLiteral("lblInfo_8"), QStringLiteral("Corvane product page")},
+          std::pair{QStringLiteral("lblInfo_10"), QStringLiteral("Free Technical support")},
+          std::pair{QStringLiteral("lblInfo_9"), QStringLiteral("Email contact")},
+          std::pair{QStringLiteral("lblInfo_1"), QStringLiteral("Other Tervolin software")}}) {
+        links->addWidget(NewLink(web, linkName, caption, QString()));
+    }
+    links->addStretch();
 
-    auto* homepage = Named(new QFrame(web), QStringLiteral("picHomepage"));
-    homepage->setStyleSheet(QStringLiteral("#picHomepage { background: rgb(224, 224, 224); }"));
-    Place(homepage, 3480, 300, 1845, 2040);
-    MakeLabel(homepage, QStringLiteral("lblHomepageCaption"), QStringLiteral("Tervolin Homepage:"), 90, 480, 1740);
-    QFont big(QStringLiteral("Trebuchet MS"));
-    big.setPointSize(9);
-    big.setBold(true);
+    QFrame* homepage = whiteBox(web, QStringLiteral("picHomepage"), QStringLiteral("rgb(224, 224, 224)"));
+    QFont big = DesignFont(QStringLiteral("Trebuchet MS"), 9, true);
     big.setUnderline(true);
-    auto* shadow = MakeLabel(homepage, QStringLiteral("lblInfo_31Shaddow"), QString(), 120, 930, 1600, 330);
+    // The homepage link drawn twice, as the titles are: its text over a grey shadow a little lower down.
+    auto* homeLink = new QWidget(homepage);
+    auto* stack = new QGridLayout(homeLink);
+    stack->setContentsMargins(0, 0, 0, 0);
+    QLabel* shadow = NewLabel(homeLink, QStringLiteral("lblInfo_31Shaddow"), QString());
     shadow->setFont(big);
     shadow->setStyleSheet(QStringLiteral("color: rgb(180, 180, 180);"));
-    auto* lblInfo_31 = MakeLink(homepage, QStringLiteral("lblInfo_31"), QString(), QString(), 90, 900, 1600);
+    shadow->setContentsMargins(2, 2, 0, 0);
+    QLabel* lblInfo_31 = NewLink(homeLink, QStringLiteral("lblInfo_31"), QString(), QString());
     lblInfo_31->setFont(big);
-    Place(lblInfo_31, 90, 900, 1600, 330);
+    lblInfo_31->setContentsMargins(0, 0, 2, 2);
+    stack->addWidget(shadow, 0, 0);
+    stack->addWidget(lblInfo_31, 0, 0);
+    auto* homepageLayout = new QVBoxLayout(homepage);
+    homepageLayout->addStretch();
+    homepageLayout->addWidget(
+        NewLabel(homepage, QStringLiteral("lblHomepageCaption"), QStringLiteral("Tervolin Homepage:")));
+    homepageLayout->addWidget(homeLink);
+    homepageLayout->addStretch();
+
+    auto* webLayout = new QHBoxLayout(web);
+    webLayout->addWidget(online);
+    webLayout->addLayout(links, 1);
+    webLayout->addWidget(homepage);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(header);
+    column->addSpacing(Twips(60));
+    column->addWidget(
+        NewLabel(this, QStringLiteral("lblRights1"), QStringLiteral("Copyright \u00A9 2026 the Corvane developers.")));
+    column->addWidget(NewLabel(this, QStringLiteral("lblRights2"),
+                               QStringLiteral("Licensed under the GNU GPL, version 3 or later.")));
+    column->addSpacing(Twips(60));
+    column->addWidget(NewLabel(this, QStringLiteral("lblContact"),
+                               QStringLiteral("Please contact us if you will have any questions.")));
+    column->addWidget(web, 1);
     SetUpLinks();
 }
 

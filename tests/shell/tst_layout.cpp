@@ -106,6 +106,7 @@ QList<Window> Windows()
         {"frmMain, Options, Minimizing", [](frmMain* main) -> QWidget* { return Tab(main, 1); }},
         {"frmMain, Options, Shutdown", [](frmMain* main) -> QWidget* { return Tab(main, 2); }},
         {"frmMain, Options, Scheduling", [](frmMain* main) -> QWidget* { return Tab(main, 3); }},
+        {"frmMain, About", [](frmMain* main) -> QWidget* { return Click(main, "optAbout"); }},
     };
 }
 
