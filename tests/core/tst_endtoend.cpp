@@ -35,18 +35,22 @@ std::unique_ptr<QProcess> StartFaked(const RealBinary& binary, const QString& st
     process->setWorkingDirectory(binary.Folder());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(overrides);
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CORVANE_LIBFAKETIME));
     environment.insert(QStringLiteral("FAKETIME"), QStringLiteral("@%1 x%2").arg(start).arg(speed));
     environment.insert(QStringLiteral("FAKETIME_DONT_RESET"), QStringLiteral("1"));
-    process->setProcessEnvironment(environment);
     if (!shellSetUp.isEmpty()) {
-        // The shell sets up the limits the program inherits, then becomes the program.
+        // The shell sets up the limits the program inherits, then becomes the program. The preload is the
+        // program's alone: the sanitizer's runtime and libfaketime together hang an uninstrumented shell at once.
+        process->setProcessEnvironment(environment);
         process->start(QStringLiteral("/bin/sh"),
-                       QStringList{QStringLiteral("-c"), shellSetUp + QStringLiteral("; exec \"$0\" \"$@\""),
-                                   binary.Path(), QStringLiteral("--dry-run")} +
+                       QStringList{QStringLiteral("-c"),
+                                   shellSetUp + QStringLiteral("; LD_PRELOAD=\"$1\"; export LD_PRELOAD; shift; "
+                                                               "exec \"$0\" \"$@\""),
+                                   binary.Path(), QStringLiteral(CORVANE_LIBFAKETIME), QStringLiteral("--dry-run")} +
                            words);
         return process;
     }
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CORVANE_LIBFAKETIME));
+    process->setProcessEnvironment(environment);
     process->start(binary.Path(), QStringList{QStringLiteral("--dry-run")} + words);
     return process;
 }
