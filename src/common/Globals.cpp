@@ -12,6 +12,7 @@ bool TargetOnLaterDay = false;
 qint32 CountdownSeconds = 0;
 qint32 FadeRange = 0;
 qint32 FadeSeconds = 0;
+bool FadeAwaitsVolume = false;
 double CurrentVolume = -1;
 bool ConfirmShutdown = false;
 bool ConfirmCancelled = false;
@@ -39,6 +40,7 @@ void ResetProcessValues()
     CountdownSeconds = 0;
     FadeRange = 0;
     FadeSeconds = 0;
+    FadeAwaitsVolume = false;
     CurrentVolume = -1;
     ConfirmShutdown = false;
     ConfirmCancelled = false;

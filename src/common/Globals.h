@@ -15,6 +15,7 @@ extern bool TargetOnLaterDay;
 extern qint32 CountdownSeconds;
 extern qint32 FadeRange;
 extern qint32 FadeSeconds;
+extern bool FadeAwaitsVolume; // the countdown started before the volume could be read: no FadeRange yet
 extern double CurrentVolume;
 extern bool ConfirmShutdown;
 extern bool ConfirmCancelled;

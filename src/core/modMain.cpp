@@ -36,7 +36,7 @@ QString FolderPath(const QString& folder)
 namespace {
 
 // The first reading of the master volume arrives from the sound server a moment after the connection is made; a
-// countdown started at once would work out its fade from no reading at all.
+// countdown started at once would show no volume and begin its fade only with the first tick that has one.
 void AwaitFirstVolumeReading(TimerSection& timer)
 {
     QElapsedTimer waited;

@@ -489,6 +489,7 @@ void TimerSection::cmdActivate_Click()
         return;
     }
     Guarded([&c] { FadeRange = FadeRangeFor(CurrentVolume, LeadingNumber(c.cmbMinVolume->currentText())); });
+    FadeAwaitsVolume = CurrentVolume < 0;
     FadeSeconds = 0;
     // Stored before the checks, so a refused start keeps the time the user chose.
     SaveAbsoluteTime();

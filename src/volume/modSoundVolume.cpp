@@ -39,6 +39,19 @@ std::optional<QString> DecreaseVolumeStep(bool countdownRunning, bool decreaseTi
     // Read afresh rather than taken from the last tick, so that a volume the user or another program set since
     // then is where this step starts, and is not overwritten by a step from the old one.
     CurrentVolume = platform::mixer().GetVolumeValue();
+    // The sound server answers a moment after the connection is made, and a countdown may start before: a range
+    // worked out from no reading would fade one unit a second. The first reading sets the range instead, over the
+    // seconds then left.
+    if (FadeAwaitsVolume) {
+        if (CurrentVolume < 0) {
+            if (FadeSeconds > 1) {
+                --FadeSeconds;
+            }
+            return std::nullopt;
+        }
+        FadeAwaitsVolume = false;
+        FadeRange = FadeRangeFor(CurrentVolume, floor);
+    }
     if (!(CurrentVolume > 0)) {
         return std::nullopt;
     }

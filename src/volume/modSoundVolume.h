@@ -20,7 +20,9 @@ QString RefreshVolumeLabel();
 // This second's fade, first in the tick. While a countdown runs with the fade ticked and the volume, read now, is
 // above the floor, lowers CurrentVolume by FadeRange / FadeSeconds (by 1 when that rounds below 1) and sets the
 // mixer to it; then refreshes the label and gives its caption. Nothing when the fade is not on or the volume not
-// above 0; nor when FadeSeconds is 0 and a step was due: that second is passed over, label and all.
+// above 0; nor when FadeSeconds is 0 and a step was due: that second is passed over, label and all. A countdown
+// started while the volume could not be read (FadeAwaitsVolume) takes FadeRange from the first reading, and each
+// second before it off FadeSeconds.
 std::optional<QString> DecreaseVolumeStep(bool countdownRunning, bool decreaseTicked, double floor);
 
 } // namespace corvane

@@ -1,42 +1,91 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real program on a faked clock (libfaketime, sixty times as fast), with --dry-run: nothing happens to this
-// machine, the power operation is printed.
+// The real program with --dry-run, mostly on a faked clock (libfaketime, up to sixty times as fast): nothing
+// happens to this machine, the power operation or the clock setting is printed. Where the program reaches the
+// sound server, the network or the screen, those are the test's own: a private PulseAudio, a Daytime server on a
+// loopback port, an Xvfb display.
+#include "PrivateDisplay.h"
+#include "PrivatePulse.h"
 #include "RealBinary.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace corvane::test;
 
 namespace {
 
+// overrides: variables the program gets beside, or instead of, the test's own.
 std::unique_ptr<QProcess> StartFaked(const RealBinary& binary, const QString& start, const QStringList& words,
-                                     int speed = 60, const QString& shellSetUp = {})
+                                     int speed = 60, const QString& shellSetUp = {},
+                                     const QProcessEnvironment& overrides = {})
 {
     // libfaketime preloaded into the program itself, not through the faketime wrapper: the process started is
     // Corvane, so stopping it leaves nothing behind.
     auto process = std::make_unique<QProcess>();
     process->setWorkingDirectory(binary.Folder());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CORVANE_LIBFAKETIME));
+    environment.insert(overrides);
     environment.insert(QStringLiteral("FAKETIME"), QStringLiteral("@%1 x%2").arg(start).arg(speed));
     environment.insert(QStringLiteral("FAKETIME_DONT_RESET"), QStringLiteral("1"));
-    process->setProcessEnvironment(environment);
     if (!shellSetUp.isEmpty()) {
-        // The shell sets up the limits the program inherits, then becomes the program.
+        // The shell sets up the limits the program inherits, then becomes the program. The preload is the
+        // program's alone: the sanitizer's runtime and libfaketime together hang an uninstrumented shell at once.
+        process->setProcessEnvironment(environment);
         process->start(QStringLiteral("/bin/sh"),
-                       QStringList{QStringLiteral("-c"), shellSetUp + QStringLiteral("; exec \"$0\" \"$@\""),
-                                   binary.Path(), QStringLiteral("--dry-run")} +
+                       QStringList{QStringLiteral("-c"),
+                                   shellSetUp + QStringLiteral("; LD_PRELOAD=\"$1\"; export LD_PRELOAD; shift; "
+                                                               "exec \"$0\" \"$@\""),
+                                   binary.Path(), QStringLiteral(CORVANE_LIBFAKETIME), QStringLiteral("--dry-run")} +
                            words);
         return process;
     }
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CORVANE_LIBFAKETIME));
+    process->setProcessEnvironment(environment);
     process->start(binary.Path(), QStringList{QStringLiteral("--dry-run")} + words);
     return process;
+}
+
+// The louder channel of the sink as the server holds it, on the server's scale (100 % is 65536); -1 when pactl
+// failed.
+qint64 SinkVolume(const PrivatePulse& pulse, const QString& sink)
+{
+    // "Volume: front-left: 30000 /  46% / -20.28 dB,   front-right: 30000 /  46% / -20.28 dB"
+    QString output;
+    if (!pulse.Pactl({QStringLiteral("get-sink-volume"), sink}, &output)) {
+        return -1;
+    }
+    static const QRegularExpression raw(QStringLiteral(":\\s+(\\d+) /"));
+    qint64 louder = -1;
+    for (auto it = raw.globalMatch(output); it.hasNext();) {
+        louder = std::max(louder, it.next().captured(1).toLongLong());
+    }
+    return louder;
+}
+
+// The per cent the program shows for a raw server volume: its 65535 is the server's 65536, so both scales give
+// the same fraction.
+double Percent(qint64 raw)
+{
+    return double(raw) * 100 / 65536;
+}
+
+QString Join(const QList<qint64>& numbers)
+{
+    QStringList texts;
+    for (const qint64 number : numbers) {
+        texts << QString::number(number);
+    }
+    return texts.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -52,6 +101,8 @@ private slots:
     void TaskFiresWhileAnEarlierMessageWaits();
     void UnwritableSettingsKeepTheCountdownFromFiring();
     void MistypedDryRunPerformsNothing();
+    void AutotimerFadesTheVolumeToItsFloor();
+    void SynchronizeInTheWindowSetsTheServersTime();
 };
 
 void tst_endtoend::AutotimerAcrossMidnightShutsDown()
@@ -180,6 +231,121 @@ void tst_endtoend::MistypedDryRunPerformsNothing()
     QCOMPARE(process->exitCode(), 2);
     QVERIFY(process->readAllStandardOutput().isEmpty());
     QVERIFY(process->readAllStandardError().startsWith("corvane: unknown option '--dry-run=1'"));
+}
+
+void tst_endtoend::AutotimerFadesTheVolumeToItsFloor()
+{
+    if (!PrivatePulse::Installed()) {
+        QSKIP("pulseaudio or pactl is not installed (Debian packages pulseaudio, pulseaudio-utils)");
+    }
+    const QString sink = QStringLiteral("corvane_fade");
+    PrivatePulse pulse;
+    QVERIFY2(pulse.Start({sink}), "the private pulseaudio did not start");
+    QCOMPARE(SinkVolume(pulse, sink), 65536); // a null sink starts at 100 %
+
+    RealBinary binary;
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/settings.ini"),
+                       "[General]\r\nDefaultAction=0\r\nForceShutdown=1\r\nShutDownConfirmation=0\r\n"
+                       "DecreaseVolume=1\r\nMinVolume=50\r\n[Time]\r\nRelativeMinutes=5\r\n"));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PULSE_SERVER"), pulse.Server());
+    // Ten times as fast: the 300 ticks of the countdown, one fade step each, come a tenth of a real second apart,
+    // so a busy machine that holds the program up for less than that costs no step.
+    auto process =
+        StartFaked(binary, QStringLiteral("2026-12-13 17:00:00"), {QStringLiteral("autotimer")}, 10, {}, environment);
+
+    QList<qint64> readings{65536};
+    const QDeadlineTimer deadline(180000);
+    while (!process->waitForFinished(250) && !deadline.hasExpired()) {
+        const qint64 volume = SinkVolume(pulse, sink);
+        if (volume >= 0 && volume != readings.constLast()) {
+            readings << volume;
+        }
+    }
+    QVERIFY2(process->state() == QProcess::NotRunning, "the countdown never ended the program");
+    QCOMPARE(process->exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: ExitWindowsEx(13, -1) -> ")), qPrintable(lines[0]));
+
+    const qint64 last = SinkVolume(pulse, sink);
+    if (last != readings.constLast()) {
+        readings << last;
+    }
+    const QByteArray seen = Join(readings).toLatin1();
+    // Step by step while the countdown ran, never up again: not one jump to the floor.
+    for (qsizetype i = 1; i < readings.size(); ++i) {
+        QVERIFY2(readings[i] < readings[i - 1], seen.constData());
+    }
+    QVERIFY2(readings.size() >= 8, seen.constData());
+    // At the floor when the action came, below it by no more than a step. A fade worked out before the first
+    // volume reading came in removes one unit a tick and ends near 100 %.
+    QVERIFY2(Percent(last) <= 50.5, seen.constData());
+    QVERIFY2(Percent(last) >= 49, seen.constData());
+}
+
+void tst_endtoend::SynchronizeInTheWindowSetsTheServersTime()
+{
+    PrivateDisplay display;
+    if (const QString why = display.StartServer(); !why.isEmpty()) {
+        QSKIP(qPrintable(why));
+    }
+    const auto xdotool = [&display](const QStringList& arguments, QString* output = nullptr) {
+        return display.Tool(QStringLiteral("xdotool"), arguments, output);
+    };
+
+    QTcpServer daytime;
+    QVERIFY(daytime.listen(QHostAddress::LocalHost, 0));
+    int connections = 0;
+    connect(&daytime, &QTcpServer::newConnection, &daytime, [&daytime, &connections] {
+        while (QTcpSocket* client = daytime.nextPendingConnection()) {
+            ++connections;
+            client->setParent(&daytime);
+            client->write("\n54840 09-01-08 17:52:43 00 0 0 547.6 UTC(NIST) *\n");
+            client->disconnectFromHost();
+        }
+    });
+    RealBinary binary;
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/timeservers.txt"),
+                       QStringLiteral("127.0.0.1:%1\r\n").arg(daytime.serverPort()).toLatin1()));
+
+    QProcess corvane;
+    corvane.setWorkingDirectory(binary.Folder());
+    QProcessEnvironment environment = display.Environment(QProcessEnvironment::systemEnvironment());
+    environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/corvane-test-pulse"));
+    corvane.setProcessEnvironment(environment);
+    corvane.start(binary.Path(), {QStringLiteral("--dry-run")});
+    QVERIFY(corvane.waitForStarted(10000));
+
+    QVERIFY(QTest::qWaitFor([&] { return !display.TopLevel(QStringLiteral("Corvane 3.62")).isEmpty(); }, 120000));
+    const QString window = display.TopLevel(QStringLiteral("Corvane 3.62"));
+    QVERIFY(QTest::qWaitFor([&] { return display.Viewable(window); }, 60000));
+    QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
+    // The section buttons are one group: from the Timer button, which has the focus at the start, the arrow keys
+    // press the next ones. ("&Timer" and "A&tomic Clock" share their mnemonic, which only moves the focus.)
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down")}));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+s")}));
+
+    QByteArray out;
+    QByteArray err;
+    const QDeadlineTimer deadline(60000);
+    // Any end of the exchange says so: done, or "Unable to ..." when it got nowhere.
+    while (!err.contains("Synchronization done!") && !err.contains("Unable to") &&
+           corvane.state() == QProcess::Running && !deadline.hasExpired()) {
+        QTest::qWait(50); // the Daytime server answers from this loop
+        out += corvane.readAllStandardOutput();
+        err += corvane.readAllStandardError();
+    }
+    corvane.kill();
+    corvane.waitForFinished(10000);
+    out += corvane.readAllStandardOutput();
+    err += corvane.readAllStandardError();
+    QVERIFY2(err.contains("Corvane: Synchronization done!\n"), err.constData());
+    const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: SetSystemTime(2009-01-08 17:52:43 UTC) -> ")),
+             qPrintable(lines[0]));
+    QCOMPARE(connections, 1);
 }
 
 CORVANE_TEST_MAIN(tst_endtoend)

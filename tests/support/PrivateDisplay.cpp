@@ -113,13 +113,17 @@ QString PrivateDisplay::StartTrayHost()
 
 QProcessEnvironment PrivateDisplay::Environment() const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("DISPLAY"), m_name);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                       QStringLiteral("unix:path=/nonexistent/corvane-test-session-bus"));
-    return environment;
+    return Environment(QProcessEnvironment::systemEnvironment());
+}
+
+QProcessEnvironment PrivateDisplay::Environment(QProcessEnvironment base) const
+{
+    base.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    base.insert(QStringLiteral("DISPLAY"), m_name);
+    base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    base.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                QStringLiteral("unix:path=/nonexistent/corvane-test-session-bus"));
+    return base;
 }
 
 bool PrivateDisplay::Tool(const QString& program, const QStringList& arguments, QString* output) const

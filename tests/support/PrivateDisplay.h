@@ -26,6 +26,8 @@ public:
     // The environment of a program on this display: an X11 Qt program, no Wayland, no session bus (so no
     // StatusNotifierItem host either, and Qt docks its icon through XEmbed).
     QProcessEnvironment Environment() const;
+    // The same, starting from base rather than this process's own environment.
+    QProcessEnvironment Environment(QProcessEnvironment base) const;
 
     // An X tool (xwininfo, xdotool) run against this display; false when it failed. Its standard output goes to
     // output.

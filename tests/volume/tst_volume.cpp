@@ -42,6 +42,7 @@ private slots:
     void NoStep();
     void VolumeChangedDuringTheFade_data();
     void VolumeChangedDuringTheFade();
+    void FirstReadingAfterTheStart();
 
 private:
     // A countdown started now with the fade on, as the Start button and start-up leave the values.
@@ -63,6 +64,7 @@ void tst_volume::StartFade(double floor, qint32 seconds)
 {
     corvane::RefreshVolumeLabel();
     FadeRange = FadeRangeFor(CurrentVolume, floor);
+    FadeAwaitsVolume = CurrentVolume < 0;
     FadeSeconds = seconds;
 }
 
@@ -216,6 +218,25 @@ void tst_volume::VolumeChangedDuringTheFade()
     m_fake->volumeValue = changedTo;
     Tick(floor);
     QCOMPARE(Written(*m_fake).value(1, -1), written);
+}
+
+// The sound server answers a moment after the connection is made: a countdown started before its first reading
+// still fades to the floor by the action, over the seconds left when the reading comes.
+void tst_volume::FirstReadingAfterTheStart()
+{
+    m_fake->soundServerRunning = false;
+    StartFade(50, 300);
+    Tick(50);
+    Tick(50);
+    m_fake->soundServerRunning = true;
+    m_fake->volumeValue = 65535;
+    QString shown;
+    for (int second = 2; second < 300; ++second) {
+        shown = Tick(50);
+    }
+    // 32768 units over the 298 seconds left: 110 a second (over all 300 it would be 109).
+    QCOMPARE(Written(*m_fake).value(0), qint64(65425));
+    QCOMPARE(shown, QStringLiteral("50%"));
 }
 
 CORVANE_TEST_MAIN(tst_volume)
