@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 using namespace corvane;
 
 namespace {
@@ -241,6 +240,21 @@ void BM_BatchRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
 }
 
+// Only the load, to tell reading the file into sections from looking the keys up.
+void BM_LoadOnly(benchmark::State& state)
+{
+    {
+        QFile file(scratch().path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(scratch().bytes);
+    }
+    for (auto _ : state) {
+        ProfileFile profile;
+        benchmark::DoNotOptimize(profile.Load(scratch().path));
+    }
+    state.SetBytesProcessed(state.iterations() * scratch().bytes.size());
+}
+
 void BM_PlainRead(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -274,6 +288,7 @@ BENCHMARK(BM_MinimalWriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainAtomicWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteOneSetting)->Unit(benchmark::kMicrosecond);
 

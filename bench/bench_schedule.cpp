@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The largest task list the file can hold, 32767 tasks: saving, loading and the per-second due check, beside
-// plain reads and writes of the same bytes. The list is the one the program uses, timed twice: alone, and as the
-// model of a list view like the main window's, which is what the program really fills.
+// plain reads and writes of the same bytes. Loading is timed twice: into the list alone, and into the list as the
+// model of a list view like the main window's, which is what the program really fills at start.
 #include "platform/recording/RecordingPlatform.h"
 #include "scheduler/DueCheck.h"
 #include "scheduler/ScheduleFile.h"
@@ -43,7 +43,7 @@ TaskList& FullList()
             default:
                 list->Add({QStringLiteral("Night %1").arg(i), QStringLiteral("Shutdown"), QString(),
                            time + QStringLiteral(" 24.12.2027"), QString(),
-                           QStringLiteral("o-") + time + QStringLiteral("24.12.2027"), false});
+                           QStringLiteral("o-") + time + QStringLiteral("24.12.2027"), true});
                 break;
             }
         }
@@ -129,8 +129,7 @@ void BM_PlainReadAsLines(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * files().bytes.size());
 }
 
-// The task list shown in a list view set up as the main window's, which the program loads into at start and
-// saves from.
+// The task list shown in a list view set up as the main window's, which the program loads into at start.
 TaskList& WindowList()
 {
     static TaskList* list = [] {
@@ -158,20 +157,9 @@ void BM_LoadScheduleIntoWindowList(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * files().bytes.size());
 }
 
-void BM_SaveScheduleFromWindowList(benchmark::State& state)
-{
-    files();
-    TaskList& rows = WindowList();
-    rows.Clear();
-    LoadSchedule(rows, files().schedule);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(SaveSchedule(rows, files().schedule));
-    }
-    state.SetBytesProcessed(state.iterations() * files().bytes.size());
-}
-
-// One tick's check with nothing due: the time is 23:59:59, and no task stands at that second.
-void CheckNoneDue(benchmark::State& state, TaskRows& rows)
+// One tick's check over every task, all of them ticked, with nothing due: the time is 23:59:59, and no task stands
+// at that second.
+void BM_CheckScheduledTasksNoneDue(benchmark::State& state)
 {
     platform::RecordingPlatform fake;
     fake.Install();
@@ -182,24 +170,11 @@ void CheckNoneDue(benchmark::State& state, TaskRows& rows)
     int performed = 0;
     context.perform = [&performed](int, const QString&) { ++performed; };
     for (auto _ : state) {
-        CheckScheduledTasks(rows, context);
+        CheckScheduledTasks(FullList(), context);
     }
     if (performed != 0) {
         state.SkipWithError("a task fell due");
     }
-}
-
-void BM_CheckScheduledTasksNoneDue(benchmark::State& state)
-{
-    CheckNoneDue(state, FullList());
-}
-
-void BM_CheckScheduledTasksNoneDueInWindowList(benchmark::State& state)
-{
-    TaskList& rows = WindowList();
-    rows.Clear();
-    LoadSchedule(rows, files().schedule);
-    CheckNoneDue(state, rows);
 }
 
 } // namespace
@@ -211,8 +186,6 @@ BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadAsLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckScheduledTasksNoneDue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadScheduleIntoWindowList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveScheduleFromWindowList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CheckScheduledTasksNoneDueInWindowList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

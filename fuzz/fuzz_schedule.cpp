@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes as schedule.ini: loading and the due check never crash, the one-pass reading of saved files gives what
-// reading key by key gives, and whatever loaded saves and loads back as the same tasks.
+// Any bytes as schedule.ini: loading and the due check never crash, and whatever loaded saves and loads back as the
+// same tasks; so does a saved file with one byte changed.
 #include "platform/recording/RecordingPlatform.h"
 #include "scheduler/DueCheck.h"
 #include "scheduler/ScheduleFile.h"
 #include "scheduler/TaskList.h"
-#include "settings/ProfileFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,26 +16,33 @@ using namespace corvane;
 
 namespace {
 
+void Fail(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        std::abort();
+        Fail("cannot write the input");
     }
 }
 
-// The file loaded as the program loads it must hold the tasks a key-by-key reading finds.
-void CheckBothReadings(const QString& path)
+// The tasks saved and loaded back must be the tasks saved.
+void CheckRoundTrip(const TaskList& rows, const QString& path)
 {
-    TaskList rows;
-    LoadSchedule(rows, path);
-    ProfileFile file;
-    file.Load(path);
-    TaskList keyByKey;
-    LoadScheduleKeyByKey(keyByKey, file);
-    if (rows.All() != keyByKey.All()) {
-        std::fprintf(stderr, "the one-pass reading differs from the key-by-key one\n");
-        std::abort();
+    if (rows.Count() == 0) {
+        return;
+    }
+    if (!SaveSchedule(rows, path)) {
+        Fail("save failed");
+    }
+    TaskList again;
+    LoadSchedule(again, path);
+    if (again.All() != rows.All()) {
+        Fail("the saved schedule loads back different");
     }
 }
 
@@ -51,9 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return created;
     }();
     const QString path = dir.filePath(QStringLiteral("schedule.ini"));
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    WriteFile(path, input);
-    CheckBothReadings(path);
+    WriteFile(path, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     TaskList rows;
     LoadSchedule(rows, path);
 
@@ -63,29 +67,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     context.maximalDelay = [] { return 5; };
     context.perform = [](int, const QString&) {};
     CheckScheduledTasks(rows, context);
+    CheckRoundTrip(rows, path);
 
-    if (rows.Count() == 0) {
-        return 0;
-    }
-    if (!SaveSchedule(rows, path)) {
-        std::abort();
-    }
-    TaskList again;
-    LoadSchedule(again, path);
-    if (again.All() != rows.All()) {
-        std::fprintf(stderr, "the saved schedule loads back different\n");
-        std::abort();
-    }
-    // The saved file with one byte changed, as the input's first bytes say: the one-pass reading must notice
-    // every change that matters.
-    if (size >= 3) {
+    // The saved file with one byte changed, as the input's first bytes say.
+    if (rows.Count() > 0 && size >= 3) {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         QByteArray saved = file.readAll();
         file.close();
         saved[(data[0] | data[1] << 8) % saved.size()] = char(data[2]);
         WriteFile(path, saved);
-        CheckBothReadings(path);
+        TaskList changed;
+        LoadSchedule(changed, path);
+        CheckRoundTrip(changed, path);
     }
     return 0;
 }

@@ -7,8 +7,6 @@
 
 namespace corvane {
 
-class ProfileFile;
-
 // The most tasks the file can hold: a larger count loads as no tasks at all.
 inline constexpr int kMaxTasks = 32767;
 
@@ -20,7 +18,5 @@ QString SchedulePath();
 bool SaveSchedule(const TaskList& rows, const QString& path);
 // Appends the tasks of the file to the list.
 void LoadSchedule(TaskList& rows, const QString& path);
-// The tasks of a profile read key by key, as any file is read that is not exactly as SaveSchedule wrote it.
-void LoadScheduleKeyByKey(TaskList& rows, const ProfileFile& file);
 
 } // namespace corvane

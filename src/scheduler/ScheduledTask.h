@@ -33,8 +33,6 @@ public:
     virtual QString When(int position) const { return Row(position).when; }
     virtual void SetRow(int position, const ScheduledTask& task) = 0;
     virtual void Add(ScheduledTask task) = 0;
-    // Told before many rows are added, so a list can make room once.
-    virtual void Reserve(int count) { Q_UNUSED(count) }
     virtual void Remove(int position) = 0;
     virtual void Clear() = 0;
     // 0 when no row is selected.

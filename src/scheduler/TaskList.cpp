@@ -1,23 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scheduler/TaskList.h"
 
-#include "common/Escaping.h"
-#include "settings/ProfileFile.h"
-
-#include <cstring>
-#include <limits>
-
 namespace corvane {
 
 namespace {
 
-QString ScheduledTask::*const kSlotMembers[TaskList::kSlots] = {
-    &ScheduledTask::comment, &ScheduledTask::action,     &ScheduledTask::lastRun,
-    &ScheduledTask::when,    &ScheduledTask::actionData, &ScheduledTask::scheduleTag,
-};
-
-// The slot each column shows.
-constexpr TaskList::Slot kColumnSlots[] = {TaskList::SlotComment, TaskList::SlotAction, TaskList::SlotWhen};
+// What each column shows.
+QString ScheduledTask::*const kColumnTexts[] = {&ScheduledTask::comment, &ScheduledTask::action, &ScheduledTask::when};
 constexpr int kColumns = 3;
 
 } // namespace
@@ -26,42 +15,6 @@ TaskList::TaskList(QObject* parent) : QAbstractTableModel(parent), m_selection(t
 
 TaskList::~TaskList() = default;
 
-QByteArrayView TaskList::StoredText(int position, Slot slot) const
-{
-    if (!Exists(position)) {
-        return {};
-    }
-    const size_t index = size_t(position - 1);
-    const LoadedRow& row = m_rows[index];
-    if (m_held[index] || !(row.plain & (1u << slot))) {
-        return {};
-    }
-    return QByteArrayView(m_loaded.constData() + row.at[slot], row.length[slot]);
-}
-
-const QString* TaskList::HeldText(int position, Slot slot) const
-{
-    if (!Exists(position)) {
-        return nullptr;
-    }
-    const ScheduledTask* held = m_held[size_t(position - 1)].get();
-    return held ? &(held->*kSlotMembers[slot]) : nullptr;
-}
-
-QString TaskList::Decode(size_t index, Slot slot) const
-{
-    if (const ScheduledTask* held = m_held[index].get()) {
-        return held->*kSlotMembers[slot];
-    }
-    const LoadedRow& row = m_rows[index];
-    const char* const begin = m_loaded.constData() + row.at[slot];
-    if (row.plain & (1u << slot)) {
-        return QString::fromUtf8(begin, row.length[slot]);
-    }
-    const char* const end = static_cast<const char*>(std::memchr(begin, '\r', size_t(m_loaded.constEnd() - begin)));
-    return ReadLimit(DecodeValue(QString::fromUtf8(begin, end - begin)));
-}
-
 int TaskList::Count() const
 {
     return int(m_rows.size());
@@ -69,43 +22,22 @@ int TaskList::Count() const
 
 ScheduledTask TaskList::Row(int position) const
 {
-    if (!Exists(position)) {
-        return {};
-    }
-    const size_t index = size_t(position - 1);
-    if (m_held[index]) {
-        return *m_held[index];
-    }
-    ScheduledTask task;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        task.*kSlotMembers[slot] = Decode(index, Slot(slot));
-    }
-    task.active = m_rows[index].active;
-    return task;
+    return Exists(position) ? m_rows[position - 1] : ScheduledTask{};
 }
 
 bool TaskList::IsActive(int position) const
 {
-    if (!Exists(position)) {
-        return false;
-    }
-    const size_t index = size_t(position - 1);
-    return m_held[index] ? m_held[index]->active : m_rows[index].active;
-}
-
-QString TaskList::Text(int position, Slot slot) const
-{
-    return Exists(position) ? Decode(size_t(position - 1), slot) : QString();
+    return Exists(position) && m_rows[position - 1].active;
 }
 
 QString TaskList::ScheduleTag(int position) const
 {
-    return Text(position, SlotScheduleTag);
+    return Exists(position) ? m_rows[position - 1].scheduleTag : QString();
 }
 
 QString TaskList::When(int position) const
 {
-    return Text(position, SlotWhen);
+    return Exists(position) ? m_rows[position - 1].when : QString();
 }
 
 void TaskList::SetRow(int position, const ScheduledTask& task)
@@ -113,8 +45,7 @@ void TaskList::SetRow(int position, const ScheduledTask& task)
     if (!Exists(position)) {
         return;
     }
-    m_held[size_t(position - 1)] = std::make_unique<ScheduledTask>(task);
-    ForgetLoadedBytes();
+    m_rows[position - 1] = task;
     emit dataChanged(index(position - 1, 0), index(position - 1, kColumns - 1));
 }
 
@@ -122,62 +53,18 @@ void TaskList::Add(ScheduledTask task)
 {
     const int row = Count();
     beginInsertRows({}, row, row);
-    m_rows.push_back(LoadedRow{});
-    m_held.push_back(std::make_unique<ScheduledTask>(std::move(task)));
+    m_rows.append(std::move(task));
     endInsertRows();
 }
 
-void TaskList::Append(const QList<ScheduledTask>& tasks)
+void TaskList::Append(QList<ScheduledTask> tasks)
 {
     if (tasks.isEmpty()) {
         return;
     }
     beginInsertRows({}, Count(), Count() + int(tasks.size()) - 1);
-    m_rows.resize(m_rows.size() + size_t(tasks.size()));
-    m_held.reserve(m_held.size() + size_t(tasks.size()));
-    for (const ScheduledTask& task : tasks) {
-        m_held.push_back(std::make_unique<ScheduledTask>(task));
-    }
+    m_rows.append(std::move(tasks));
     endInsertRows();
-}
-
-bool TaskList::AppendLoaded(const QByteArray& file, std::vector<LoadedRow>&& rows)
-{
-    if (quint64(m_loaded.size()) + quint64(file.size()) > std::numeric_limits<quint32>::max()) {
-        return false; // beyond what a row's places can point to
-    }
-    if (rows.empty()) {
-        return true;
-    }
-    beginInsertRows({}, Count(), Count() + int(rows.size()) - 1);
-    if (m_rows.empty() && m_loaded.isEmpty()) {
-        m_rows = std::move(rows);
-        m_loaded = file;
-    } else {
-        // Rows loaded earlier keep their places: the new bytes go after theirs.
-        const quint32 shift = quint32(m_loaded.size());
-        m_loaded.append(file);
-        m_rows.reserve(m_rows.size() + rows.size());
-        for (LoadedRow& row : rows) {
-            for (quint32& at : row.at) {
-                at += shift;
-            }
-            m_rows.push_back(row);
-        }
-    }
-    m_held.resize(m_rows.size());
-    endInsertRows();
-    return true;
-}
-
-QList<ScheduledTask> TaskList::All() const
-{
-    QList<ScheduledTask> tasks;
-    tasks.reserve(Count());
-    for (int i = 1; i <= Count(); ++i) {
-        tasks.append(Row(i));
-    }
-    return tasks;
 }
 
 void TaskList::Remove(int position)
@@ -186,32 +73,15 @@ void TaskList::Remove(int position)
         return;
     }
     beginRemoveRows({}, position - 1, position - 1);
-    m_rows.erase(m_rows.begin() + (position - 1));
-    m_held.erase(m_held.begin() + (position - 1));
+    m_rows.removeAt(position - 1);
     endRemoveRows();
-    ForgetLoadedBytes();
 }
 
 void TaskList::Clear()
 {
     beginResetModel();
     m_rows.clear();
-    m_held.clear();
-    m_loaded.clear();
     endResetModel();
-}
-
-void TaskList::ForgetLoadedBytes()
-{
-    if (m_loaded.isEmpty()) {
-        return;
-    }
-    for (const auto& held : m_held) {
-        if (!held) {
-            return;
-        }
-    }
-    m_loaded.clear();
 }
 
 int TaskList::Selected() const
@@ -246,7 +116,7 @@ QVariant TaskList::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return Decode(size_t(index.row()), kColumnSlots[index.column()]);
+        return m_rows[index.row()].*kColumnTexts[index.column()];
     }
     if (role == Qt::CheckStateRole && index.column() == 0) {
         return IsActive(index.row() + 1) ? Qt::Checked : Qt::Unchecked;
@@ -287,9 +157,8 @@ bool TaskList::setData(const QModelIndex& index, const QVariant& value, int role
     if (role != Qt::CheckStateRole || index.column() != 0 || !Exists(index.row() + 1)) {
         return false;
     }
-    const size_t at = size_t(index.row());
     const bool active = value.toInt() == Qt::Checked;
-    bool& stored = m_held[at] ? m_held[at]->active : m_rows[at].active;
+    bool& stored = m_rows[index.row()].active;
     if (stored == active) {
         return true;
     }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "settings/PodBuffer.h"
-
 #include <QByteArray>
 #include <QHash>
 #include <QSaveFile>
@@ -26,7 +24,7 @@ public:
     // one of them the terminator.
     static constexpr qsizetype kMaxValueLength = 254;
 
-    ProfileFile() = default;
+    ProfileFile();
 
     // A missing file gives an empty profile and true; an unreadable one gives false.
     bool Load(const QString& path);
@@ -35,98 +33,72 @@ public:
     // CR LF line ends, UTF-8. False when the file could not be written; it is then unchanged.
     bool Save(const QString& path) const;
 
-    bool Contains(const QString& section, QStringView key) const;
+    bool Contains(QStringView section, QStringView key) const;
     // The whole stored value, or "" when the section or key is missing.
-    QString Value(const QString& section, QStringView key) const;
+    QString Value(QStringView section, QStringView key) const;
     // Replaces the key's value in place, or appends the key at the end of its section, or appends the section
     // at the end of the file. Line breaks in the value would split the line and become blanks.
-    void SetValue(const QString& section, QStringView key, QStringView value);
+    void SetValue(QStringView section, QStringView key, QStringView value);
 
     // The file's text as Save writes it.
     QByteArray ToBytes() const;
 
 private:
-    // A name as compared: trimmed and case-folded. Short names stay inside std::string, free of allocations.
+    // A name as compared: trimmed and case-folded, in UTF-8. Names are short: they stay inside std::string, free
+    // of allocations.
     struct Name
     {
         std::string folded;
         friend bool operator==(const Name&, const Name&) = default;
         friend size_t qHash(const Name& name, size_t seed) noexcept
         {
-            return qHashBits(name.folded.data(), name.folded.size(), seed);
+            return std::hash<std::string>{}(name.folded) ^ seed;
         }
+    };
+    using Names = QHash<Name, qsizetype>;
+
+    // Where a line stands in m_text, without its line end.
+    struct Line
+    {
+        qsizetype at = 0;
+        qsizetype size = 0;
     };
 
     struct Section
     {
-        bool hasHeader = false; // false only for the lines before the first header
-        std::string header;     // the header line as it stands
-        // Every line of the section, each followed by CR LF. A line set anew goes to the end, so after a
-        // replacement the text holds lines no longer used and the order lives in lines alone.
-        PodBuffer<char> text;
-        // Instead of text, until the section is first changed: its lines where they stand in the loaded file,
-        // when that has CR LF throughout, as saved files do. Never both.
-        QByteArrayView loaded;
-        // Where each line begins in text. No line holds a CR, so the next CR ends it: half the memory of
-        // keeping its length too, for the quarter of a million lines of a large task list.
-        mutable PodBuffer<qsizetype> lines;
-        // Lines at the end of the text not yet in lines: keys continuing the run of numbers below, appended in
-        // order, as a task list being saved has them. Index() adds them when a line is first looked at.
-        mutable qsizetype unindexed = 0;
-        bool inOrder = true;    // text is exactly the lines in order: written out in one piece
+        Line header;                  // the "[Name]" line as it stands; empty for the lines before the first header
+        std::vector<Line> lines = {}; // in order
+        // Key -> index in lines of its first line. Keys that are plain decimal numbers (a large task list has a
+        // quarter of a million) are kept by their number, cheaper to hash than their text.
+        QHash<quint32, qsizetype> numbered = {};
+        Names named = {};
         qsizetype insertAt = 0; // after the last non-blank line: where a new key goes
-        // Key -> index in lines of its first occurrence. Keys written as plain decimal numbers (the task list
-        // has a quarter of a million) are found by their number, without folding or hashing text.
-        // Keys 1, 2, 3... on consecutive lines from runStart, as a saved task list has them, are found by
-        // arithmetic alone. The first numbered key that does not continue the run moves it into dense.
-        qsizetype runStart = 0;
-        quint32 runLength = 0;
-        PodBuffer<qsizetype> dense;         // by number while numbers stay near the line count; -1 for none
-        QHash<quint32, qsizetype> numbered; // the other numbers
-        QHash<Name, qsizetype> keys;
     };
 
-    static Name Fold(QByteArrayView name);
     static Name Fold(QStringView name);
-    static QByteArrayView Text(const Section& section);
-    // A line's bytes, without its line end.
-    static QByteArrayView LineText(const Section& section, size_t index);
-    // data is m_file or empty: sections may keep reading it.
-    void Parse(QByteArrayView data);
-    static void FinishSection(Section& section, QByteArrayView data, qsizetype from, qsizetype to, bool crlfOnly);
-    // Hands the file's bytes to put(data, length) in order.
-    template <typename Put> void Write(Put&& put) const;
-    // Whether key number is new and belongs at the very end, continuing the run of numbers there.
-    static bool ContinuesRunAtEnd(const Section& section, quint32 number);
-    static void Index(const Section& section);
-    static void Remember(Section& section, QByteArrayView name, qsizetype line);
-    static void RememberNumber(Section& section, quint32 number, qsizetype line);
-    static void StoreNumber(Section& section, quint32 number, qsizetype line);
-    static qsizetype Line(const Section& section, QStringView name);
-    const Section* Find(const QString& section) const;
-    Section* Find(const QString& section);
+    static Name Fold(QByteArrayView name);
+    QByteArrayView Text(Line line) const { return QByteArrayView(m_text).sliced(line.at, line.size); }
+    // A line formed by put(out), which writes at most room bytes at out and returns their end, added to m_text.
+    template <typename Put> Line AddText(qsizetype room, Put&& put);
+    // The keys of a section whose lines were read.
+    void Index(Section& section);
+    // The key, as a line holds it, is on line.
+    static void Remember(Section& section, QByteArrayView key, qsizetype line);
+    // Where the key is: the index of its line, or -1.
+    static qsizetype Find(const Section& section, QStringView key);
+    const Section* Find(QStringView section) const;
+    Section* Find(QStringView section);
 
-    QByteArray m_file; // as loaded
-    std::vector<Section> m_sections;
-    QHash<Name, qsizetype> m_sectionIndex;           // name -> index of its first occurrence
-    mutable QHash<QString, qsizetype> m_lookupCache; // a section name as a caller spelled it -> index
-    // The last sections found: callers pass the same few names again and again.
-    struct Recent
-    {
-        QString name;
-        qsizetype index = 0;
-    };
-    static constexpr unsigned kRecent = 8;
-    mutable Recent m_recent[kRecent];
-    mutable unsigned m_nextRecent = 0;
-    mutable unsigned m_lastRecent = 0;
+    // The file as read, followed by every line set since; a line replaced stays behind, unused.
+    QByteArray m_text;
+    std::vector<Section> m_sections; // the first holds the lines before any header
+    Names m_sectionIndex;            // -> index of the section's first occurrence
 };
 
 // A profile written whole, section by section, straight into a new file: the way to replace a file whose every key
-// is known, as a saved task list is, without holding it in memory. Lines given as text go out exactly as
-// ProfileFile writes them; lines given as bytes go out as they stand. Nothing is looked up: each section is begun
-// once and each key added once, or the file holds them twice (and readers take the first). Commit replaces the old
-// file atomically; without it the old file stays.
+// is known, as a saved task list is, without holding it in memory. Lines go out exactly as ProfileFile writes
+// them. Nothing is looked up: each section is begun once and each key added once, or the file holds them twice
+// (and readers take the first). Commit replaces the old file atomically; without it the old file stays.
 class ProfileWriter
 {
 public:
@@ -137,23 +109,19 @@ public:
 
     void BeginSection(QStringView name);
     void Add(QStringView key, QStringView value);
-    // The same with the key as the line is to begin: UTF-8, written as it stands.
+    // The same with the key as the line is to begin, blanks and all: ASCII, written as it stands.
     void Add(QByteArrayView key, QStringView value);
-    // Key and value as the line is to hold them: UTF-8 without line breaks, written as they stand.
-    void AddStored(QByteArrayView key, QByteArrayView value);
     // False when the file could not be written; it is then unchanged.
     bool Commit();
 
 private:
-    static constexpr size_t kChunk = 256 * 1024;
-    // "key=" at the end of the buffer, with room for valueRoom bytes after it; returns where the value goes.
-    char* BeginLine(QByteArrayView key, size_t valueRoom);
-    // The line ends at end: the buffer is cut there and written out once a chunk is full.
-    void EndLine(char* end);
+    static constexpr qsizetype kChunk = 256 * 1024;
+    // A line formed by put(out), which writes at most room bytes at out and returns their end, and its CR LF.
+    template <typename Put> void AddLine(qsizetype room, Put&& put);
     void Flush();
 
     QSaveFile m_file;
-    PodBuffer<char> m_buffer;
+    QByteArray m_buffer; // written out a chunk at a time
     bool m_ok = false;
 };
 

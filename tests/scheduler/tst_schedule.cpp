@@ -11,8 +11,6 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
-#include "settings/ProfileFile.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -80,16 +78,6 @@ QList<ScheduledTask> Loaded(const QString& path)
     return rows.All();
 }
 
-// The tasks of path read key by key, as a hand-edited file is read.
-QList<ScheduledTask> ReadKeyByKey(const QString& path)
-{
-    ProfileFile file;
-    file.Load(path);
-    TaskList rows;
-    LoadScheduleKeyByKey(rows, file);
-    return rows.All();
-}
-
 QByteArray FourTasksFile()
 {
     return ReadBytes(QStringLiteral(CORVANE_TEST_DATA "/schedule_four_tasks.ini"));
@@ -117,9 +105,9 @@ private slots:
     void DamagedFiles_data();
     void DamagedFiles();
     void SaveDropsWhatTheCountLeavesOut();
-    void SavedFileReadsAsKeyByKey_data();
-    void SavedFileReadsAsKeyByKey();
-    void BrokenLineEndsReadAsKeyByKey();
+    void ChangedSavedFilesLoadTheirTasks_data();
+    void ChangedSavedFilesLoadTheirTasks();
+    void AnyLineEndsLoadTheSameTasks();
     void LoadedListSavesAsItWasLoaded();
     void ListModel();
     void TimeTest_data();
@@ -315,86 +303,109 @@ void tst_schedule::SaveDropsWhatTheCountLeavesOut()
     QVERIFY(saved.startsWith("[General]\r\nListItemCount= 1\r\n[ListItems]\r\n 1=A\r\n[SubItems1]\r\n"));
 }
 
-// A file as saved is read in one pass; whatever that pass takes for its own, or turns away, must give exactly the
-// tasks that reading it key by key gives.
-void tst_schedule::SavedFileReadsAsKeyByKey_data()
+// A saved file as an earlier build wrote it, or as a user or a crash changed it: what each change does to the
+// four tasks of the fixture.
+void tst_schedule::ChangedSavedFilesLoadTheirTasks_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<bool>("inOnePass"); // texts kept as the file's bytes
+    QTest::addColumn<QList<ScheduledTask>>("expected");
     const QByteArray saved = FourTasksFile();
+    const QList<ScheduledTask> four = FourTasks();
     const auto with = [&saved](const char* from, const QByteArray& to) { return QByteArray(saved).replace(from, to); };
-    QTest::newRow("as saved") << saved << true;
-    QTest::newRow("with a byte-order mark") << "\xEF\xBB\xBF" + saved << true;
-    QTest::newRow("count with words after it") << with("ListItemCount= 4", "ListItemCount=4 tasks") << true;
-    QTest::newRow("count 3.5 rounds to 4") << with("ListItemCount= 4", "ListItemCount=3.5") << true;
-    QTest::newRow("count 3 of four") << with("ListItemCount= 4", "ListItemCount=3") << false;
-    QTest::newRow("count 0") << with("ListItemCount= 4", "ListItemCount=0") << false;
-    QTest::newRow("count too large") << with("ListItemCount= 4", "ListItemCount=32768") << false;
+    // The four tasks with one text of one task changed.
+    const auto changed = [&four](int position, QString ScheduledTask::*text, const QString& value) {
+        QList<ScheduledTask> tasks = four;
+        tasks[position - 1].*text = value;
+        return tasks;
+    };
+    QTest::newRow("as saved") << saved << four;
+    QTest::newRow("as an earlier build saved it: no blanks before keys and count")
+        << QByteArray(saved).replace("\n ", "\n").replace("ListItemCount= 4", "ListItemCount=4") << four;
+    QTest::newRow("with a byte-order mark") << "\xEF\xBB\xBF" + saved << four;
+    QTest::newRow("count with words after it") << with("ListItemCount= 4", "ListItemCount=4 tasks") << four;
+    QTest::newRow("count 3.5 rounds to 4") << with("ListItemCount= 4", "ListItemCount=3.5") << four;
+    QTest::newRow("count 3 of four") << with("ListItemCount= 4", "ListItemCount=3") << four.first(3);
+    QTest::newRow("count 0") << with("ListItemCount= 4", "ListItemCount=0") << QList<ScheduledTask>();
+    QTest::newRow("count too large") << with("ListItemCount= 4", "ListItemCount=32768") << QList<ScheduledTask>();
     QTest::newRow("non-ASCII and invalid UTF-8 texts")
-        << with("1=Lunch", "1=Mittagspause \xC3\xBC \xF0\x9F\x8D\xB2 \xFF\xC3") << true;
-    QTest::newRow("300 characters") << with("2=Backup", "2=" + QByteArray(300, 'b')) << true;
-    QTest::newRow("254 characters, two bytes each")
-        << with("2=Backup", "2=" + QByteArray("\xC3\xA9").repeated(254)) << true;
-    QTest::newRow("255 characters, two bytes each")
-        << with("2=Backup", "2=" + QByteArray("\xC3\xA9").repeated(255)) << true;
-    QTest::newRow("an encoded message") << with("1=Time for lunch", "1=\xC2\xA0lines\xC2\xA0Time\\nfor lunch") << true;
-    QTest::newRow("ticked by an encoded True") << with("3=False", "3=\xC2\xA0lines\xC2\xA0True") << true;
-    QTest::newRow("lower-case true") << with("1=True", "1=true") << true;
-    QTest::newRow("a key without its blank") << with(" 2=Execute File", "2=Execute File") << false;
-    QTest::newRow("no key with its blank") << QByteArray(saved).replace("\n ", "\n") << false;
-    QTest::newRow("two blanks before a key") << with(" 2=Execute File", "  2=Execute File") << false;
-    QTest::newRow("a key written 02") << with(" 2=Execute File", " 02=Execute File") << false;
-    QTest::newRow("keys swapped") << with(" 1=Lunch\r\n 2=Backup", " 2=Backup\r\n 1=Lunch") << false;
-    QTest::newRow("lower-case section") << with("[Tag]", "[tag]") << false;
+        << with("1=Lunch", "1=Mittagspause \xC3\xBC \xF0\x9F\x8D\xB2 \xFF\xC3")
+        << changed(1, &ScheduledTask::comment, QStringLiteral("Mittagspause ü 🍲 \uFFFD\uFFFD"));
+    QTest::newRow("300 characters") << with("2=Backup", "2=" + QByteArray(300, 'b'))
+                                    << changed(2, &ScheduledTask::comment, QString(254, 'b'));
+    QTest::newRow("254 characters, two bytes each") << with("2=Backup", "2=" + QByteArray("\xC3\xA9").repeated(254))
+                                                    << changed(2, &ScheduledTask::comment, QString(254, QChar(0xE9)));
+    QTest::newRow("255 characters, two bytes each") << with("2=Backup", "2=" + QByteArray("\xC3\xA9").repeated(255))
+                                                    << changed(2, &ScheduledTask::comment, QString(254, QChar(0xE9)));
+    QTest::newRow("an encoded message") << with("1=Time for lunch", "1=\xC2\xA0lines\xC2\xA0Time\\nfor lunch")
+                                        << changed(1, &ScheduledTask::actionData, QStringLiteral("Time\nfor lunch"));
+    QList<ScheduledTask> thirdTicked = four;
+    thirdTicked[2].active = true;
+    QTest::newRow("ticked by an encoded True") << with("3=False", "3=\xC2\xA0lines\xC2\xA0True") << thirdTicked;
+    QList<ScheduledTask> firstUnticked = four;
+    firstUnticked[0].active = false;
+    QTest::newRow("lower-case true") << with("1=True", "1=true") << firstUnticked;
+    QTest::newRow("a key without its blank") << with(" 2=Execute File", "2=Execute File") << four;
+    QTest::newRow("no key with its blank") << QByteArray(saved).replace("\n ", "\n") << four;
+    QTest::newRow("two blanks before a key") << with(" 2=Execute File", "  2=Execute File") << four;
+    QTest::newRow("a key written 02") << with(" 2=Execute File", " 02=Execute File")
+                                      << changed(2, &ScheduledTask::action, QString());
+    QTest::newRow("keys swapped") << with(" 1=Lunch\r\n 2=Backup", " 2=Backup\r\n 1=Lunch") << four;
+    QTest::newRow("lower-case section") << with("[Tag]", "[tag]") << four;
+    QList<ScheduledTask> swapped = four;
+    for (ScheduledTask& task : swapped) {
+        std::swap(task.action, task.when);
+    }
     QTest::newRow("sections swapped")
         << with("[SubItems1]", "[Swap]").replace("[SubItems2]", "[SubItems1]").replace("[Swap]", "[SubItems2]")
-        << false;
-    QTest::newRow("a line added at the end") << saved + "; note\r\n" << false;
-    QTest::newRow("a blank line at the end") << saved + "\r\n" << false;
-    QTest::newRow("no line end after the last line") << saved.chopped(2) << false;
-    QTest::newRow("LF line ends") << QByteArray(saved).replace("\r\n", "\n") << false;
-    QTest::newRow("a key missing") << with(" 3=Black Screen\r\n", "") << false;
+        << swapped;
+    QTest::newRow("a line added at the end") << saved + "; note\r\n" << four;
+    QTest::newRow("a blank line at the end") << saved + "\r\n" << four;
+    QTest::newRow("no line end after the last line") << saved.chopped(2) << four;
+    QTest::newRow("LF line ends") << QByteArray(saved).replace("\r\n", "\n") << four;
+    QTest::newRow("a key missing") << with(" 3=Black Screen\r\n", "") << changed(3, &ScheduledTask::action, QString());
 }
 
-void tst_schedule::SavedFileReadsAsKeyByKey()
+void tst_schedule::ChangedSavedFilesLoadTheirTasks()
 {
     QFETCH(QByteArray, file);
-    QFETCH(bool, inOnePass);
+    QFETCH(QList<ScheduledTask>, expected);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("schedule.ini"));
     QVERIFY(WriteBytes(path, file));
-    TaskList rows;
-    LoadSchedule(rows, path);
-    QCOMPARE(rows.All(), ReadKeyByKey(path));
-    QCOMPARE(rows.Count() > 0 && !rows.StoredText(1, TaskList::SlotAction).isNull(), inOnePass);
+    QCOMPARE(Loaded(path), expected);
 }
 
-// Every byte of the first blocks of a saved file, two of them 64-byte boundaries, replaced by a lone line break or
-// removed: the one-pass reading must notice each broken line or read the same tasks.
-void tst_schedule::BrokenLineEndsReadAsKeyByKey()
+// Every line end of a saved file made a lone CR or LF, or doubled into an empty line: the same four tasks.
+void tst_schedule::AnyLineEndsLoadTheSameTasks()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("schedule.ini"));
     const QByteArray saved = FourTasksFile();
-    for (qsizetype at = 0; at < 200; ++at) {
+    for (qsizetype at = 0; at < saved.size(); ++at) {
+        if (saved[at] != '\r' && saved[at] != '\n') {
+            continue;
+        }
         for (const char* change : {"\r", "\n", ""}) {
             QByteArray file = saved;
             file.replace(at, 1, change);
             QVERIFY(WriteBytes(path, file));
-            QVERIFY2(Loaded(path) == ReadKeyByKey(path), qPrintable(QStringLiteral("byte %1").arg(at)));
+            QVERIFY2(Loaded(path) == FourTasks(), qPrintable(QStringLiteral("byte %1 as \"%2\"").arg(at).arg(change)));
         }
     }
+    QVERIFY(WriteBytes(path, QByteArray(saved).replace("\r\n", "\r")));
+    QCOMPARE(Loaded(path), FourTasks());
 }
 
-// A list loaded and saved again without a change gives back the very bytes; changed rows go out as changed, and a
-// second load into the same list adds its rows after the first.
+// A list loaded and saved again without a change gives back the very bytes, but for a text that was no UTF-8: it
+// reads as U+FFFD and is saved so. Changed rows go out as changed, and a second load into the same list adds its
+// rows after the first.
 void tst_schedule::LoadedListSavesAsItWasLoaded()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("schedule.ini"));
     const QByteArray file = QByteArray(FourTasksFile())
                                 .replace("1=Lunch", "1=Mittagspause \xC3\xBC")
-                                .replace("2=Backup", "2=Backup \xFF") // kept as it stands, though no UTF-8
+                                .replace("2=Backup", "2=Backup \xFF")
                                 .replace("1=Time for lunch", "1=\xC2\xA0lines\xC2\xA0Time\\nfor lunch");
     QVERIFY(WriteBytes(path, file));
     TaskList rows;
@@ -402,7 +413,7 @@ void tst_schedule::LoadedListSavesAsItWasLoaded()
     QCOMPARE(rows.Row(1).actionData, QStringLiteral("Time\nfor lunch"));
     QCOMPARE(rows.Row(2).comment, QStringLiteral("Backup \uFFFD"));
     QVERIFY(SaveSchedule(rows, path));
-    QCOMPARE(ReadBytes(path), file);
+    QCOMPARE(ReadBytes(path), QByteArray(file).replace("Backup \xFF", "Backup \xEF\xBF\xBD"));
 
     LoadSchedule(rows, path);
     QCOMPARE(rows.Count(), 8);

@@ -126,7 +126,7 @@ void tst_ProfileFile::Read_data()
     QTest::newRow("duplicate numbered keys: first wins") << QByteArray("[S]\r\n 3=a\r\n3=b\r\n") << "S"
                                                          << "3"
                                                          << "a";
-    // Keys numbered 1, 2, 3... in a row are found without a table until one breaks the row.
+    // Numbered keys with a duplicate, a comment and a zero among them.
     const QByteArray broken = "[S]\r\n1=a\r\n2=b\r\n3=c\r\n2=again\r\n; note\r\n4=d\r\n0=zero\r\n";
     QTest::newRow("row of numbers: inside") << broken << "S"
                                             << " 3"
@@ -319,8 +319,7 @@ void tst_ProfileFile::ValuesAreWrittenAsUtf8_data()
     QTest::newRow("first unit past ASCII") << QString(QChar(0x80)) << QByteArray("\xC2\x80");
 }
 
-// Plain ASCII goes through the converter in groups, so the special unit is tried at every place of every length
-// up to past two groups.
+// The special unit at every place of values of every length up to twenty, between plain ASCII.
 void tst_ProfileFile::ValuesAreWrittenAsUtf8()
 {
     QFETCH(QString, special);
@@ -364,7 +363,7 @@ void tst_ProfileFile::BatchWriteEqualsKeyByKey()
     QCOMPARE(ReadBytes(batch), ReadBytes(oneByOne));
 }
 
-// Large enough that every buffer is grown many times over, well past the sizes the C library maps on its own.
+// A profile of the task list's size: every key set, saved, loaded, moved, changed and read back.
 void tst_ProfileFile::LargeProfileRoundTrips()
 {
     const QStringList sections = {"ListItems", "SubItems1", "Tag"};
@@ -391,7 +390,7 @@ void tst_ProfileFile::LargeProfileRoundTrips()
     QVERIFY(profile.Save(path));
     ProfileFile reading;
     QVERIFY(reading.Load(path));
-    ProfileFile loaded = std::move(reading); // sections read the loaded bytes in place: they must move along
+    ProfileFile loaded = std::move(reading);
     loaded.SetValue(QStringLiteral("Tag"), u"29999", u"changed");
     for (int key = 1; key <= kKeys; ++key) {
         for (const QString& section : sections) {
@@ -407,8 +406,8 @@ void tst_ProfileFile::LargeProfileRoundTrips()
     }
 }
 
-// Keys 1, 2, 3... appended in order are looked up only when something reads them: reads, replacements and other
-// keys in between must find every line where it is.
+// Keys 1, 2, 3... appended in order, with reads, replacements and other keys in between: every line is found where
+// it is and written where it belongs.
 void tst_ProfileFile::KeysReadBetweenWrites()
 {
     ProfileFile profile;
