@@ -103,23 +103,24 @@ void LoadSchedule(TaskList& rows, const QString& path)
         return; // a count beyond the list's limit loads nothing
     }
     const int count = int(number);
-    QList<QString> keys;
-    keys.reserve(count);
-    for (int i = 1; i <= count; ++i) {
-        // Blanks around a key name do not count: " 1" is also the key "1" an earlier build wrote.
-        keys.append(Key(i));
-    }
+    // A key missing from a section leaves its slot empty (and the task unticked), as a missing key reads "".
     QList<ScheduledTask> tasks(count);
-    // Section by section: the keys of one section are looked up together, while its lines are at hand.
+    // Each section's numbered keys as they stand, rather than a look-up for every key: the same keys and values,
+    // at a fraction of the cost for the largest list. Blanks around a key name do not count: " 1" is also the
+    // key "1" an earlier build wrote.
     for (const TaskSection& section : kTaskSections) {
-        for (int i = 0; i < count; ++i) {
-            const QString value = ReadLimit(DecodeValue(file.Value(section.name, keys[i])));
-            if (section.text) {
-                tasks[i].*section.text = value;
-            } else {
-                tasks[i].active = value == kTrue; // "true" is no tick
+        file.ForEachNumberedKey(section.name, quint32(count), [&tasks, &section](quint32 key, QString stored) {
+            if (key < 1) {
+                return;
             }
-        }
+            ScheduledTask& task = tasks[qsizetype(key) - 1];
+            QString value = ReadLimit(DecodeValue(std::move(stored)));
+            if (section.text) {
+                task.*section.text = std::move(value);
+            } else {
+                task.active = value == kTrue; // "true" is no tick
+            }
+        });
     }
     rows.Append(std::move(tasks));
 }

@@ -63,7 +63,11 @@ void TaskList::Append(QList<ScheduledTask> tasks)
         return;
     }
     beginInsertRows({}, Count(), Count() + int(tasks.size()) - 1);
-    m_rows.append(std::move(tasks));
+    if (m_rows.isEmpty()) {
+        m_rows = std::move(tasks); // a load into the empty list takes the rows as they are
+    } else {
+        m_rows.append(std::move(tasks));
+    }
     endInsertRows();
 }
 

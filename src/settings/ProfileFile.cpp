@@ -162,8 +162,12 @@ template <typename Put> ProfileFile::Line ProfileFile::AddText(qsizetype room, P
     return Line{at, m_text.size() - at};
 }
 
-void ProfileFile::Index(Section& section)
+void ProfileFile::Index(const Section& section) const
 {
+    if (section.indexed) {
+        return;
+    }
+    section.indexed = true;
     // Backwards, so that of duplicate keys the first is the one that stays.
     section.numbered.reserve(qsizetype(section.lines.size()));
     section.insertAt = 0;
@@ -230,7 +234,6 @@ void ProfileFile::Read(QByteArray bytes)
         if (SectionName(Text(section.header), name)) {
             m_sectionIndex.insert(Fold(name), i);
         }
-        Index(section);
     }
 }
 
@@ -268,7 +271,17 @@ ProfileFile::Section* ProfileFile::Find(QStringView section)
     return const_cast<Section*>(std::as_const(*this).Find(section));
 }
 
-void ProfileFile::Remember(Section& section, QByteArrayView key, qsizetype line)
+bool ProfileFile::NumberedKey(QByteArrayView line, quint32& number)
+{
+    QByteArrayView key;
+    if (!KeyName(line, key)) {
+        return false;
+    }
+    // Blanks other than ASCII ones, trimmed by folding, may stand around a number.
+    return Number(key, number) || Number(QByteArrayView(Fold(key).folded), number);
+}
+
+void ProfileFile::Remember(const Section& section, QByteArrayView key, qsizetype line)
 {
     quint32 number = 0;
     if (Number(key, number)) {
@@ -284,8 +297,9 @@ void ProfileFile::Remember(Section& section, QByteArrayView key, qsizetype line)
     }
 }
 
-qsizetype ProfileFile::Find(const Section& section, QStringView key)
+qsizetype ProfileFile::Find(const Section& section, QStringView key) const
 {
+    Index(section);
     const QStringView trimmed = key.trimmed();
     quint32 number = 0;
     if (Number(trimmed, number)) {
@@ -310,8 +324,13 @@ QString ProfileFile::Value(QStringView section, QStringView key) const
     if (at < 0) {
         return {};
     }
-    const QByteArrayView line = Text(found->lines[size_t(at)]);
-    return QString::fromUtf8(line.sliced(line.indexOf('=') + 1));
+    return ValueOf(found->lines[size_t(at)]);
+}
+
+QString ProfileFile::ValueOf(Line line) const
+{
+    const QByteArrayView text = Text(line);
+    return QString::fromUtf8(text.sliced(text.indexOf('=') + 1));
 }
 
 void ProfileFile::SetValue(QStringView section, QStringView key, QStringView value)

@@ -40,6 +40,25 @@ public:
     // at the end of the file. Line breaks in the value would split the line and become blanks.
     void SetValue(QStringView section, QStringView key, QStringView value);
 
+    // Every key of the section named by a plain decimal number up to last, with its number and value, in the
+    // order of its lines; of duplicates only the first, the one Value reads. How a long numbered list is read
+    // without looking each key up.
+    template <typename Each> void ForEachNumberedKey(QStringView section, quint32 last, Each&& each) const
+    {
+        const Section* found = Find(section);
+        if (!found) {
+            return;
+        }
+        std::vector<bool> seen(size_t(last) + 1);
+        for (const Line line : found->lines) {
+            quint32 number = 0;
+            if (NumberedKey(Text(line), number) && number <= last && !seen[number]) {
+                seen[number] = true;
+                each(number, ValueOf(line));
+            }
+        }
+    }
+
     // The file's text as Save writes it.
     QByteArray ToBytes() const;
 
@@ -68,24 +87,30 @@ private:
     {
         Line header;                  // the "[Name]" line as it stands; empty for the lines before the first header
         std::vector<Line> lines = {}; // in order
-        // Key -> index in lines of its first line. Keys that are plain decimal numbers (a large task list has a
-        // quarter of a million) are kept by their number, cheaper to hash than their text.
-        QHash<quint32, qsizetype> numbered = {};
-        Names named = {};
-        qsizetype insertAt = 0; // after the last non-blank line: where a new key goes
+        // Key -> index in lines of its first line, made when a key of the section is first looked up: a section
+        // read whole in line order (a task list's) never needs it. Keys that are plain decimal numbers (a large
+        // task list has a quarter of a million) are kept by their number, cheaper to hash than their text.
+        mutable bool indexed = false;
+        mutable QHash<quint32, qsizetype> numbered = {};
+        mutable Names named = {};
+        mutable qsizetype insertAt = 0; // after the last non-blank line: where a new key goes
     };
 
     static Name Fold(QStringView name);
     static Name Fold(QByteArrayView name);
     QByteArrayView Text(Line line) const { return QByteArrayView(m_text).sliced(line.at, line.size); }
+    // The value of a "key=value" line.
+    QString ValueOf(Line line) const;
     // A line formed by put(out), which writes at most room bytes at out and returns their end, added to m_text.
     template <typename Put> Line AddText(qsizetype room, Put&& put);
-    // The keys of a section whose lines were read.
-    void Index(Section& section);
+    // The keys of a section whose lines were read, unless they are known already.
+    void Index(const Section& section) const;
+    // The key of a "key=value" line named by a plain decimal number, as that number.
+    static bool NumberedKey(QByteArrayView line, quint32& number);
     // The key, as a line holds it, is on line.
-    static void Remember(Section& section, QByteArrayView key, qsizetype line);
+    static void Remember(const Section& section, QByteArrayView key, qsizetype line);
     // Where the key is: the index of its line, or -1.
-    static qsizetype Find(const Section& section, QStringView key);
+    qsizetype Find(const Section& section, QStringView key) const;
     const Section* Find(QStringView section) const;
     Section* Find(QStringView section);
 
