@@ -7,6 +7,9 @@
 #include "common/Guard.h"
 #include "platform/Platform.h"
 
+#include <QDateTime>
+#include <QTimeZone>
+
 namespace corvane {
 
 namespace {
@@ -23,14 +26,20 @@ int SecondsOfDay(QStringView time)
     return two(0) * 3600 + two(3) * 60 + two(6);
 }
 
-// The clock reads the task's time, or a time at most the maximal delay after it, on the same day.
-bool TimeTestPasses(QStringView time, int now, int maximalDelay)
+// The clock reads the task's time, or a time at most the maximal delay after it, on the same day. A time the clock
+// skips today, when it is put forward, is taken as the first second after the change: the task runs then, once,
+// rather than not at all that day.
+bool TimeTestPasses(QStringView time, int now, int maximalDelay, const std::optional<SkippedTimes>& skipped)
 {
     // A time written by hand that is no clock text is never due.
     if (!IsClockText(time)) {
         return false;
     }
-    const int seconds = SecondsOfDay(time) - now;
+    int at = SecondsOfDay(time);
+    if (skipped && at >= skipped->start && at < skipped->end) {
+        at = skipped->end;
+    }
+    const int seconds = at - now;
     return seconds <= 0 && seconds >= -maximalDelay;
 }
 
@@ -84,6 +93,8 @@ Found Scan(TaskRows& rows, const DueCheckContext& context)
     const QString nowText = CurrentTimeText();
     const int now = SecondsOfDay(nowText);
     const QString today = CurrentDateText();
+    const platform::SystemTime clock = platform::clock().GetLocalTime();
+    const std::optional<SkippedTimes> skipped = SkippedTimesOn(QDate(clock.year, clock.month, clock.day));
     for (int i = 1; i <= count && i <= rows.Count(); ++i) {
         if (!rows.IsActive(i)) {
             continue;
@@ -94,7 +105,7 @@ Found Scan(TaskRows& rows, const DueCheckContext& context)
             continue;
         }
         const QString when = rows.When(i);
-        if (!TimeTestPasses(QStringView(when).left(8), now, delay)) {
+        if (!TimeTestPasses(QStringView(when).left(8), now, delay, skipped)) {
             continue;
         }
         const ScheduledTask task = rows.Row(i);
@@ -122,6 +133,35 @@ Found Scan(TaskRows& rows, const DueCheckContext& context)
 }
 
 } // namespace
+
+std::optional<SkippedTimes> SkippedTimesOn(const QDate& day)
+{
+    // Asked every second, answered once a day.
+    static QDate askedFor;
+    static std::optional<SkippedTimes> answer;
+    if (day == askedFor) {
+        return answer;
+    }
+    askedFor = day;
+    answer.reset();
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime from(day, QTime(0, 0), zone);
+    const QDateTime to(day.addDays(1), QTime(0, 0), zone);
+    for (const QTimeZone::OffsetData& change : zone.transitions(from.addSecs(-1), to)) {
+        const int before = zone.offsetFromUtc(change.atUtc.addSecs(-1));
+        if (change.offsetFromUtc <= before) {
+            continue; // put back: no time of day is skipped
+        }
+        const QDateTime skippedFrom = change.atUtc.addSecs(before).toUTC();
+        if (skippedFrom.date() != day) {
+            continue;
+        }
+        const int start = skippedFrom.time().msecsSinceStartOfDay() / 1000;
+        answer = SkippedTimes{start, qMin(start + change.offsetFromUtc - before, 86400)};
+        break;
+    }
+    return answer;
+}
 
 bool IsClockText(QStringView text)
 {

@@ -3,7 +3,10 @@
 
 #include "scheduler/ScheduledTask.h"
 
+#include <QDate>
+
 #include <functional>
+#include <optional>
 
 namespace corvane {
 
@@ -19,6 +22,16 @@ struct DueCheckContext
 // Performs the ticked tasks whose moment has come, each once: a Once task is removed and a repeating one
 // stamped with today's date before its action runs. The scan starts again after each performed task.
 void CheckScheduledTasks(TaskRows& rows, const DueCheckContext& context);
+
+// The times of day the local clock skips on a day it is put forward, as seconds of the day: from start up to, not
+// including, end (02:00:00 to 03:00:00 in much of Europe on the last Sunday of March).
+struct SkippedTimes
+{
+    int start = 0;
+    int end = 0;
+    friend bool operator==(const SkippedTimes&, const SkippedTimes&) = default;
+};
+std::optional<SkippedTimes> SkippedTimesOn(const QDate& day);
 
 // True for "HH:MM:SS" with hours below 24 and minutes and seconds below 60.
 bool IsClockText(QStringView text);
