@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real program with --dry-run through the clock's changes of a year in Berlin's zone, visited in jumps: the
+// test sets the wall clock through libfaketime's timestamp file, preloaded into the program, and lets it run in real
+// time around each moment that matters. Hibernate and Suspend print a line each time and leave the program running,
+// so the lines tell which tasks fired; the countdown's forced reboot ends it. Any action performed stops a running
+// countdown, so the countdown and the scheduled tasks each have a run of their own.
+#include "RealBinary.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace corvane::test;
+
+namespace {
+
+const QByteArray kHibernate = "dry-run: SetSuspendState(1, 1, 0)";
+const QByteArray kSuspend = "dry-run: SetSuspendState(0, 1, 0)";
+const QByteArray kReboot = "dry-run: ExitWindowsEx(6, -1)";
+
+// The program's clock, from now on running in real time from moment (local to Berlin, offset given).
+void SetClock(const QString& file, const QString& moment)
+{
+    const QDateTime wanted = QDateTime::fromString(moment, Qt::ISODate);
+    QVERIFY2(wanted.isValid(), qPrintable(moment));
+    const qint64 offset = QDateTime::currentDateTimeUtc().secsTo(wanted);
+    QVERIFY(WriteBytes(file, "+" + QByteArray::number(offset) + "\n"));
+}
+
+} // namespace
+
+class tst_clockweek : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ACountdownAcrossMidnightAndTheSpringChange();
+    void AYearOfScheduledTasks();
+
+private:
+    // Starts the program in binary's folder with its wall clock read from the file clock.
+    void Start(const RealBinary& binary, const QString& clock, const QStringList& arguments);
+    // Reads what the program printed until its count of line reaches expected, or timeoutMs passes.
+    int WaitForLines(const QByteArray& line, int expected, int timeoutMs);
+
+    std::unique_ptr<QProcess> m_process;
+    QByteArray m_printed;
+};
+
+void tst_clockweek::Start(const RealBinary& binary, const QString& clock, const QStringList& arguments)
+{
+    m_printed.clear();
+    m_process = std::make_unique<QProcess>();
+    m_process->setWorkingDirectory(binary.Folder());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CORVANE_LIBFAKETIME));
+    environment.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), clock);
+    environment.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
+    // The wall clock jumps as the test says; the timers keep real time, so the program ticks once a real second.
+    environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    m_process->setProcessEnvironment(environment);
+    m_process->start(binary.Path(), arguments);
+    QVERIFY(m_process->waitForStarted(10000));
+}
+
+int tst_clockweek::WaitForLines(const QByteArray& line, int expected, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (m_printed.count(line) < expected && !deadline.hasExpired() && m_process->state() == QProcess::Running) {
+        m_process->waitForReadyRead(100);
+        m_printed += m_process->readAllStandardOutput();
+    }
+    m_printed += m_process->readAllStandardOutput();
+    return int(m_printed.count(line));
+}
+
+void tst_clockweek::ACountdownAcrossMidnightAndTheSpringChange()
+{
+    RealBinary binary;
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/settings.ini"),
+                       "[General]\r\nDefaultAction=1\r\nForceShutdown=1\r\nShutDownConfirmation=0\r\n"
+                       "[Time]\r\nRelativeMinutes=1000\r\n"));
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/timeservers.txt"), "time.nist.gov\r\n"));
+    const QString clock = binary.Folder() + QStringLiteral("/clock");
+    SetClock(clock, QStringLiteral("2027-03-27T23:59:57+01:00"));
+    // 1000 minutes from 23:59:57: the clock shows 16:39:57 the next day, whatever it does in between.
+    Start(binary, clock, {QStringLiteral("--dry-run"), QStringLiteral("autotimer")});
+    // Past midnight, a time earlier than the moment's: not due.
+    QCOMPARE(WaitForLines(kReboot, 1, 5000), 0);
+    // The hour skipped in spring.
+    SetClock(clock, QStringLiteral("2027-03-28T01:59:57+01:00"));
+    QCOMPARE(WaitForLines(kReboot, 1, 5000), 0);
+    // Asleep until three seconds before the moment: the forced reboot at it, and the program ends.
+    SetClock(clock, QStringLiteral("2027-03-28T16:39:54+02:00"));
+    QVERIFY2(WaitForLines(kReboot, 1, 15000) == 1, m_printed.constData());
+    QVERIFY(m_process->waitForFinished(15000));
+    QCOMPARE(m_process->exitCode(), 0);
+    QCOMPARE(m_printed.count("dry-run:"), 1);
+}
+
+void tst_clockweek::AYearOfScheduledTasks()
+{
+    RealBinary binary;
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/settings.ini"),
+                       "[General]\r\nForceShutdown=1\r\nEnableScheduling=1\r\nMaxDeflection=3\r\n"));
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/timeservers.txt"), "time.nist.gov\r\n"));
+    // Past midnight every day; in the hour skipped in spring (and repeated in autumn) every day; at noon on
+    // weekdays; once on a Monday afternoon.
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/schedule.ini"),
+                       "[General]\r\nListItemCount= 4\r\n"
+                       "[ListItems]\r\n 1=Night\r\n 2=Small hours\r\n 3=Noon\r\n 4=Afternoon\r\n"
+                       "[SubItems1]\r\n 1=Hibernate\r\n 2=Suspend\r\n 3=Hibernate\r\n 4=Suspend\r\n"
+                       "[SubItems1Tag]\r\n 1=never\r\n 2=never\r\n 3=never\r\n 4=\r\n"
+                       "[SubItems2]\r\n 1=00:00:02 Every day\r\n 2=02:30:00 Every day\r\n"
+                       " 3=12:00:00 Specified days\r\n 4=14:00:00 29.3.2027\r\n"
+                       "[SubItems2Tag]\r\n 1=\r\n 2=\r\n 3=\r\n 4=\r\n"
+                       "[Checked]\r\n 1=True\r\n 2=True\r\n 3=True\r\n 4=True\r\n"
+                       "[Tag]\r\n 1=e-00:00:02\r\n 2=e-02:30:00\r\n 3=x-12:00:00mtwhf\r\n"
+                       " 4=o-14:00:0029.3.2027\r\n"));
+    const QString clock = binary.Folder() + QStringLiteral("/clock");
+    SetClock(clock, QStringLiteral("2027-03-27T23:59:57+01:00"));
+    Start(binary, clock, {QStringLiteral("--dry-run")});
+
+    // Midnight: the daily task two seconds after it.
+    QCOMPARE(WaitForLines(kHibernate, 1, 20000), 1);
+    // The spring change: 01:59:59 is followed by 03:00:00; the task at 02:30:00 runs then, once.
+    SetClock(clock, QStringLiteral("2027-03-28T01:59:57+01:00"));
+    QCOMPARE(WaitForLines(kSuspend, 1, 15000), 1);
+    QCOMPARE(WaitForLines(kSuspend, 2, 4000), 1);
+    // Asleep until Monday 11:59:57: nothing that fell due meanwhile runs; noon on a weekday does.
+    SetClock(clock, QStringLiteral("2027-03-29T11:59:57+02:00"));
+    QCOMPARE(WaitForLines(kHibernate, 2, 15000), 2);
+    // The clock set back over noon by hand: the task stamped today does not run again.
+    SetClock(clock, QStringLiteral("2027-03-29T11:59:57+02:00"));
+    QCOMPARE(WaitForLines(kHibernate, 3, 6000), 2);
+    // Asleep over the Once task's moment, 14:00:00: it is missed, and stays.
+    SetClock(clock, QStringLiteral("2027-03-29T13:59:50+02:00"));
+    QTest::qWait(2000);
+    SetClock(clock, QStringLiteral("2027-03-29T14:30:00+02:00"));
+    QCOMPARE(WaitForLines(kSuspend, 2, 4000), 1);
+    // The autumn change: 02:30:00 comes twice; the daily task runs the first time only.
+    SetClock(clock, QStringLiteral("2027-10-31T02:29:57+02:00"));
+    QCOMPARE(WaitForLines(kSuspend, 2, 15000), 2);
+    SetClock(clock, QStringLiteral("2027-10-31T02:29:57+01:00"));
+    QCOMPARE(WaitForLines(kSuspend, 3, 6000), 2);
+    QCOMPARE(m_printed.count(kHibernate), 2);
+    QCOMPARE(m_printed.count("dry-run:"), 4); // nothing else was performed
+    m_process->kill();
+    m_process->waitForFinished();
+    // The Once task missed in its sleep is still in the file; the others were stamped with their last day.
+    const QByteArray schedule = ReadBytes(binary.Folder() + QStringLiteral("/schedule.ini"));
+    QVERIFY2(schedule.contains(" 4=Afternoon\r\n"), schedule.constData());
+    QVERIFY2(schedule.contains(" 2=31.10.2027\r\n"), schedule.constData());
+}
+
+CORVANE_TEST_MAIN(tst_clockweek)
+#include "tst_clockweek.moc"
