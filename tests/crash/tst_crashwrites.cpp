@@ -22,8 +22,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -98,6 +100,19 @@ bool IsSaveFileTemporary(const QString& name, QString& of)
     return match.hasMatch();
 }
 
+// The files of a failed round, copied where they outlive the test, so that the program can be tried on them.
+void Keep(const QString& folder, const QByteArray& where)
+{
+    QTemporaryDir kept(QDir::tempPath() + QStringLiteral("/corvane-crash-kept-XXXXXX"));
+    kept.setAutoRemove(false);
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        if (name != QLatin1String("corvane")) {
+            QFile::copy(folder + QLatin1Char('/') + name, kept.filePath(name));
+        }
+    }
+    qWarning("%s; its files are kept in %s", where.constData(), qPrintable(kept.path()));
+}
+
 } // namespace
 
 class tst_crashwrites : public QObject
@@ -160,12 +175,20 @@ void tst_crashwrites::CheckProgramStarts(RealBinary& binary)
 {
     const Files before = Read(binary.Folder());
     LoadWatch watch(binary.Folder());
+    QElapsedTimer took;
+    took.start();
     std::unique_ptr<QProcess> program(binary.Start({QStringLiteral("--dry-run")}));
     const bool loaded = watch.WaitUntilFilesLoaded(*program);
+    const QString how = program->state() == QProcess::NotRunning
+                            ? QStringLiteral("it ended after %1 ms (%2, exit code %3)")
+                                  .arg(took.elapsed())
+                                  .arg(program->errorString())
+                                  .arg(program->exitCode())
+                            : QStringLiteral("it was still starting after %1 ms").arg(took.elapsed());
     program->kill();
     program->waitForFinished(5000);
     const QByteArray said = program->readAllStandardError();
-    QVERIFY2(loaded, said.constData());
+    QVERIFY2(loaded, qPrintable(how + QStringLiteral("; it said: ") + QString::fromUtf8(said)));
     // Any message box of the program's is echoed there: a file it could not use would have been told.
     QVERIFY2(!said.contains("Corvane: "), said.constData());
     QVERIFY(program->readAllStandardOutput().isEmpty());
@@ -205,6 +228,7 @@ void tst_crashwrites::KilledWriterLeavesWholeFiles()
         writer.start(QStringLiteral(CORVANE_CRASH_WRITER), {binary.Folder(), QString::number(roundSeed)});
         QVERIFY(writer.waitForStarted());
         QThread::usleep(random.bounded(150000));
+        QVERIFY2(!writer.waitForFinished(0), writer.readAllStandardError().constData()); // it never ends by itself
         ::kill(pid_t(writer.processId()), SIGKILL);
         QVERIFY(writer.waitForFinished(5000));
         const QByteArray said = writer.readAllStandardError();
@@ -218,6 +242,11 @@ void tst_crashwrites::KilledWriterLeavesWholeFiles()
                                      .arg(roundSeed)
                                      .toUtf8();
 
+        const auto keep = qScopeGuard([&] {
+            if (QTest::currentTestFailed()) {
+                Keep(binary.Folder(), where);
+            }
+        });
         std::optional<Files> after;
         const Files before = Replay(start, roundSeed, completed, after);
         QVERIFY2(after.has_value(), where.constData());
@@ -236,31 +265,34 @@ void tst_crashwrites::KilledWriterLeavesWholeFiles()
         QVERIFY2(m_fake.shownMessages.isEmpty(), qPrintable(m_fake.shownMessages.value(0).text));
         CheckReadsBack(binary.Folder(), changed ? *after : before);
         if (QTest::currentTestFailed()) {
-            qWarning("%s", where.constData());
             return;
         }
 
+        QStringList temporaries;
         for (const QString& entry : binary.FolderEntries()) {
             if (ownEntries.contains(entry)) {
                 continue;
             }
-            // A new file that had its name but was not yet renamed: whole, and never read in place of the file.
+            // A new file that had its name but was not yet renamed over the old one: whole, and never read.
             QString of;
             QVERIFY2(IsSaveFileTemporary(entry, of), qPrintable(entry + QStringLiteral(" left behind, ") + where));
             const QByteArray bytes = ReadBytes(binary.Folder() + QLatin1Char('/') + entry);
             QVERIFY2(bytes == (of == kSettings ? after->settings : after->schedule), where.constData());
-            QFile::remove(binary.Folder() + QLatin1Char('/') + entry);
-            ++leftovers;
+            temporaries << binary.Folder() + QLatin1Char('/') + entry;
         }
 
         if (kill % startEvery == 0 || kill == kills) {
             CheckProgramStarts(binary);
             ++starts;
             if (QTest::currentTestFailed()) {
-                qWarning("%s", where.constData());
                 return;
             }
         }
+        // Removed, so that any left after the next kill is the next write's own.
+        for (const QString& path : std::as_const(temporaries)) {
+            QFile::remove(path);
+        }
+        leftovers += int(temporaries.size());
     }
     QVERIFY2(writes > 0, "the writer never completed a write before it was killed: nothing was tested");
     qInfo("%d kills from seed %u: %d writes completed; the file of the write in progress held its old bytes %d times "

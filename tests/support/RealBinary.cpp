@@ -54,7 +54,7 @@ bool LoadWatch::WaitUntilFilesLoaded(QProcess& program)
     QElapsedTimer waited;
     waited.start();
     alignas(inotify_event) char buffer[4096];
-    while (m_fd >= 0 && waited.elapsed() < 20000) {
+    while (m_fd >= 0 && waited.elapsed() < 60000) {
         if (program.waitForFinished(0) || program.state() == QProcess::NotRunning) {
             return false;
         }

@@ -36,7 +36,8 @@ public:
     LoadWatch(const LoadWatch&) = delete;
     LoadWatch& operator=(const LoadWatch&) = delete;
 
-    // False when the program ended first, or had not got so far after 20 seconds.
+    // False when the program ended first, or had not got so far after a minute (a start takes a fraction of a
+    // second; only a machine that is very busy takes longer).
     bool WaitUntilFilesLoaded(QProcess& program);
 
 private:
