@@ -11,6 +11,14 @@ bool CommitWhole(QSaveFile& file)
         file.cancelWriting();
         return false;
     }
+    // The new file takes the old one's permissions, all but others' right to write: the files name programs that
+    // are started as this user (before shutting down, Execute File tasks), so no other user may ever change them.
+    // A permissive umask gets no further.
+    const QFileDevice::Permissions permissions = file.permissions();
+    if (permissions.testFlag(QFileDevice::WriteOther) && !file.setPermissions(permissions & ~QFileDevice::WriteOther)) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

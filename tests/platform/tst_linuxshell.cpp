@@ -63,6 +63,9 @@ void tst_linuxshell::initTestCase()
     // a machine with an image viewer would open.
     QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("data.corvane-unknown")), QByteArray(64, '\0')));
     MakeScript(m_dir.filePath(QStringLiteral("run me.sh")), Marker());
+    // Names a shell would take apart or run: the program must get them as they stand.
+    MakeScript(m_dir.filePath(QStringLiteral("it's \"quoted\" $(touch pwned).sh")), Marker());
+    QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("notes; touch pwned 'q' `x`.txt")), "hello\n"));
     // Files with the executable bit that are no programs, as on FAT mounts and from unpacked archives.
     const QFileDevice::Permissions executable =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -85,6 +88,16 @@ void tst_linuxshell::Opens_data()
         << "--fast \"two words\"" << 42 << "--fast\ntwo words\n";
     QTest::newRow("program on the PATH") << "corvane-test-tool"
                                          << "a $HOME `b`" << 42 << "a\n$HOME\n`b`\n";
+    QTest::newRow("parameters that are shell commands arrive as words")
+        << "<dir>/run me.sh"
+        << "; touch <dir>/pwned && $(touch <dir>/pwned) | `touch <dir>/pwned`" << 42
+        << ";\ntouch\n<dir>/pwned\n&&\n$(touch\n<dir>/pwned)\n|\n`touch\n<dir>/pwned`\n";
+    QTest::newRow("program whose name has quotes and a command substitution")
+        << "<dir>/it's \"quoted\" $(touch pwned).sh"
+        << "\"one word\" \"$(touch <dir>/pwned)\"" << 42 << "one word\n$(touch <dir>/pwned)\n";
+    QTest::newRow("document whose name has quotes and shell commands")
+        << "<dir>/notes; touch pwned 'q' `x`.txt"
+        << "" << 42 << "<dir>/notes; touch pwned 'q' `x`.txt\n";
     QTest::newRow("document opens in its default application") << "<dir>/notes.txt"
                                                                << "" << 42 << "<dir>/notes.txt\n";
     QTest::newRow("document with the executable bit opens in its default application")
@@ -113,6 +126,7 @@ void tst_linuxshell::Opens()
     QFETCH(int, result);
     QFETCH(QString, ran);
     file.replace(QStringLiteral("<dir>"), m_dir.path());
+    parameters.replace(QStringLiteral("<dir>"), m_dir.path());
     ran.replace(QStringLiteral("<dir>"), m_dir.path());
     QFile::remove(Marker());
     LinuxShell shell;
@@ -124,6 +138,9 @@ void tst_linuxshell::Opens()
     }
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Marker()) && !ReadBytes(Marker()).isEmpty(), 10000);
     QCOMPARE(QString::fromUtf8(ReadBytes(Marker())), ran);
+    // Nothing went through a shell: no command in a name or a parameter ran, here or where the program started.
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("pwned"))));
+    QVERIFY(!QFile::exists(QStringLiteral("pwned")));
 }
 
 CORVANE_TEST_MAIN(tst_linuxshell)

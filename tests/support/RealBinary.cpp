@@ -3,10 +3,14 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane::test {
 
@@ -35,6 +39,45 @@ QProcess* RealBinary::Start(const QStringList& arguments, const QProcessEnvironm
     process->start(Path(), arguments);
     process->waitForStarted();
     return process;
+}
+
+LoadWatch::LoadWatch(const QString& folder) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+{
+    if (m_fd >= 0) {
+        ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_CLOSE_NOWRITE);
+    }
+}
+
+LoadWatch::~LoadWatch()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+bool LoadWatch::WaitUntilFilesLoaded(QProcess& program)
+{
+    QElapsedTimer waited;
+    waited.start();
+    alignas(inotify_event) char buffer[4096];
+    while (m_fd >= 0 && waited.elapsed() < 60000) {
+        if (program.waitForFinished(0) || program.state() == QProcess::NotRunning) {
+            return false;
+        }
+        pollfd ready{m_fd, POLLIN, 0};
+        if (::poll(&ready, 1, 50) <= 0) {
+            continue;
+        }
+        const ssize_t length = ::read(m_fd, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0 && qstrcmp(event->name, "timeservers.txt") == 0) {
+                return true;
+            }
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    return false;
 }
 
 qint64 LockHolder(const QString& path)
