@@ -1,29 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Icons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <map>
+#include <memory>
+
 namespace corvane {
 
-QPixmap CorvanePixmap(int size)
+namespace {
+
+// Draws the scalable file at the sizes that are asked for, once each. Drawing every size for every picture up
+// front took a fifth of the program's start.
+class DrawnIconEngine : public QIconEngine
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    // The same drawing the desktop's menus and panels show, built in, so the window and tray never differ from it.
-    QSvgRenderer renderer(QStringLiteral(":/corvane/icon.svg"));
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
-}
+public:
+    DrawnIconEngine() : m_renderer(std::make_shared<QSvgRenderer>(QStringLiteral(":/corvane/icon.svg"))) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        m_renderer->render(painter, rect);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const auto key = std::make_pair(size.width(), size.height());
+        auto found = m_drawn.find(key);
+        if (found == m_drawn.end()) {
+            QPixmap pixmap(size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            m_renderer->render(&painter, QRectF(QPointF(0, 0), size));
+            painter.end();
+            found = m_drawn.emplace(key, pixmap).first;
+        }
+        return found->second;
+    }
+
+    // The sizes a window's icon is handed to the window manager in.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            sizes.append(QSize(size, size));
+        }
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+    QString key() const override { return QStringLiteral("corvane-drawn"); }
+
+private:
+    std::shared_ptr<QSvgRenderer> m_renderer;
+    std::map<std::pair<int, int>, QPixmap> m_drawn;
+};
+
+} // namespace
 
 QIcon CorvaneIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(CorvanePixmap(size));
-    }
-    return icon;
+    return QIcon(new DrawnIconEngine());
 }
 
 } // namespace corvane

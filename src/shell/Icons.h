@@ -2,12 +2,10 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
 
 namespace corvane {
 
 // The program's icon: a crescent moon over the horizon on an evening-sky disc, drawn at any size.
-QPixmap CorvanePixmap(int size);
 QIcon CorvaneIcon();
 
 } // namespace corvane
