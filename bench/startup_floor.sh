@@ -83,11 +83,13 @@ for round in $(seq "$ROUNDS"); do
     echo "round $round of $ROUNDS done" >&2
 done
 
-wakeups() { # pid seconds -> context switches a second, all threads of the process
+# A wake-up is a thread's sleep ending: its voluntary context switches. The involuntary ones are a running thread
+# put aside by the scheduler, which counts the machine's load rather than the program's.
+wakeups() { # pid seconds -> wake-ups a second, all threads of the process
     local pid=$1 seconds=$2 before after
-    before=$(cat /proc/"$pid"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}')
+    before=$(cat /proc/"$pid"/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}')
     sleep "$seconds"
-    after=$(cat /proc/"$pid"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}')
+    after=$(cat /proc/"$pid"/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}')
     echo "scale=2; ($after - $before) / $seconds" | bc
 }
 idle() { # extra words for the program
@@ -99,7 +101,16 @@ idle() { # extra words for the program
     wait "$pid" 2> /dev/null || true
 }
 SHOWN=$(idle)
-MINIMIZED=$(idle minimized)
+# Minimizing needs a window manager to take the window away; the timings above need none, so it comes only now.
+if command -v twm > /dev/null; then
+    DISPLAY=":$DISPLAY_NUMBER" twm > /dev/null 2>&1 &
+    WM_PID=$!
+    sleep 1
+    MINIMIZED=$(idle minimized)
+    kill "$WM_PID" 2> /dev/null || true
+else
+    MINIMIZED="n/a (no window manager: apt-get install twm)"
+fi
 
 WE=$(median < "$WORK/window_empty"); WF=$(median < "$WORK/window_full"); WFL=$(median < "$WORK/window_floor")
 PN=$(median < "$WORK/word_nodisplay"); PD=$(median < "$WORK/word_display"); CF=$(median < "$WORK/core_floor")

@@ -65,7 +65,18 @@ int main(int argc, char* argv[])
     }
     std::unique_ptr<QCoreApplication> app;
     if (graphical) {
+        // On X11 each repaint through shared memory waits for the server's answer before the next can start, which
+        // wakes the program three times a second instead of once while only the clock ticks. The window is small:
+        // sending its pixels over the socket costs nothing a user could see. The setting is read when the display
+        // connection is made, and is taken away again so that programs started from here do not inherit it.
+        const bool quietRepaints = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+        if (quietRepaints) {
+            qputenv("QT_XCB_NO_MITSHM", "1");
+        }
         app = std::make_unique<QApplication>(argc, argv);
+        if (quietRepaints) {
+            qunsetenv("QT_XCB_NO_MITSHM");
+        }
         // Wayland matches windows to their menu entry by this name, and so takes the entry's icon and title.
         QGuiApplication::setDesktopFileName(QString::fromLatin1(corvane::build::kAppId));
         // Every window's icon, the tray's too.
