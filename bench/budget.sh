@@ -10,6 +10,7 @@
 # Medians of repeated runs. Usage: bench/budget.sh [--no-startup] [build folder] [repetitions] [start-up runs]
 # Exits 1 when a ratio is over its budget.
 set -euo pipefail
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 STARTUP=1
 if [ "${1:-}" = "--no-startup" ]; then
     STARTUP=0
@@ -63,55 +64,10 @@ if ((STARTUP)); then
     export PULSE_SERVER=unix:/nonexistent QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
     # Every task ticked, once on a day long past: none falls due while the program runs.
-    python3 - "$WORK/schedule-full.ini" << 'EOF'
-import sys
-count = 32767
-def time(i):
-    return "%02d:%02d:00" % (i % 24, i % 60)
-sections = [
-    ("ListItems", lambda i: "Task %d" % i),
-    ("SubItems1", lambda i: "Shutdown"),
-    ("SubItems1Tag", lambda i: ""),
-    ("SubItems2", lambda i: time(i) + " 24.12.2001"),
-    ("SubItems2Tag", lambda i: ""),
-    ("Checked", lambda i: "True"),
-    ("Tag", lambda i: "o-" + time(i) + "24.12.2001"),
-]
-lines = ["[General]", "ListItemCount= %d" % count]
-for name, value in sections:
-    lines.append("[%s]" % name)
-    lines += [" %d=%s" % (i, value(i)) for i in range(1, count + 1)]
-open(sys.argv[1], "w", newline="").write("\r\n".join(lines) + "\r\n")
-EOF
+    python3 "$HERE/largest_schedule.py" "$WORK/schedule-full.ini"
     # A display of our own, on a number no other server holds (test runs may hold several).
-    READY=0
-    for _ in $(seq 20); do
-        n=$((100 + RANDOM % 800))
-        # Servers of other sandboxes may hold the abstract socket, which clients try first, and not the file.
-        if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || grep -q "@/tmp/.X11-unix/X$n\b" /proc/net/unix; then
-            continue
-        fi
-        # -noreset: a server that resets whenever its last client leaves refuses the next one meanwhile.
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset > "$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 100); do
-            kill -0 "$XVFB_PID" 2> /dev/null || break
-            grep -q "already running" "$WORK/xvfb.log" && break
-            if xdotool getdisplaygeometry > /dev/null 2>&1; then
-                READY=1
-                break
-            fi
-            sleep 0.05
-        done
-        ((READY)) && break
-        kill "$XVFB_PID" 2> /dev/null || true
-        XVFB_PID=""
-    done
-    if ! ((READY)); then
-        echo "Xvfb did not start" >&2
-        exit 1
-    fi
+    source "$HERE/private_display.sh"
+    start_private_display "$WORK/xvfb.log" || exit 1
 
     # From exec to the main window mapped, polled every 10 ms.
     run_once() { # empty|full

@@ -6,6 +6,7 @@
 # second while a countdown runs, its window shown and minimized. Prints medians and ratios.
 # Usage: bench/startup_floor.sh [build folder] [rounds] [seconds of idle measurement]
 set -euo pipefail
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 BUILD="$(cd "${1:-build}" && pwd)"
 ROUNDS="${2:-10}"
 IDLE_SECONDS="${3:-120}"
@@ -13,21 +14,17 @@ for tool in "$BUILD/corvane" "$BUILD/bench/floor_widgets" "$BUILD/bench/floor_co
     [ -x "$tool" ] || { echo "missing $tool: build the project with its benchmarks first" >&2; exit 2; }
 done
 command -v Xvfb > /dev/null || { echo "Xvfb is needed (Debian package xvfb)" >&2; exit 2; }
+command -v xdotool > /dev/null || { echo "xdotool is needed (Debian package xdotool)" >&2; exit 2; }
 
 WORK="$(mktemp -d)"
-DISPLAY_NUMBER=$((90 + RANDOM % 100))
 cleanup() {
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2> /dev/null
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 300); do
-    [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] && break
-    sleep 0.1
-done
-[ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] || { echo "Xvfb did not start on :$DISPLAY_NUMBER" >&2; exit 2; }
+source "$HERE/private_display.sh"
+start_private_display "$WORK/xvfb.log" || exit 2
+DISPLAY_NUMBER="${DISPLAY#:}"
 
 mkdir -m 700 "$WORK/runtime"
 export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK" XDG_CONFIG_HOME="$WORK/config"
@@ -43,20 +40,7 @@ for copy in empty full; do
         > "$WORK/$copy/settings.ini"
     printf 'time.nist.gov\r\n' > "$WORK/$copy/timeservers.txt"
 done
-python3 - "$WORK/full/schedule.ini" << 'EOF'
-import sys
-n = 32767
-sections = [("ListItems", "Task {}"), ("SubItems1", "Display Message"), ("SubItems1Tag", "never"),
-            ("SubItems2", "{:02}:00:00 Every day"), ("SubItems2Tag", "Message {}"), ("Checked", "True"),
-            ("Tag", "e-{:02}:00:00")]
-with open(sys.argv[1], "w", newline="") as out:
-    out.write("[General]\r\nListItemCount= {}\r\n".format(n))
-    for name, form in sections:
-        out.write("[{}]\r\n".format(name))
-        for i in range(1, n + 1):
-            value = form.format(i % 24) if "{:02}" in form else form.format(i)
-            out.write(" {}={}\r\n".format(i, value))
-EOF
+python3 "$HERE/largest_schedule.py" "$WORK/full/schedule.ini"
 
 median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.2f", m}'; }
 ms_since() { echo "scale=3; ($(date +%s%N) - $1) / 1000000" | bc; }
@@ -84,13 +68,25 @@ for round in $(seq "$ROUNDS"); do
 done
 
 # A wake-up is a thread's sleep ending: its voluntary context switches. The involuntary ones are a running thread
-# put aside by the scheduler, which counts the machine's load rather than the program's.
+# put aside by the scheduler, which counts the machine's load rather than the program's. Counted thread by thread:
+# Qt's pool threads end half a minute after their last job, and take their counts with them.
+switches() { # pid -> "thread switches" lines
+    local task
+    for task in /proc/"$1"/task/*; do
+        echo "${task##*/} $(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status" 2> /dev/null)"
+    done
+}
 wakeups() { # pid seconds -> wake-ups a second, all threads of the process
-    local pid=$1 seconds=$2 before after
-    before=$(cat /proc/"$pid"/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}')
+    local pid=$1 seconds=$2
+    switches "$pid" > "$WORK/switches_before"
     sleep "$seconds"
-    after=$(cat /proc/"$pid"/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}')
-    echo "scale=2; ($after - $before) / $seconds" | bc
+    if ! kill -0 "$pid" 2> /dev/null; then
+        echo "n/a (the program ended)"
+        return
+    fi
+    switches "$pid" > "$WORK/switches_after"
+    awk -v seconds="$seconds" 'NR == FNR {before[$1] = $2; next} {total += $2 - before[$1]}
+        END {printf "%.2f", total / seconds}' "$WORK/switches_before" "$WORK/switches_after"
 }
 idle() { # extra words for the program
     (cd "$WORK/empty" && DISPLAY=":$DISPLAY_NUMBER" exec ./corvane --dry-run autotimer "$@" > /dev/null 2>&1) &

@@ -13,7 +13,8 @@ namespace corvane {
 namespace {
 
 // Draws the scalable file at the sizes that are asked for, once each. Drawing every size for every picture up
-// front took a fifth of the program's start.
+// front took a fifth of the program's start. With no sizes of its own to offer, a window's icon is handed to the
+// X11 window manager in the four sizes Qt picks for scalable icons.
 class DrawnIconEngine : public QIconEngine
 {
 public:
@@ -37,16 +38,6 @@ public:
             found = m_drawn.emplace(key, pixmap).first;
         }
         return found->second;
-    }
-
-    // The sizes a window's icon is handed to the window manager in.
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> sizes;
-        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            sizes.append(QSize(size, size));
-        }
-        return sizes;
     }
 
     QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
