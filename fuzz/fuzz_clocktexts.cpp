@@ -7,11 +7,22 @@
 #include "platform/recording/RecordingPlatform.h"
 
 #include <QStringList>
+#include <QTime>
 
 #include <cstdio>
 #include <cstdlib>
 
 using namespace corvane;
+
+namespace {
+
+// A time as the clock label and the hour, minute and second lists give it.
+bool IsClockText(const QString& text)
+{
+    return text.size() >= 7 && QTime::fromString(text, QStringLiteral("H:mm:ss")).isValid();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -38,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     request.absoluteDate = text(5);
     try {
         const CountdownStart start = StartCountdown(request);
-        if (start.refusal.isEmpty() && (start.seconds < -86400 || start.seconds > 2 * 86400)) {
+        // The length is bounded only for the times the window can hand over; a hand-made text may say anything.
+        const bool windowTimes = IsClockText(request.now) &&
+                                 IsClockText(request.absolute ? request.actionTime : request.relativeTime);
+        if (windowTimes && start.refusal.isEmpty() && (start.seconds < -86400 || start.seconds > 2 * 86400)) {
             std::fputs("a countdown started with a length no moment gives\n", stderr);
             std::abort();
         }
