@@ -29,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static platform::RecordingPlatform fake;
     static const bool installed = (fake.Install(), true);
     (void)installed;
+    // The fake records every call; kept over millions of inputs, the records would fill the memory.
+    fake.ClearCalls();
     const QStringList texts =
         QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
     const auto text = [&texts](int i) { return i < texts.size() ? texts[i] : QString(); };

@@ -56,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         created->Install();
         return created;
     }();
+    // The fake records every call; kept over millions of inputs, the records would fill the memory.
+    fake->ClearCalls();
     const QString path = dir.filePath(QStringLiteral("schedule.ini"));
     WriteFile(path, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     TaskList rows;
