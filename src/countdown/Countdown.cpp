@@ -25,7 +25,9 @@ CountdownStart StartCountdown(const CountdownRequest& request)
     CountdownStart start;
     start.absoluteDate = request.absoluteDate;
     const double minutes = LeadingNumber(request.minutesFromNow);
-    if (!request.absolute && minutes == 0) {
+    // Fewer than no minutes from now is no moment ahead: taken as they stand they would arm the action for that
+    // time tomorrow, almost a day later than anything the user typed.
+    if (!request.absolute && minutes <= 0) {
         start.refusal = QStringLiteral("Incorrect time.");
         return start;
     }

@@ -68,8 +68,7 @@ void tst_CountdownRules::Start_data()
     QTest::newRow("0 minutes refused") << Relative("10:00:00", "0") << "Incorrect time." << 0 << false << "";
     QTest::newRow("letters refused") << Relative("10:00:00", "soon") << "Incorrect time." << 0 << false << "";
     QTest::newRow("23:50:00 plus 15 runs past midnight") << Relative("23:50:00", "15") << "" << 900 << true << "";
-    QTest::newRow("negative minutes mean that time tomorrow")
-        << Relative("10:00:00", "-5") << "" << 86400 - 300 << true << "";
+    QTest::newRow("negative minutes refused") << Relative("10:00:00", "-5") << "Incorrect time." << 0 << false << "";
     QTest::newRow("Current 01:00 from 23:00 becomes tomorrow's date")
         << Absolute("23:00:00", today, "01:00:00", "Current") << "" << 7200 << true << "14.12.2026";
     QTest::newRow("Current passed on New Year's Eve is the first of January")

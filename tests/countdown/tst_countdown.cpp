@@ -82,8 +82,8 @@ void tst_countdown::RelativeStart_data()
                                    << "" << 900 << true;
     QTest::newRow("10:00 plus 5") << QTime(10, 0, 0) << "5"
                                   << "" << 300 << false;
-    QTest::newRow("negative minutes run to that time tomorrow") << QTime(10, 0, 0) << "-5"
-                                                                << "" << 86400 - 300 << true;
+    QTest::newRow("negative minutes refused") << QTime(10, 0, 0) << "-5"
+                                              << "Incorrect time." << 0 << false;
 }
 
 void tst_countdown::RelativeStart()
