@@ -22,7 +22,7 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        m_renderer->render(painter, rect);
+        m_renderer->render(painter, Square(rect));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
@@ -33,7 +33,7 @@ public:
             QPixmap pixmap(size);
             pixmap.fill(Qt::transparent);
             QPainter painter(&pixmap);
-            m_renderer->render(&painter, QRectF(QPointF(0, 0), size));
+            m_renderer->render(&painter, Square(QRect(QPoint(0, 0), size)));
             painter.end();
             found = m_drawn.emplace(key, pixmap).first;
         }
@@ -44,6 +44,13 @@ public:
     QString key() const override { return QStringLiteral("corvane-drawn"); }
 
 private:
+    // The drawing is round: a room that is not square, as a panel's tray slot may be, gets it in its middle.
+    static QRectF Square(const QRect& room)
+    {
+        const int side = qMin(room.width(), room.height());
+        return QRectF(room.x() + (room.width() - side) / 2.0, room.y() + (room.height() - side) / 2.0, side, side);
+    }
+
     std::shared_ptr<QSvgRenderer> m_renderer;
     std::map<std::pair<int, int>, QPixmap> m_drawn;
 };

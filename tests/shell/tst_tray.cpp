@@ -4,6 +4,7 @@
 #include "actions/ActionCatalogue.h"
 #include "common/Globals.h"
 #include "platform/recording/RecordingPlatform.h"
+#include "shell/Icons.h"
 #include "shell/TrayTip.h"
 
 #include "MainWindowFixture.h"
@@ -63,6 +64,8 @@ private slots:
     void ConfirmationComesForwardWhileTheWindowStaysHidden();
     void TrayChoiceFollowsTheDesktop();
     void TipFollowsTheRunningCountdown();
+    void IconKeepsItsShapeInAnySlot_data();
+    void IconKeepsItsShapeInAnySlot();
 
 private:
     MainWindow* StartInTray(const QByteArrayList& lines = {});
@@ -370,6 +373,38 @@ void tst_tray::TipFollowsTheRunningCountdown()
     // A tip that stays as it is is not sent again each second.
     QTest::qWait(1200);
     QCOMPARE(m_f->fake.CallCount("TraySetToolTip(Corvane)"), 1);
+}
+
+void tst_tray::IconKeepsItsShapeInAnySlot_data()
+{
+    QTest::addColumn<QSize>("slot");
+    QTest::newRow("square") << QSize(24, 24);
+    QTest::newRow("taller than wide, as trayer's") << QSize(22, 30);
+    QTest::newRow("wider than tall") << QSize(40, 22);
+}
+
+void tst_tray::IconKeepsItsShapeInAnySlot()
+{
+    QFETCH(QSize, slot);
+    const QImage image = CorvaneIcon().pixmap(slot).toImage();
+    QCOMPARE(image.size(), slot);
+    // The round drawing, as wide as it is tall: its visible pixels span a square in the middle of the slot.
+    int left = slot.width(), right = -1, top = slot.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    QVERIFY(right >= left && bottom >= top);
+    QVERIFY2(qAbs((right - left) - (bottom - top)) <= 1,
+             qPrintable(QStringLiteral("%1x%2").arg(right - left + 1).arg(bottom - top + 1)));
+    QVERIFY(qAbs(left - (slot.width() - 1 - right)) <= 1);
+    QVERIFY(qAbs(top - (slot.height() - 1 - bottom)) <= 1);
 }
 
 CORVANE_TEST_MAIN(tst_tray)
