@@ -215,6 +215,7 @@ void frmMain::tmrTime_Timer()
     RunGuardedSteps(steps);
     // After the steps, so the tip tells the time left as the clock now shows it.
     Guarded([this] { m_tray->SetTip(TrayTip()); });
+    Guarded([this] { m_tray->KeepReachable(); });
 }
 
 void frmMain::PerformAction(int kind, const QString& data, bool fromSchedule)

@@ -109,6 +109,21 @@ void SystemTray::RestoreFromTray()
     RemoveTrayIcon();
 }
 
+void SystemTray::KeepReachable()
+{
+    // Asking whether a tray is there may mean a round trip to the display or the session bus: not every second.
+    constexpr int kTicksBetweenLooks = 10;
+    if (!TrayIconShown || m_window->isVisible()) {
+        m_ticksInTray = 0;
+        return;
+    }
+    if (++m_ticksInTray % kTicksBetweenLooks != 0 || platform::tray().IsAvailable()) {
+        return;
+    }
+    RemoveTrayIcon();
+    m_window->showMinimized();
+}
+
 void SystemTray::mnuRestore_Click()
 {
     RestoreFromTray();

@@ -31,6 +31,10 @@ public:
     // the front: the main window stays hidden until it closes.
     void RestoreFromTray();
     void ShowTrayMenu();
+    // Called each tick. While the window waits in the tray, looks now and then whether the tray is still there:
+    // one that went away (its panel ended or crashed) would leave the program running with no way back to it, so
+    // the window goes to the taskbar, minimized.
+    void KeepReachable();
 
 private:
     void HandleTrayMessage(platform::TrayActivation reason);
@@ -41,6 +45,7 @@ private:
     QWidget* m_window;
     QMenu* mnuCorvaneMenu;
     QString m_tip;
+    int m_ticksInTray = 0;
 };
 
 } // namespace corvane

@@ -64,6 +64,7 @@ private slots:
     void ConfirmationComesForwardWhileTheWindowStaysHidden();
     void TrayChoiceFollowsTheDesktop();
     void TipFollowsTheRunningCountdown();
+    void TrayGoneBringsTheWindowToTheTaskbar();
     void IconKeepsItsShapeInAnySlot_data();
     void IconKeepsItsShapeInAnySlot();
 
@@ -373,6 +374,25 @@ void tst_tray::TipFollowsTheRunningCountdown()
     // A tip that stays as it is is not sent again each second.
     QTest::qWait(1200);
     QCOMPARE(m_f->fake.CallCount("TraySetToolTip(Corvane)"), 1);
+}
+
+void tst_tray::TrayGoneBringsTheWindowToTheTaskbar()
+{
+    MainWindow* w = StartInTray();
+    QVERIFY(w);
+    // The panel holding the tray ends: within a few seconds the window is in the taskbar, minimized.
+    m_f->fake.trayAvailable = false;
+    for (int second = 0; second < 10 && !w->window->isVisible(); ++second) {
+        m_f->Tick();
+    }
+    QVERIFY(w->window->isVisible());
+    QVERIFY(w->window->isMinimized());
+    QVERIFY(!m_f->fake.trayIconShown);
+    // Minimizing again keeps it there while no tray is back.
+    for (int second = 0; second < 20; ++second) {
+        m_f->Tick();
+    }
+    QVERIFY(w->window->isVisible());
 }
 
 void tst_tray::IconKeepsItsShapeInAnySlot_data()
