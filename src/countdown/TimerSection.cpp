@@ -446,12 +446,14 @@ void TimerSection::SetCountdownState(bool stopped)
         c.cmdActivate->setText(QStringLiteral("&Start"));
         c.lblCountdown->setText(QStringLiteral("Deactivated"));
         c.lblCountdown->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
-        c.shpDesign_7->setStyleSheet(QStringLiteral("#shpDesign_7 { background: rgb(224, 224, 224); }"));
+        c.shpDesign_7->setStyleSheet(
+            QStringLiteral("#shpDesign_7 { background: rgb(224, 224, 224); border: 1px solid black; }"));
     } else {
         c.cmdActivate->setText(QStringLiteral("&Stop"));
         c.lblCountdown->setText(QStringLiteral("Activated"));
         c.lblCountdown->setStyleSheet(QStringLiteral("color: black;"));
-        c.shpDesign_7->setStyleSheet(QStringLiteral("#shpDesign_7 { background: rgb(227, 248, 255); }"));
+        c.shpDesign_7->setStyleSheet(
+            QStringLiteral("#shpDesign_7 { background: rgb(227, 248, 255); border: 1px solid black; }"));
     }
     const QList<QWidget*> controls = {
         c.fraAction,         c.fraCountdownOptions, c.cmbActions,    c.chkAbsolute,       c.fraAbsolute, c.lblHours,
