@@ -14,11 +14,14 @@ for tool in "$BUILD/corvane" "$BUILD/bench/floor_widgets" "$BUILD/bench/floor_co
     [ -x "$tool" ] || { echo "missing $tool: build the project with its benchmarks first" >&2; exit 2; }
 done
 command -v Xvfb > /dev/null || { echo "Xvfb is needed (Debian package xvfb)" >&2; exit 2; }
+command -v bc > /dev/null || { echo "bc is needed (Debian package bc)" >&2; exit 2; }
 command -v xdotool > /dev/null || { echo "xdotool is needed (Debian package xdotool)" >&2; exit 2; }
 
 WORK="$(mktemp -d)"
 cleanup() {
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2> /dev/null
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2> /dev/null || true
+    fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT

@@ -25,9 +25,10 @@ CountdownStart StartCountdown(const CountdownRequest& request)
     CountdownStart start;
     start.absoluteDate = request.absoluteDate;
     const double minutes = LeadingNumber(request.minutesFromNow);
-    // Fewer than no minutes from now is no moment ahead: taken as they stand they would arm the action for that
-    // time tomorrow, almost a day later than anything the user typed.
-    if (!request.absolute && minutes <= 0) {
+    // The minutes count as the relative time shows them, rounded to whole ones. Fewer than one is no moment
+    // ahead: a fraction below one half would perform the action at once, and a negative number would arm it for
+    // that time tomorrow, almost a day later than anything the user typed.
+    if (!request.absolute && RoundHalfEven(minutes) <= 0) {
         start.refusal = QStringLiteral("Incorrect time.");
         return start;
     }

@@ -22,11 +22,17 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        m_renderer->render(painter, Square(rect));
+        // An empty room would make the renderer fill the whole device instead.
+        if (!rect.isEmpty()) {
+            m_renderer->render(painter, Square(rect));
+        }
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
+        if (size.isEmpty()) {
+            return {};
+        }
         const auto key = std::make_pair(size.width(), size.height());
         auto found = m_drawn.find(key);
         if (found == m_drawn.end()) {
@@ -48,7 +54,8 @@ private:
     static QRectF Square(const QRect& room)
     {
         const int side = qMin(room.width(), room.height());
-        return QRectF(room.x() + (room.width() - side) / 2.0, room.y() + (room.height() - side) / 2.0, side, side);
+        // Whole pixels: a half-pixel offset would blur a small tray icon.
+        return QRectF(room.x() + (room.width() - side) / 2, room.y() + (room.height() - side) / 2, side, side);
     }
 
     std::shared_ptr<QSvgRenderer> m_renderer;

@@ -113,7 +113,9 @@ void SystemTray::KeepReachable()
 {
     // Asking whether a tray is there may mean a round trip to the display or the session bus: not every second.
     constexpr int kTicksBetweenLooks = 10;
-    if (!TrayIconShown || m_window->isVisible()) {
+    // A modal window open meanwhile (the confirmation among them) is reachable by itself, and the main window
+    // stays hidden behind it as it does when the icon is pressed: a minimized owner would take it from the screen.
+    if (!TrayIconShown || m_window->isVisible() || OpenWindowCount != 0) {
         m_ticksInTray = 0;
         return;
     }

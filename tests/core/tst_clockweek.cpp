@@ -22,13 +22,23 @@ const QByteArray kHibernate = "dry-run: SetSuspendState(1, 1, 0)";
 const QByteArray kSuspend = "dry-run: SetSuspendState(0, 1, 0)";
 const QByteArray kReboot = "dry-run: ExitWindowsEx(6, -1)";
 
-// The program's clock, from now on running in real time from moment (local to Berlin, offset given).
+// The program's clock, from now on running in real time from moment (local to Berlin, offset given). libfaketime
+// reads "+N" or "-N" seconds from the real time.
 void SetClock(const QString& file, const QString& moment)
 {
     const QDateTime wanted = QDateTime::fromString(moment, Qt::ISODate);
     QVERIFY2(wanted.isValid(), qPrintable(moment));
     const qint64 offset = QDateTime::currentDateTimeUtc().secsTo(wanted);
-    QVERIFY(WriteBytes(file, "+" + QByteArray::number(offset) + "\n"));
+    QVERIFY(WriteBytes(file, (offset >= 0 ? "+" : "") + QByteArray::number(offset) + "\n"));
+}
+
+// The program's clock standing still at moment (local to Berlin, offset given), however long its start takes.
+// libfaketime reads a time without a sign as a local time that does not move.
+void StopClockAt(const QString& file, const QString& moment)
+{
+    const QDateTime wanted = QDateTime::fromString(moment, Qt::ISODate);
+    QVERIFY2(wanted.isValid(), qPrintable(moment));
+    QVERIFY(WriteBytes(file, wanted.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() + "\n"));
 }
 
 } // namespace
@@ -42,8 +52,9 @@ private slots:
     void AYearOfScheduledTasks();
 
 private:
-    // Starts the program in binary's folder with its wall clock read from the file clock.
-    void Start(const RealBinary& binary, const QString& clock, const QStringList& arguments);
+    // Starts the program in binary's folder with its wall clock read from the file clock, at moment once it has
+    // loaded its files.
+    void Start(const RealBinary& binary, const QString& clock, const QString& moment, const QStringList& arguments);
     // Reads what the program printed until its count of line reaches expected, or timeoutMs passes.
     int WaitForLines(const QByteArray& line, int expected, int timeoutMs);
 
@@ -51,8 +62,12 @@ private:
     QByteArray m_printed;
 };
 
-void tst_clockweek::Start(const RealBinary& binary, const QString& clock, const QStringList& arguments)
+void tst_clockweek::Start(const RealBinary& binary, const QString& clock, const QString& moment,
+                          const QStringList& arguments)
 {
+    // The clock stands still at the first moment until the program has loaded its files, then runs on from it.
+    StopClockAt(clock, moment);
+    LoadWatch watch(binary.Folder());
     m_printed.clear();
     m_process = std::make_unique<QProcess>();
     m_process->setWorkingDirectory(binary.Folder());
@@ -66,6 +81,8 @@ void tst_clockweek::Start(const RealBinary& binary, const QString& clock, const 
     m_process->setProcessEnvironment(environment);
     m_process->start(binary.Path(), arguments);
     QVERIFY(m_process->waitForStarted(10000));
+    QVERIFY(watch.WaitUntilFilesLoaded(*m_process));
+    SetClock(clock, moment);
 }
 
 int tst_clockweek::WaitForLines(const QByteArray& line, int expected, int timeoutMs)
@@ -87,9 +104,9 @@ void tst_clockweek::ACountdownAcrossMidnightAndTheSpringChange()
                        "[Time]\r\nRelativeMinutes=1000\r\n"));
     QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/timeservers.txt"), "time.nist.gov\r\n"));
     const QString clock = binary.Folder() + QStringLiteral("/clock");
-    SetClock(clock, QStringLiteral("2027-03-27T23:59:57+01:00"));
     // 1000 minutes from 23:59:57: the clock shows 16:39:57 the next day, whatever it does in between.
-    Start(binary, clock, {QStringLiteral("--dry-run"), QStringLiteral("autotimer")});
+    Start(binary, clock, QStringLiteral("2027-03-27T23:59:57+01:00"),
+          {QStringLiteral("--dry-run"), QStringLiteral("autotimer")});
     // Past midnight, a time earlier than the moment's: not due.
     QCOMPARE(WaitForLines(kReboot, 1, 5000), 0);
     // The hour skipped in spring.
@@ -123,8 +140,7 @@ void tst_clockweek::AYearOfScheduledTasks()
                        "[Tag]\r\n 1=e-00:00:02\r\n 2=e-02:30:00\r\n 3=x-12:00:00mtwhf\r\n"
                        " 4=o-14:00:0029.3.2027\r\n"));
     const QString clock = binary.Folder() + QStringLiteral("/clock");
-    SetClock(clock, QStringLiteral("2027-03-27T23:59:57+01:00"));
-    Start(binary, clock, {QStringLiteral("--dry-run")});
+    Start(binary, clock, QStringLiteral("2027-03-27T23:59:57+01:00"), {QStringLiteral("--dry-run")});
 
     // Midnight: the daily task two seconds after it.
     QCOMPARE(WaitForLines(kHibernate, 1, 20000), 1);
@@ -139,7 +155,7 @@ void tst_clockweek::AYearOfScheduledTasks()
     SetClock(clock, QStringLiteral("2027-03-29T11:59:57+02:00"));
     QCOMPARE(WaitForLines(kHibernate, 3, 6000), 2);
     // Asleep over the Once task's moment, 14:00:00: it is missed, and stays.
-    SetClock(clock, QStringLiteral("2027-03-29T13:59:50+02:00"));
+    SetClock(clock, QStringLiteral("2027-03-29T13:59:30+02:00"));
     QTest::qWait(2000);
     SetClock(clock, QStringLiteral("2027-03-29T14:30:00+02:00"));
     QCOMPARE(WaitForLines(kSuspend, 2, 4000), 1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The countdown's start and release rules without a window: the texts the Timer section would hand over.
 #include "clock/modTime.h"
+#include "common/Numbers.h"
 #include "countdown/Countdown.h"
 
 #include "TestEnvironment.h"
@@ -20,7 +21,7 @@ CountdownRequest Relative(const QString& now, const QString& minutes)
     request.minutesFromNow = minutes;
     request.now = now;
     request.today = QStringLiteral("13.12.2026");
-    const double whole = minutes.toDouble();
+    const double whole = RoundHalfEven(minutes.toDouble()); // as the window shows the relative time
     request.relativeTime = whole == 0 ? QStringLiteral("Wrong number") : AddMinutesToTime(now, qint16(whole));
     return request;
 }
@@ -69,6 +70,9 @@ void tst_CountdownRules::Start_data()
     QTest::newRow("letters refused") << Relative("10:00:00", "soon") << "Incorrect time." << 0 << false << "";
     QTest::newRow("23:50:00 plus 15 runs past midnight") << Relative("23:50:00", "15") << "" << 900 << true << "";
     QTest::newRow("negative minutes refused") << Relative("10:00:00", "-5") << "Incorrect time." << 0 << false << "";
+    QTest::newRow("a fraction that rounds to 0 refused")
+        << Relative("10:00:00", "0.5") << "Incorrect time." << 0 << false << "";
+    QTest::newRow("a fraction that rounds to 1 accepted") << Relative("10:00:00", "0.6") << "" << 60 << false << "";
     QTest::newRow("Current 01:00 from 23:00 becomes tomorrow's date")
         << Absolute("23:00:00", today, "01:00:00", "Current") << "" << 7200 << true << "14.12.2026";
     QTest::newRow("Current passed on New Year's Eve is the first of January")

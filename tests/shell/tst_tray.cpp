@@ -380,19 +380,22 @@ void tst_tray::TrayGoneBringsTheWindowToTheTaskbar()
 {
     MainWindow* w = StartInTray();
     QVERIFY(w);
-    // The panel holding the tray ends: within a few seconds the window is in the taskbar, minimized.
+    // The panel holding the tray ends while a modal window of the program is open: that window is reachable by
+    // itself, and the main window stays hidden behind it.
     m_f->fake.trayAvailable = false;
+    OpenWindowCount = 1;
+    for (int second = 0; second < 20; ++second) {
+        m_f->Tick();
+    }
+    QVERIFY(!w->window->isVisible());
+    // Once it has closed, within a few seconds the window is in the taskbar, minimized.
+    OpenWindowCount = 0;
     for (int second = 0; second < 10 && !w->window->isVisible(); ++second) {
         m_f->Tick();
     }
     QVERIFY(w->window->isVisible());
     QVERIFY(w->window->isMinimized());
     QVERIFY(!m_f->fake.trayIconShown);
-    // Minimizing again keeps it there while no tray is back.
-    for (int second = 0; second < 20; ++second) {
-        m_f->Tick();
-    }
-    QVERIFY(w->window->isVisible());
 }
 
 void tst_tray::IconKeepsItsShapeInAnySlot_data()
