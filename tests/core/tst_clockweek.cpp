@@ -32,14 +32,6 @@ void SetClock(const QString& file, const QString& moment)
     QVERIFY(WriteBytes(file, (offset >= 0 ? "+" : "") + QByteArray::number(offset) + "\n"));
 }
 
-// The program's clock standing still at moment (local to Berlin, offset given), however long its start takes.
-// libfaketime reads a time without a sign as a local time that does not move.
-void StopClockAt(const QString& file, const QString& moment)
-{
-    const QDateTime wanted = QDateTime::fromString(moment, Qt::ISODate);
-    QVERIFY2(wanted.isValid(), qPrintable(moment));
-    QVERIFY(WriteBytes(file, wanted.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() + "\n"));
-}
 
 } // namespace
 
@@ -65,8 +57,10 @@ private:
 void tst_clockweek::Start(const RealBinary& binary, const QString& clock, const QString& moment,
                           const QStringList& arguments)
 {
-    // The clock stands still at the first moment until the program has loaded its files, then runs on from it.
-    StopClockAt(clock, moment);
+    // The clock runs from the moment on while the program starts, which may take seconds on a busy machine; the
+    // steps that follow wait until it has loaded its files. (A clock standing still, libfaketime's other way,
+    // kept the program from ever getting so far under AddressSanitizer.)
+    SetClock(clock, moment);
     LoadWatch watch(binary.Folder());
     m_printed.clear();
     m_process = std::make_unique<QProcess>();
@@ -82,7 +76,6 @@ void tst_clockweek::Start(const RealBinary& binary, const QString& clock, const 
     m_process->start(binary.Path(), arguments);
     QVERIFY(m_process->waitForStarted(10000));
     QVERIFY(watch.WaitUntilFilesLoaded(*m_process));
-    SetClock(clock, moment);
 }
 
 int tst_clockweek::WaitForLines(const QByteArray& line, int expected, int timeoutMs)
@@ -104,17 +97,19 @@ void tst_clockweek::ACountdownAcrossMidnightAndTheSpringChange()
                        "[Time]\r\nRelativeMinutes=1000\r\n"));
     QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/timeservers.txt"), "time.nist.gov\r\n"));
     const QString clock = binary.Folder() + QStringLiteral("/clock");
-    // 1000 minutes from 23:59:57: the clock shows 16:39:57 the next day, whatever it does in between.
-    Start(binary, clock, QStringLiteral("2027-03-27T23:59:57+01:00"),
+    // 1000 minutes from a start some seconds after 23:59:30: the moment comes at that time of day tomorrow,
+    // 16:39:30 and the seconds the start took, whatever the clock does in between.
+    Start(binary, clock, QStringLiteral("2027-03-27T23:59:30+01:00"),
           {QStringLiteral("--dry-run"), QStringLiteral("autotimer")});
     // Past midnight, a time earlier than the moment's: not due.
-    QCOMPARE(WaitForLines(kReboot, 1, 5000), 0);
+    SetClock(clock, QStringLiteral("2027-03-28T00:00:05+01:00"));
+    QCOMPARE(WaitForLines(kReboot, 1, 4000), 0);
     // The hour skipped in spring.
     SetClock(clock, QStringLiteral("2027-03-28T01:59:57+01:00"));
     QCOMPARE(WaitForLines(kReboot, 1, 5000), 0);
-    // Asleep until three seconds before the moment: the forced reboot at it, and the program ends.
-    SetClock(clock, QStringLiteral("2027-03-28T16:39:54+02:00"));
-    QVERIFY2(WaitForLines(kReboot, 1, 15000) == 1, m_printed.constData());
+    // Asleep until shortly before the moment: the forced reboot at it, and the program ends.
+    SetClock(clock, QStringLiteral("2027-03-28T16:39:24+02:00"));
+    QVERIFY2(WaitForLines(kReboot, 1, 45000) == 1, m_printed.constData());
     QVERIFY(m_process->waitForFinished(15000));
     QCOMPARE(m_process->exitCode(), 0);
     QCOMPARE(m_printed.count("dry-run:"), 1);
@@ -140,7 +135,9 @@ void tst_clockweek::AYearOfScheduledTasks()
                        "[Tag]\r\n 1=e-00:00:02\r\n 2=e-02:30:00\r\n 3=x-12:00:00mtwhf\r\n"
                        " 4=o-14:00:0029.3.2027\r\n"));
     const QString clock = binary.Folder() + QStringLiteral("/clock");
-    Start(binary, clock, QStringLiteral("2027-03-27T23:59:57+01:00"), {QStringLiteral("--dry-run")});
+    Start(binary, clock, QStringLiteral("2027-03-27T23:59:45+01:00"), {QStringLiteral("--dry-run")});
+    // Three seconds before midnight, once the program is up, or back to it when the start took longer.
+    SetClock(clock, QStringLiteral("2027-03-27T23:59:57+01:00"));
 
     // Midnight: the daily task two seconds after it.
     QCOMPARE(WaitForLines(kHibernate, 1, 20000), 1);
