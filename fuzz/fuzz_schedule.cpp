@@ -30,10 +30,16 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     }
 }
 
+// A few bytes can declare up to 32767 tasks, and saving and loading back that many costs about a second under the
+// sanitizers: the fuzzer then spent nearly all its time on the few inputs that declare long lists, at about 200
+// inputs a second. Longer lists are still loaded and checked for due tasks; their round trip is the same code
+// with more empty rows, and tst_schedule round-trips the longest list.
+constexpr int kLongestRoundTrip = 1024;
+
 // The tasks saved and loaded back must be the tasks saved.
 void CheckRoundTrip(const TaskList& rows, const QString& path)
 {
-    if (rows.Count() == 0) {
+    if (rows.Count() == 0 || rows.Count() > kLongestRoundTrip) {
         return;
     }
     if (!SaveSchedule(rows, path)) {
@@ -72,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckRoundTrip(rows, path);
 
     // The saved file with one byte changed, as the input's first bytes say.
-    if (rows.Count() > 0 && size >= 3) {
+    if (rows.Count() > 0 && rows.Count() <= kLongestRoundTrip && size >= 3) {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         QByteArray saved = file.readAll();
