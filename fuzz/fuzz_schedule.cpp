@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes as schedule.ini: loading and the due check never crash, and whatever loaded saves and loads back as the
-// same tasks; so does a saved file with one byte changed.
+// Any bytes as schedule.ini: loading and the due check never crash, and a list that loaded (of up to 1024 tasks)
+// saves and loads back as the same tasks; so does a saved file with one byte changed.
 #include "platform/recording/RecordingPlatform.h"
 #include "scheduler/DueCheck.h"
 #include "scheduler/ScheduleFile.h"
