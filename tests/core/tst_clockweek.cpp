@@ -32,7 +32,6 @@ void SetClock(const QString& file, const QString& moment)
     QVERIFY(WriteBytes(file, (offset >= 0 ? "+" : "") + QByteArray::number(offset) + "\n"));
 }
 
-
 } // namespace
 
 class tst_clockweek : public QObject
