@@ -6,23 +6,13 @@
 #include "countdown/Countdown.h"
 #include "platform/recording/RecordingPlatform.h"
 
+#include <QDateTime>
 #include <QStringList>
-#include <QTime>
 
 #include <cstdio>
 #include <cstdlib>
 
 using namespace corvane;
-
-namespace {
-
-// A time as the clock label and the hour, minute and second lists give it.
-bool IsClockText(const QString& text)
-{
-    return text.size() >= 7 && QTime::fromString(text, QStringLiteral("H:mm:ss")).isValid();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -44,22 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CountdownRequest request;
     request.absolute = size % 2 == 0;
     request.minutesFromNow = text(0);
-    request.now = text(1);
-    request.today = text(2);
-    request.relativeTime = text(3);
-    request.actionTime = text(4);
-    request.absoluteDate = text(5);
-    try {
-        const CountdownStart start = StartCountdown(request);
-        // The length is bounded only for the times the window can hand over; a hand-made text may say anything.
-        const bool windowTimes = IsClockText(request.now) &&
-                                 IsClockText(request.absolute ? request.actionTime : request.relativeTime);
-        if (windowTimes && start.refusal.isEmpty() && (start.seconds < -86400 || start.seconds > 2 * 86400)) {
-            std::fputs("a countdown started with a length no moment gives\n", stderr);
-            std::abort();
-        }
-        CheckCountdown(request, size % 3 == 0);
-    } catch (const ConversionError&) {
+    // Any instant within a thousand years of 1970, in whole seconds or not.
+    request.now = QDateTime::fromMSecsSinceEpoch(qint64(text(1).toLongLong() % (1000LL * 86400 * 365 * 1000)),
+                                                 Qt::UTC);
+    request.actionTime = text(2);
+    request.absoluteDate = text(3);
+    const CountdownStart start = StartCountdown(request);
+    if (start.refusal.isEmpty() &&
+        (start.seconds < 0 || start.seconds > 2 * 86400 + 3600 || !start.moment.isValid() ||
+         start.moment < WholeSeconds(request.now))) {
+        std::fputs("a countdown started with a length or a moment no start gives\n", stderr);
+        std::abort();
     }
+    CountdownDue(start.moment, request.now.addSecs(qint64(size)));
     return 0;
 }

@@ -76,6 +76,56 @@ void StartCountdownByItself(frmMain* window)
     SetTopmost(bar, true);
 }
 
+// Messages of the start, held back until the program runs: at a start with the session nobody may be there to
+// answer them, and tasks falling due meanwhile must run on their second. A question needs its answer at once and
+// is asked at once; the same message is shown once however often the start ran into it.
+class HeldMessages final : public MessageBoxes
+{
+public:
+    HeldMessages() : m_backend(Installed())
+    {
+        Backend holding = m_backend;
+        holding.messageBoxes = this;
+        Install(holding);
+    }
+    ~HeldMessages() override { Install(m_backend); }
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+
+    MessageAnswer Show(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons) override
+    {
+        if (buttons != MessageButtons::Ok) {
+            return m_backend.messageBoxes->Show(text, title, icon, buttons);
+        }
+        const Held message{text, title, icon};
+        if (!m_held.contains(message)) {
+            m_held << message;
+        }
+        return MessageAnswer::Ok;
+    }
+
+    // Back to the real message boxes, which then show what was held, in order.
+    void Release()
+    {
+        Install(m_backend);
+        for (const Held& message : std::as_const(m_held)) {
+            Guarded([&message] { messageBoxes().Show(message.text, message.title, message.icon); });
+        }
+        m_held.clear();
+    }
+
+private:
+    struct Held
+    {
+        QString text;
+        QString title;
+        MessageIcon icon;
+        friend bool operator==(const Held&, const Held&) = default;
+    };
+    Backend m_backend;
+    QList<Held> m_held;
+};
+
 } // namespace
 
 MainResult Main()
@@ -121,6 +171,7 @@ bool InitMainWindow()
                    stderr);
         return false;
     }
+    HeldMessages held;
     Guarded([] {
         if (SettingsFileMissing()) {
             CreateDefaultSettings();
@@ -168,6 +219,8 @@ bool InitMainWindow()
         window->show();
     }
     IsStarting = false;
+    // The task list is loaded and the tick runs: whatever the start has to say may now wait for an answer.
+    held.Release();
     return true;
 }
 

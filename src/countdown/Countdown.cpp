@@ -1,97 +1,138 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "countdown/Countdown.h"
 
-#include "clock/modTime.h"
 #include "common/Numbers.h"
 
-#include <QDate>
+#include <QTimeZone>
+
+#include <algorithm>
 
 namespace corvane {
 
 namespace {
 
 const QString kCurrent = QStringLiteral("Current");
-const QString kNone = QStringLiteral("n");
+const QString kIncorrect = QStringLiteral("Incorrect time.");
 
-qint32 SecondsUntil(const QString& now, const QString& time)
+// The first instant at or after notBefore at which the local clock shows time on day; invalid when there is none.
+QDateTime MomentOnDay(const QDate& day, const QTime& time, const QDateTime& notBefore)
 {
-    return CompareTimes(now, kNone, time, kNone, QStringLiteral("s"));
+    for (const QDateTime& moment : WallClockMoments(day, time)) {
+        if (moment >= notBefore) {
+            return moment;
+        }
+    }
+    return {};
 }
 
 } // namespace
 
+QList<QDateTime> WallClockMoments(const QDate& day, const QTime& time)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    // The local reading taken as if it were UTC: each offset the zone uses around it gives one candidate, which
+    // counts when the zone really has that offset then.
+    const QDateTime reading(day, time, Qt::UTC);
+    const QDateTime from = reading.addDays(-1);
+    const QDateTime to = reading.addDays(1);
+    const QList<QTimeZone::OffsetData> changes = zone.transitions(from, to);
+    QList<int> offsets = {zone.offsetFromUtc(from), zone.offsetFromUtc(reading), zone.offsetFromUtc(to)};
+    for (const QTimeZone::OffsetData& change : changes) {
+        offsets << change.offsetFromUtc;
+    }
+    QList<QDateTime> moments;
+    for (const int offset : std::as_const(offsets)) {
+        const QDateTime candidate = reading.addSecs(-offset);
+        if (zone.offsetFromUtc(candidate) == offset && !moments.contains(candidate)) {
+            moments << candidate;
+        }
+    }
+    if (moments.isEmpty()) {
+        // Skipped when the clock was put forward: the change itself, the first second the clock shows after it.
+        for (const QTimeZone::OffsetData& change : changes) {
+            const int before = zone.offsetFromUtc(change.atUtc.addSecs(-1));
+            if (change.atUtc.addSecs(before) <= reading && reading < change.atUtc.addSecs(change.offsetFromUtc)) {
+                moments << change.atUtc.toUTC();
+            }
+        }
+    }
+    std::sort(moments.begin(), moments.end());
+    return moments;
+}
+
+QDateTime WholeSeconds(const QDateTime& moment)
+{
+    const qint64 ms = moment.toMSecsSinceEpoch();
+    return QDateTime::fromMSecsSinceEpoch(ms - ((ms % 1000) + 1000) % 1000, Qt::UTC);
+}
+
 CountdownStart StartCountdown(const CountdownRequest& request)
 {
     CountdownStart start;
-    start.absoluteDate = request.absoluteDate;
+    const QDateTime now = WholeSeconds(request.now);
+    const QDate today = now.toLocalTime().date();
     const double minutes = LeadingNumber(request.minutesFromNow);
     // The minutes count as the relative time shows them, rounded to whole ones. Fewer than one is no moment
     // ahead: a fraction below one half would perform the action at once, and a negative number would arm it for
     // that time tomorrow, almost a day later than anything the user typed.
     if (!request.absolute && RoundHalfEven(minutes) <= 0) {
-        start.refusal = QStringLiteral("Incorrect time.");
+        start.refusal = kIncorrect;
         return start;
     }
     if (request.absolute) {
-        const qint32 toGo = SecondsUntil(request.now, request.actionTime);
+        const QTime time = QTime::fromString(request.actionTime, QStringLiteral("HH:mm:ss"));
+        if (!time.isValid()) {
+            start.refusal = kIncorrect; // a stored time no list holds
+            return start;
+        }
+        const qint64 nowOfDay = now.toLocalTime().time().msecsSinceStartOfDay() / 1000;
+        const qint64 toGo = time.msecsSinceStartOfDay() / 1000 - nowOfDay;
         if (request.absoluteDate == kCurrent) {
-            if (toGo < 0) {
-                // A time already past today means that time tomorrow.
-                start.seconds = 86400 + toGo;
-                start.absoluteDate = NextDayText(request.today);
-                start.targetOnLaterDay = true;
-            } else {
-                start.seconds = toGo;
+            // A time already past today means that time tomorrow; the label keeps "Current", so the next start
+            // works the day out afresh.
+            start.moment = MomentOnDay(today, time, now);
+            if (!start.moment.isValid()) {
+                start.moment = MomentOnDay(today.addDays(1), time, now);
             }
-            return start;
+        } else {
+            const QDate day = QDate::fromString(request.absoluteDate, QStringLiteral("d.M.yyyy"));
+            const qint64 days = day.isValid() ? today.daysTo(day) : -1;
+            start.moment = days < 0 ? QDateTime() : MomentOnDay(day, time, now);
+            if (!start.moment.isValid()) {
+                start.refusal = QStringLiteral("The selected time has already passed.");
+                return start;
+            }
+            if (days > 1) {
+                // One day is counted however many lie between, as the start-up notice and the fade have always
+                // taken it; the moment itself waits for the chosen day.
+                start.seconds = qint32(toGo + 86400);
+                start.targetOnLaterDay = true;
+                return start;
+            }
         }
-        const qint32 day = CompareTimes(kNone, request.today, kNone, request.absoluteDate, QStringLiteral("d"));
-        if (day < 0 || (toGo < 0 && day <= 0)) {
-            start.refusal = QStringLiteral("The selected time has already passed.");
-            return start;
-        }
-        // One day is added however many lie between: the length is understated for a date further ahead, while
-        // the due check waits for the chosen day all the same.
-        start.seconds = toGo + (day > 0 ? 86400 : 0);
-        start.targetOnLaterDay = request.today != request.absoluteDate;
+        start.seconds = qint32(now.secsTo(start.moment));
+        start.targetOnLaterDay = start.moment.toLocalTime().date() != today;
         return start;
     }
     if (minutes > 1000) {
         start.refusal = QStringLiteral("Maximum value of minutes from now is 1000. Please use Absolute date instead.");
         return start;
     }
-    const qint32 toGo = SecondsUntil(request.now, request.relativeTime);
-    start.targetOnLaterDay = toGo < 0; // the action time lies after midnight
-    start.seconds = toGo < 0 ? toGo + 86400 : toGo;
+    // Elapsed time: the instant of the start plus the minutes, whatever the local clock does meanwhile.
+    start.seconds = qint32(RoundHalfEven(minutes)) * 60;
+    start.moment = now.addSecs(start.seconds);
+    start.targetOnLaterDay = start.moment.toLocalTime().date() != today;
     return start;
 }
 
-CountdownCheck CheckCountdown(const CountdownRequest& state, bool targetOnLaterDay)
+bool CountdownDue(const QDateTime& moment, const QDateTime& now)
 {
-    CountdownCheck check;
-    check.targetOnLaterDay = targetOnLaterDay;
-    const qint32 toGo = SecondsUntil(state.now, state.absolute ? state.actionTime : state.relativeTime);
-    if (check.targetOnLaterDay) {
-        check.targetOnLaterDay = state.absolute ? state.absoluteDate != state.today : toGo < 0;
-    }
-    check.due = !check.targetOnLaterDay && toGo <= 0;
-    return check;
+    return moment.isValid() && WholeSeconds(now) >= moment;
 }
 
-qint64 SecondsToGo(const CountdownRequest& state, bool targetOnLaterDay)
+qint64 SecondsToGo(const QDateTime& moment, const QDateTime& now)
 {
-    const qint64 toGo = SecondsUntil(state.now, state.absolute ? state.actionTime : state.relativeTime);
-    qint64 days = 0;
-    if (!state.absolute) {
-        days = targetOnLaterDay ? 1 : 0; // a relative moment lies at most 1000 minutes ahead
-    } else if (state.absoluteDate != kCurrent) {
-        const QDate today = QDate::fromString(state.today, QStringLiteral("d.M.yyyy"));
-        const QDate day = QDate::fromString(state.absoluteDate, QStringLiteral("d.M.yyyy"));
-        if (today.isValid() && day.isValid()) {
-            days = today.daysTo(day);
-        }
-    }
-    return qMax<qint64>(0, days * 86400 + toGo);
+    return qMax<qint64>(0, WholeSeconds(now).secsTo(moment));
 }
 
 } // namespace corvane

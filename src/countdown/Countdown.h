@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 // The countdown's arithmetic, apart from the window that shows it: what a start works out, and when the running
-// countdown is due. Times and dates are the texts the Timer section shows.
+// countdown is due. A started countdown is one instant in coordinated universal time, so that neither a change of
+// the local clock (daylight saving time) nor a sleep through midnight moves it.
 namespace corvane {
 
 // What the Timer section holds when Start is pressed.
@@ -12,9 +15,7 @@ struct CountdownRequest
 {
     bool absolute = false;
     QString minutesFromNow; // the text of the minutes entry
-    QString now;            // the clock text shown
-    QString today;          // the date text shown
-    QString relativeTime;   // the relative action time shown, worked out from the minutes
+    QDateTime now;          // the moment of the start as the clock read it, in whole seconds
     QString actionTime;     // the absolute time of day as a clock text
     QString absoluteDate;   // "Current" or a date text
 };
@@ -23,28 +24,25 @@ struct CountdownRequest
 struct CountdownStart
 {
     QString refusal; // empty when the countdown starts
+    // The countdown's length as the start-up notice, the three-minute rule and the volume fade take it.
     qint32 seconds = 0;
-    bool targetOnLaterDay = false;
-    // The absolute countdown's day. "Current" with a time already past today becomes tomorrow's date, so that the
-    // countdown is released like one for a picked date, even after the machine slept through midnight.
-    QString absoluteDate;
+    bool targetOnLaterDay = false; // the moment falls on a later day than the start
+    QDateTime moment;              // when the action is due, in UTC
 };
 
 CountdownStart StartCountdown(const CountdownRequest& request);
 
-// One tick's look at a running countdown.
-struct CountdownCheck
-{
-    bool targetOnLaterDay = false;
-    bool due = false;
-};
+// Due once the clock has reached the moment, however it got there: ticking, woken from sleep, or set forward.
+bool CountdownDue(const QDateTime& moment, const QDateTime& now);
 
-// Holds the check back while the moment lies on a later day: a relative countdown until the clock has passed
-// midnight and shows a time not later than its action time, an absolute one until its day has come.
-CountdownCheck CheckCountdown(const CountdownRequest& state, bool targetOnLaterDay);
+// The seconds from now to the running countdown's moment, 0 once it is due.
+qint64 SecondsToGo(const QDateTime& moment, const QDateTime& now);
 
-// The seconds from the clock shown to the running countdown's moment, 0 once it is due. Unlike the length a start
-// works out, a picked date counts all of its days.
-qint64 SecondsToGo(const CountdownRequest& state, bool targetOnLaterDay);
+// The instants at which the local clock shows time on day, earliest first: one, two in the hour the clock is put
+// back, and for a time the clock skips when it is put forward the first instant after the change.
+QList<QDateTime> WallClockMoments(const QDate& day, const QTime& time);
+
+// The clock's reading cut to whole seconds, as the clock texts show it.
+QDateTime WholeSeconds(const QDateTime& moment);
 
 } // namespace corvane

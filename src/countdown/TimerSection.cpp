@@ -374,9 +374,9 @@ void TimerSection::RefreshTime()
         RefreshRelativeTimeLabel();
         return;
     }
-    const CountdownCheck check = CheckCountdown(CountdownState(), TargetOnLaterDay);
-    TargetOnLaterDay = check.targetOnLaterDay;
-    if (check.due && m_context.performCountdown) {
+    const QDateTime now = platform::clock().CurrentUtc();
+    TargetOnLaterDay = now.toLocalTime().date() < m_moment.toLocalTime().date();
+    if (CountdownDue(m_moment, now) && m_context.performCountdown) {
         m_context.performCountdown(c.cmbActions->currentIndex());
     }
 }
@@ -387,9 +387,7 @@ CountdownRequest TimerSection::CountdownState() const
     CountdownRequest state;
     state.absolute = c.chkAbsolute->isChecked();
     state.minutesFromNow = c.cmbFromNow->currentText();
-    state.now = c.lblCurrentTime->text();
-    state.today = c.lblCurrentDate->text();
-    state.relativeTime = c.lblRelativeTime->text();
+    state.now = platform::clock().CurrentUtc();
     state.actionTime =
         ComposeTimeText(c.cmbSecond->currentText(), c.cmbMinute->currentText(), c.cmbHour->currentText());
     state.absoluteDate = c.lblAbsoluteDate->text();
@@ -432,11 +430,7 @@ std::optional<qint64> TimerSection::SecondsToGo() const
     if (!IsRunning()) {
         return std::nullopt;
     }
-    try {
-        return corvane::SecondsToGo(CountdownState(), TargetOnLaterDay);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
+    return corvane::SecondsToGo(m_moment, platform::clock().CurrentUtc());
 }
 
 void TimerSection::SetCountdownState(bool stopped)
@@ -506,7 +500,11 @@ void TimerSection::cmdActivate_Click()
     FadeSeconds = start.seconds;
     CountdownSeconds = start.seconds;
     TargetOnLaterDay = start.targetOnLaterDay;
-    c.lblAbsoluteDate->setText(start.absoluteDate);
+    m_moment = start.moment;
+    if (!c.chkAbsolute->isChecked()) {
+        // The moment as the clock will show it, on a night the clock changes too.
+        c.lblRelativeTime->setText(m_moment.toLocalTime().time().toString(QStringLiteral("HH:mm:ss")));
+    }
     SetCountdownState(false);
     c.chkAbsolute->setEnabled(false);
     if (!c.chkAbsolute->isChecked()) {

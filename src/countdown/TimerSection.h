@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QGroupBox>
 
 #include <functional>
@@ -75,6 +76,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Context m_context;
+    QDateTime m_moment; // when the running countdown is due, in UTC
     struct Controls;
     std::unique_ptr<Controls> ui;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/SystemTime.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace corvane::platform {
@@ -24,6 +25,9 @@ public:
     virtual ~Clock() = default;
 
     virtual SystemTime GetLocalTime() = 0;
+    // The present instant in coordinated universal time: what moments are kept and compared in, so that no
+    // change of the local time (daylight saving time, another zone) moves them.
+    virtual QDateTime CurrentUtc() = 0;
     // utc is a moment in coordinated universal time; the local clock follows through the time zone.
     virtual SetTimeResult SetSystemTime(const SystemTime& utc) = 0;
 };

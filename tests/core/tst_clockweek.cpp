@@ -40,12 +40,20 @@ class tst_clockweek : public QObject
 
 private slots:
     void ACountdownAcrossMidnightAndTheSpringChange();
+    void MinutesFromNowAreElapsedTime_data();
+    void MinutesFromNowAreElapsedTime();
+    void AMomentPassedInSleepFiresOnWaking_data();
+    void AMomentPassedInSleepFiresOnWaking();
+    void AStartMessageNobodyAnswersHoldsNoTaskBack();
     void AYearOfScheduledTasks();
 
 private:
     // Starts the program in binary's folder with its wall clock read from the file clock, at moment once it has
     // loaded its files.
     void Start(const RealBinary& binary, const QString& clock, const QString& moment, const QStringList& arguments);
+    // Starts the program with a countdown by itself ("autotimer") that hibernates, set up by the given lines of
+    // settings.ini's [Time] section.
+    void StartCountdown(const RealBinary& binary, const QString& clock, const QString& moment, const QByteArray& time);
     // Reads what the program printed until its count of line reaches expected, or timeoutMs passes.
     int WaitForLines(const QByteArray& line, int expected, int timeoutMs);
 
@@ -96,8 +104,8 @@ void tst_clockweek::ACountdownAcrossMidnightAndTheSpringChange()
                        "[Time]\r\nRelativeMinutes=1000\r\n"));
     QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/timeservers.txt"), "time.nist.gov\r\n"));
     const QString clock = binary.Folder() + QStringLiteral("/clock");
-    // 1000 minutes from a start some seconds after 23:59:30: the moment comes at that time of day tomorrow,
-    // 16:39:30 and the seconds the start took, whatever the clock does in between.
+    // 1000 minutes from a start some seconds after 23:59:30 winter time: the moment comes 16 hours and 40 minutes
+    // later, at 17:39:30 summer time and the seconds the start took, whatever the clock does in between.
     Start(binary, clock, QStringLiteral("2027-03-27T23:59:30+01:00"),
           {QStringLiteral("--dry-run"), QStringLiteral("autotimer")});
     // Past midnight, a time earlier than the moment's: not due.
@@ -106,12 +114,92 @@ void tst_clockweek::ACountdownAcrossMidnightAndTheSpringChange()
     // The hour skipped in spring.
     SetClock(clock, QStringLiteral("2027-03-28T01:59:57+01:00"));
     QCOMPARE(WaitForLines(kReboot, 1, 5000), 0);
+    // The same time of day as the start's, 1000 minutes later by the watch but an hour less of elapsed time.
+    SetClock(clock, QStringLiteral("2027-03-28T16:39:34+02:00"));
+    QCOMPARE(WaitForLines(kReboot, 1, 4000), 0);
     // Asleep until shortly before the moment: the forced reboot at it, and the program ends.
-    SetClock(clock, QStringLiteral("2027-03-28T16:39:24+02:00"));
+    SetClock(clock, QStringLiteral("2027-03-28T17:39:24+02:00"));
     QVERIFY2(WaitForLines(kReboot, 1, 45000) == 1, m_printed.constData());
     QVERIFY(m_process->waitForFinished(15000));
     QCOMPARE(m_process->exitCode(), 0);
     QCOMPARE(m_printed.count("dry-run:"), 1);
+}
+
+void tst_clockweek::StartCountdown(const RealBinary& binary, const QString& clock, const QString& moment,
+                                   const QByteArray& time)
+{
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/settings.ini"),
+                       "[General]\r\nDefaultAction=4\r\nForceShutdown=1\r\nNoNoticeOnStartup=1\r\nEnableScheduling=1\r\n"
+                       "[Time]\r\n" + time));
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/timeservers.txt"), "time.nist.gov\r\n"));
+    Start(binary, clock, moment, {QStringLiteral("--dry-run"), QStringLiteral("autotimer")});
+}
+
+void tst_clockweek::MinutesFromNowAreElapsedTime_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QByteArray>("minutes");
+    QTest::addColumn<QString>("before"); // some seconds before the moment
+    // 5 minutes from 01:59:40 winter time are 03:04:40 summer time, not 02:04:40, which the clock skips.
+    QTest::newRow("the spring night") << "2027-03-28T01:59:40+01:00" << QByteArray("5") << "2027-03-28T03:04:32+02:00";
+    // 3 minutes in the first pass of the repeated hour are 3 minutes, not an hour and 3 minutes.
+    QTest::newRow("the autumn night") << "2027-10-31T02:10:00+02:00" << QByteArray("3") << "2027-10-31T02:12:32+02:00";
+}
+
+void tst_clockweek::MinutesFromNowAreElapsedTime()
+{
+    QFETCH(QString, start);
+    QFETCH(QByteArray, minutes);
+    QFETCH(QString, before);
+    RealBinary binary;
+    const QString clock = binary.Folder() + QStringLiteral("/clock");
+    StartCountdown(binary, clock, start, "RelativeMinutes=" + minutes + "\r\n");
+    SetClock(clock, before);
+    QCOMPARE(WaitForLines(kHibernate, 1, 3000), 0);
+    // The start itself took a moment: the countdown is due some seconds later.
+    QVERIFY2(WaitForLines(kHibernate, 1, 30000) == 1, m_printed.constData());
+    m_process->kill();
+    m_process->waitForFinished();
+}
+
+void tst_clockweek::AMomentPassedInSleepFiresOnWaking_data()
+{
+    QTest::addColumn<QByteArray>("time");
+    QTest::newRow("15 minutes from 23:50") << QByteArray("RelativeMinutes=15\r\n");
+    QTest::newRow("23:55:00 today") << QByteArray("UseAbsoluteTime=1\r\nAbsoluteHour=23\r\nAbsoluteMin=55\r\n"
+                                                  "AbsoluteSec=0\r\n");
+}
+
+void tst_clockweek::AMomentPassedInSleepFiresOnWaking()
+{
+    QFETCH(QByteArray, time);
+    RealBinary binary;
+    const QString clock = binary.Folder() + QStringLiteral("/clock");
+    StartCountdown(binary, clock, QStringLiteral("2026-12-13T23:50:00+01:00"), time);
+    QCOMPARE(WaitForLines(kHibernate, 1, 2000), 0);
+    // The laptop slept from a few seconds after the start until 00:30, past the moment and past midnight.
+    SetClock(clock, QStringLiteral("2026-12-14T00:30:00+01:00"));
+    QVERIFY2(WaitForLines(kHibernate, 1, 15000) == 1, m_printed.constData());
+    m_process->kill();
+    m_process->waitForFinished();
+}
+
+void tst_clockweek::AStartMessageNobodyAnswersHoldsNoTaskBack()
+{
+    // Started with the session, a countdown the start refuses: its message waits for somebody who is not there,
+    // while the task due a few seconds later runs on its second.
+    RealBinary binary;
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/schedule.ini"),
+                       "[General]\r\nListItemCount= 1\r\n[ListItems]\r\n 1=Night\r\n[SubItems1]\r\n 1=Suspend\r\n"
+                       "[SubItems1Tag]\r\n 1=never\r\n[SubItems2]\r\n 1=18:00:10 Every day\r\n"
+                       "[SubItems2Tag]\r\n 1=\r\n[Checked]\r\n 1=True\r\n[Tag]\r\n 1=e-18:00:10\r\n"));
+    const QString clock = binary.Folder() + QStringLiteral("/clock");
+    StartCountdown(binary, clock, QStringLiteral("2026-12-13T18:00:00+01:00"), "RelativeMinutes=0.4\r\n");
+    SetClock(clock, QStringLiteral("2026-12-13T18:00:05+01:00"));
+    QVERIFY2(WaitForLines(kSuspend, 1, 15000) == 1, m_printed.constData());
+    QVERIFY(m_process->readAllStandardError().contains("Incorrect time."));
+    m_process->kill();
+    m_process->waitForFinished();
 }
 
 void tst_clockweek::AYearOfScheduledTasks()

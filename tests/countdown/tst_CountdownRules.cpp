@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The countdown's start and release rules without a window: the texts the Timer section would hand over.
-#include "clock/modTime.h"
-#include "common/Numbers.h"
+// The countdown's start and release rules without a window, in Berlin's zone (the test runs with
+// TZ=Europe/Berlin), so that the nights the clock is put forward and back are at hand.
 #include "countdown/Countdown.h"
 
 #include "TestEnvironment.h"
@@ -15,24 +14,26 @@ using namespace corvane;
 
 namespace {
 
-CountdownRequest Relative(const QString& now, const QString& minutes)
+// "2026-12-13T23:50:00+01:00": an instant as Berlin's clock shows it, with the offset that tells which of two.
+QDateTime At(const char* moment)
+{
+    return QDateTime::fromString(QString::fromLatin1(moment), Qt::ISODate);
+}
+
+CountdownRequest Relative(const char* now, const QString& minutes)
 {
     CountdownRequest request;
     request.minutesFromNow = minutes;
-    request.now = now;
-    request.today = QStringLiteral("13.12.2026");
-    const double whole = RoundHalfEven(minutes.toDouble()); // as the window shows the relative time
-    request.relativeTime = whole == 0 ? QStringLiteral("Wrong number") : AddMinutesToTime(now, qint16(whole));
+    request.now = At(now);
     return request;
 }
 
-CountdownRequest Absolute(const QString& now, const QString& today, const QString& at, const QString& date)
+CountdownRequest Absolute(const char* now, const QString& at, const QString& date)
 {
     CountdownRequest request;
     request.absolute = true;
     request.minutesFromNow = QStringLiteral("5");
-    request.now = now;
-    request.today = today;
+    request.now = At(now);
     request.actionTime = at;
     request.absoluteDate = date;
     return request;
@@ -45,13 +46,19 @@ class tst_CountdownRules : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void Start_data();
     void Start();
-    void Release_data();
-    void Release();
-    void SecondsToGo_data();
-    void SecondsToGo();
+    void Due_data();
+    void Due();
+    void WallClockMoments_data();
+    void WallClockMoments();
 };
+
+void tst_CountdownRules::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariable("TZ") == QLatin1String("Europe/Berlin"), "the test runs in Berlin's time zone");
+}
 
 void tst_CountdownRules::Start_data()
 {
@@ -59,36 +66,67 @@ void tst_CountdownRules::Start_data()
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<int>("seconds");
     QTest::addColumn<bool>("laterDay");
-    QTest::addColumn<QString>("date");
-    const QString today = QStringLiteral("13.12.2026");
+    QTest::addColumn<QDateTime>("moment");
     const QString passed = QStringLiteral("The selected time has already passed.");
-    QTest::newRow("1000 minutes accepted") << Relative("10:00:00", "1000") << "" << 60000 << true << "";
+    const QString incorrect = QStringLiteral("Incorrect time.");
+    const QString current = QStringLiteral("Current");
+    const QString today = QStringLiteral("13.12.2026");
+    const char* const evening = "2026-12-13T23:00:00+01:00";
+    QTest::newRow("1000 minutes accepted") << Relative("2026-12-13T10:00:00+01:00", "1000") << "" << 60000 << true
+                                           << At("2026-12-14T02:40:00+01:00");
     QTest::newRow("1001 minutes refused")
-        << Relative("10:00:00", "1001")
-        << "Maximum value of minutes from now is 1000. Please use Absolute date instead." << 0 << false << "";
-    QTest::newRow("0 minutes refused") << Relative("10:00:00", "0") << "Incorrect time." << 0 << false << "";
-    QTest::newRow("letters refused") << Relative("10:00:00", "soon") << "Incorrect time." << 0 << false << "";
-    QTest::newRow("23:50:00 plus 15 runs past midnight") << Relative("23:50:00", "15") << "" << 900 << true << "";
-    QTest::newRow("negative minutes refused") << Relative("10:00:00", "-5") << "Incorrect time." << 0 << false << "";
+        << Relative("2026-12-13T10:00:00+01:00", "1001")
+        << "Maximum value of minutes from now is 1000. Please use Absolute date instead." << 0 << false << QDateTime();
+    QTest::newRow("0 minutes refused") << Relative(evening, "0") << incorrect << 0 << false << QDateTime();
+    QTest::newRow("letters refused") << Relative(evening, "soon") << incorrect << 0 << false << QDateTime();
+    QTest::newRow("negative minutes refused") << Relative(evening, "-5") << incorrect << 0 << false << QDateTime();
     QTest::newRow("a fraction that rounds to 0 refused")
-        << Relative("10:00:00", "0.5") << "Incorrect time." << 0 << false << "";
-    QTest::newRow("a fraction that rounds to 1 accepted") << Relative("10:00:00", "0.6") << "" << 60 << false << "";
-    QTest::newRow("Current 01:00 from 23:00 becomes tomorrow's date")
-        << Absolute("23:00:00", today, "01:00:00", "Current") << "" << 7200 << true << "14.12.2026";
+        << Relative(evening, "0.5") << incorrect << 0 << false << QDateTime();
+    QTest::newRow("a fraction that rounds to 1 accepted")
+        << Relative(evening, "0.6") << "" << 60 << false << At("2026-12-13T23:01:00+01:00");
+    QTest::newRow("23:50:00 plus 15 runs past midnight") << Relative("2026-12-13T23:50:00+01:00", "15") << "" << 900
+                                                         << true << At("2026-12-14T00:05:00+01:00");
+    QTest::newRow("a start within a second counts from its whole second")
+        << Relative("2026-12-13T10:00:00.900+01:00", "5") << "" << 300 << false << At("2026-12-13T10:05:00+01:00");
+    QTest::newRow("5 minutes from 01:59:40 on the spring night: 03:04:40 summer time")
+        << Relative("2027-03-28T01:59:40+01:00", "5") << "" << 300 << false << At("2027-03-28T03:04:40+02:00");
+    QTest::newRow("3 minutes in the first pass of the autumn hour: 3 minutes later")
+        << Relative("2027-10-31T02:10:00+02:00", "3") << "" << 180 << false << At("2027-10-31T02:13:00+02:00");
+    QTest::newRow("3 minutes across the autumn change: 3 minutes later")
+        << Relative("2027-10-31T02:59:00+02:00", "3") << "" << 180 << false << At("2027-10-31T02:02:00+01:00");
+
+    QTest::newRow("Current 01:00 from 23:00 is tomorrow")
+        << Absolute(evening, "01:00:00", current) << "" << 7200 << true << At("2026-12-14T01:00:00+01:00");
     QTest::newRow("Current passed on New Year's Eve is the first of January")
-        << Absolute("23:00:00", "31.12.2026", "22:30:00", "Current") << "" << 86400 - 1800 << true << "1.1.2027";
+        << Absolute("2026-12-31T23:00:00+01:00", "22:30:00", current) << "" << 86400 - 1800 << true
+        << At("2027-01-01T22:30:00+01:00");
     QTest::newRow("Current at the current time is due at once")
-        << Absolute("23:00:00", today, "23:00:00", "Current") << "" << 0 << false << "Current";
+        << Absolute(evening, "23:00:00", current) << "" << 0 << false << At(evening);
+    QTest::newRow("Current in the hour the spring night skips: the first second after it")
+        << Absolute("2027-03-28T01:00:00+01:00", "02:30:00", current) << "" << 3600 << false
+        << At("2027-03-28T03:00:00+02:00");
+    QTest::newRow("Current in the repeated autumn hour, before both: the first")
+        << Absolute("2027-10-31T01:50:00+02:00", "02:30:00", current) << "" << 2400 << false
+        << At("2027-10-31T02:30:00+02:00");
+    QTest::newRow("Current in the repeated autumn hour, between both: the second")
+        << Absolute("2027-10-31T02:40:00+02:00", "02:30:00", current) << "" << 3000 << false
+        << At("2027-10-31T02:30:00+01:00");
+    QTest::newRow("a stored hour no list holds refused")
+        << Absolute(evening, "24:00:00", current) << incorrect << 0 << false << QDateTime();
+    QTest::newRow("an hour left unselected refused")
+        << Absolute(evening, ":00:00", current) << incorrect << 0 << false << QDateTime();
+
     QTest::newRow("today one second ago refused")
-        << Absolute("23:00:00", today, "22:59:59", today) << passed << 0 << false << today;
+        << Absolute(evening, "22:59:59", today) << passed << 0 << false << QDateTime();
     QTest::newRow("today at the current time accepted")
-        << Absolute("23:00:00", today, "23:00:00", today) << "" << 0 << false << today;
+        << Absolute(evening, "23:00:00", today) << "" << 0 << false << At(evening);
     QTest::newRow("tomorrow 08:00 from 22:00 is ten hours")
-        << Absolute("22:00:00", today, "08:00:00", "14.12.2026") << "" << 36000 << true << "14.12.2026";
+        << Absolute("2026-12-13T22:00:00+01:00", "08:00:00", "14.12.2026") << "" << 36000 << true
+        << At("2026-12-14T08:00:00+01:00");
     QTest::newRow("a passed day refused")
-        << Absolute("23:00:00", today, "23:30:00", "12.12.2026") << passed << 0 << false << "12.12.2026";
-    QTest::newRow("three days ahead counts one day")
-        << Absolute("23:00:00", today, "23:00:00", "16.12.2026") << "" << 86400 << true << "16.12.2026";
+        << Absolute(evening, "23:30:00", "12.12.2026") << passed << 0 << false << QDateTime();
+    QTest::newRow("three days ahead counts one day, and waits for its day")
+        << Absolute(evening, "23:00:00", "16.12.2026") << "" << 86400 << true << At("2026-12-16T23:00:00+01:00");
 }
 
 void tst_CountdownRules::Start()
@@ -97,7 +135,7 @@ void tst_CountdownRules::Start()
     QFETCH(QString, refusal);
     QFETCH(int, seconds);
     QFETCH(bool, laterDay);
-    QFETCH(QString, date);
+    QFETCH(QDateTime, moment);
     const CountdownStart start = StartCountdown(request);
     QCOMPARE(start.refusal, refusal);
     if (!refusal.isEmpty()) {
@@ -105,89 +143,58 @@ void tst_CountdownRules::Start()
     }
     QCOMPARE(start.seconds, seconds);
     QCOMPARE(start.targetOnLaterDay, laterDay);
-    if (request.absolute) {
-        QCOMPARE(start.absoluteDate, date);
-    }
+    QCOMPARE(start.moment, moment);
 }
 
-void tst_CountdownRules::Release_data()
+void tst_CountdownRules::Due_data()
 {
-    QTest::addColumn<CountdownRequest>("state");
-    QTest::addColumn<bool>("laterDay");
-    QTest::addColumn<bool>("heldAfter");
+    QTest::addColumn<QDateTime>("now");
     QTest::addColumn<bool>("due");
-    // A relative countdown started at 23:50:10 for 15 minutes: action time 00:05:10.
-    CountdownRequest relative = Relative("23:50:10", "15");
-    const auto at = [](CountdownRequest state, const QString& now, const QString& today = "14.12.2026") {
-        state.now = now;
-        state.today = today;
-        return state;
-    };
-    QTest::newRow("before midnight: held") << at(relative, "23:59:59", "13.12.2026") << true << true << false;
-    QTest::newRow("past midnight, before the time: released") << at(relative, "00:00:00") << true << false << false;
-    QTest::newRow("past midnight at the time: due") << at(relative, "00:05:10") << true << false << true;
-    QTest::newRow("a late tick still fires") << at(relative, "00:07:00") << false << false << true;
-    QTest::newRow("slept through the span after midnight: held a day")
-        << at(relative, "00:07:00") << true << true << false;
-    const CountdownRequest picked = Absolute("22:00:00", "13.12.2026", "08:00:00", "14.12.2026");
-    QTest::newRow("picked day not yet come") << at(picked, "09:00:00", "13.12.2026") << true << true << false;
-    QTest::newRow("picked day come, before the time") << at(picked, "07:59:59") << true << false << false;
-    QTest::newRow("picked day come after its time: due on waking") << at(picked, "09:00:00") << true << false << true;
-    // "Current" 22:30 started at 23:00 runs to the next day's date; a machine asleep from before midnight until
-    // after 22:30 that day fires on waking, not a day later.
-    const CountdownRequest current = Absolute("23:00:00", "13.12.2026", "22:30:00", "14.12.2026");
-    QTest::newRow("Current passed, slept through its day: due on waking")
-        << at(current, "23:10:00") << true << false << true;
+    QTest::addColumn<qint64>("toGo");
+    // 23:50:10 plus 15 minutes: 00:05:10.
+    QTest::newRow("before midnight") << At("2026-12-13T23:59:59+01:00") << false << qint64(311);
+    QTest::newRow("past midnight, before the moment") << At("2026-12-14T00:05:09+01:00") << false << qint64(1);
+    QTest::newRow("within the second before it") << At("2026-12-14T00:05:09.999+01:00") << false << qint64(1);
+    QTest::newRow("at the moment") << At("2026-12-14T00:05:10+01:00") << true << qint64(0);
+    QTest::newRow("a late tick") << At("2026-12-14T00:07:00+01:00") << true << qint64(0);
+    QTest::newRow("woken from a sleep through the span after midnight")
+        << At("2026-12-14T00:30:00+01:00") << true << qint64(0);
+    QTest::newRow("woken days later") << At("2026-12-17T12:00:00+01:00") << true << qint64(0);
 }
 
-void tst_CountdownRules::Release()
+void tst_CountdownRules::Due()
 {
-    QFETCH(CountdownRequest, state);
-    QFETCH(bool, laterDay);
-    QFETCH(bool, heldAfter);
+    QFETCH(QDateTime, now);
     QFETCH(bool, due);
-    const CountdownCheck check = CheckCountdown(state, laterDay);
-    QCOMPARE(check.targetOnLaterDay, heldAfter);
-    QCOMPARE(check.due, due);
+    QFETCH(qint64, toGo);
+    const CountdownStart start = StartCountdown(Relative("2026-12-13T23:50:10+01:00", QStringLiteral("15")));
+    QCOMPARE(CountdownDue(start.moment, now), due);
+    QCOMPARE(SecondsToGo(start.moment, now), toGo);
 }
 
-void tst_CountdownRules::SecondsToGo_data()
+void tst_CountdownRules::WallClockMoments_data()
 {
-    QTest::addColumn<CountdownRequest>("state");
-    QTest::addColumn<bool>("laterDay");
-    QTest::addColumn<qint64>("seconds");
-    const auto at = [](CountdownRequest state, const QString& now, const QString& today = "13.12.2026") {
-        state.now = now;
-        state.today = today;
-        return state;
-    };
-    const CountdownRequest relative = Relative("10:00:00", "15");
-    QTest::newRow("relative, just started") << relative << false << qint64(900);
-    QTest::newRow("relative, 12:34 left") << at(relative, "10:02:26") << false << qint64(754);
-    QTest::newRow("relative, past its moment") << at(relative, "10:15:03") << false << qint64(0);
-    const CountdownRequest overMidnight = Relative("23:50:10", "15"); // 00:05:10
-    QTest::newRow("relative across midnight, before it") << at(overMidnight, "23:59:59") << true << qint64(311);
-    QTest::newRow("relative across midnight, after it")
-        << at(overMidnight, "00:00:00", "14.12.2026") << false << qint64(310);
-    const CountdownRequest current = Absolute("20:00:00", "13.12.2026", "22:30:00", "Current");
-    QTest::newRow("absolute today") << current << false << qint64(9000);
-    const CountdownRequest tomorrow = Absolute("23:00:00", "13.12.2026", "01:00:00", "14.12.2026");
-    QTest::newRow("absolute tomorrow, before midnight") << tomorrow << true << qint64(7200);
-    QTest::newRow("absolute tomorrow, after midnight")
-        << at(tomorrow, "00:30:00", "14.12.2026") << false << qint64(1800);
-    // The start counts one day for any date ahead; the time left counts them all.
-    const CountdownRequest threeDays = Absolute("23:00:00", "13.12.2026", "23:00:00", "16.12.2026");
-    QTest::newRow("three days ahead") << threeDays << true << qint64(3 * 86400);
-    QTest::newRow("across the year's end")
-        << Absolute("12:00:00", "31.12.2026", "12:00:00", "1.1.2027") << true << qint64(86400);
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QList<QDateTime>>("moments");
+    QTest::newRow("an ordinary day") << QDate(2026, 12, 13) << QTime(22, 30)
+                                     << QList<QDateTime>{At("2026-12-13T22:30:00+01:00")};
+    QTest::newRow("summer") << QDate(2027, 7, 1) << QTime(22, 30) << QList<QDateTime>{At("2027-07-01T22:30:00+02:00")};
+    QTest::newRow("skipped in spring: the change") << QDate(2027, 3, 28) << QTime(2, 0)
+                                                   << QList<QDateTime>{At("2027-03-28T03:00:00+02:00")};
+    QTest::newRow("the second before the spring change")
+        << QDate(2027, 3, 28) << QTime(1, 59, 59) << QList<QDateTime>{At("2027-03-28T01:59:59+01:00")};
+    QTest::newRow("repeated in autumn: twice")
+        << QDate(2027, 10, 31) << QTime(2, 30)
+        << QList<QDateTime>{At("2027-10-31T02:30:00+02:00"), At("2027-10-31T02:30:00+01:00")};
 }
 
-void tst_CountdownRules::SecondsToGo()
+void tst_CountdownRules::WallClockMoments()
 {
-    QFETCH(CountdownRequest, state);
-    QFETCH(bool, laterDay);
-    QFETCH(qint64, seconds);
-    QCOMPARE(corvane::SecondsToGo(state, laterDay), seconds);
+    QFETCH(QDate, day);
+    QFETCH(QTime, time);
+    QFETCH(QList<QDateTime>, moments);
+    QCOMPARE(corvane::WallClockMoments(day, time), moments);
 }
 
 CORVANE_TEST_MAIN(tst_CountdownRules)

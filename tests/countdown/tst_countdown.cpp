@@ -49,14 +49,18 @@ private slots:
     void RelativeAcrossMidnight();
     void LateTickStillFires();
     void ClockJumpingPastTheMomentFires();
-    void SleepThroughTheSpanAfterMidnightWaitsADay();
+    void SleepPastMidnightFiresOnWaking_data();
+    void SleepPastMidnightFiresOnWaking();
     void AbsoluteCurrentPassedFiresTomorrow();
     void AbsoluteLaterDayFiresOnThatDay();
     void AbsoluteDaySleptThroughFiresOnWaking();
     void AbsoluteCurrentSleptThroughFiresOnWaking();
+    void CurrentIsWorkedOutAfreshAtEachStart();
     void UnwritableSettingsNeverStartTheCountdownEarly();
     void AutotimerRules_data();
     void AutotimerRules();
+    void StartupMessageWaitsWhileTasksRun_data();
+    void StartupMessageWaitsWhileTasksRun();
     void NoticeBarClosesByItselfAndOnAClick();
     void PickDate_data();
     void PickDate();
@@ -290,19 +294,26 @@ void tst_countdown::ClockJumpingPastTheMomentFires()
     QCOMPARE(Fired(f), 1);
 }
 
-void tst_countdown::SleepThroughTheSpanAfterMidnightWaitsADay()
+void tst_countdown::SleepPastMidnightFiresOnWaking_data()
 {
+    QTest::addColumn<QByteArrayList>("settings");
+    QTest::newRow("15 minutes from 23:50:10") << QByteArrayList{kHibernate, "RelativeMinutes=15"};
+    QTest::newRow("Current 23:55:00 from 23:50:10")
+        << QByteArrayList{kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=23", "AbsoluteMin=55", "AbsoluteSec=0"};
+}
+
+void tst_countdown::SleepPastMidnightFiresOnWaking()
+{
+    QFETCH(QByteArrayList, settings);
     MainWindowFixture f;
     f.fake.now.setTime(QTime(23, 50, 10));
-    MainWindow* w = f.Start(SettingsWith({kHibernate, "RelativeMinutes=15"}));
+    MainWindow* w = f.Start(SettingsWith(settings));
     w->cmdActivate->click();
-    QVERIFY(f.Tick(1200)); // asleep from before midnight until 00:10:10
+    QVERIFY(f.Tick(60));
     QCOMPARE(Fired(f), 0);
-    QVERIFY(f.Tick(86400 - 300 - 1)); // 00:05:09 the next day
-    QVERIFY(!TargetOnLaterDay);
-    QCOMPARE(Fired(f), 0);
-    QVERIFY(f.Tick(1));
+    QVERIFY(f.Tick(2400)); // asleep from 23:51:10 until 00:31:10
     QCOMPARE(Fired(f), 1);
+    QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
 }
 
 void tst_countdown::AbsoluteCurrentPassedFiresTomorrow()
@@ -362,9 +373,31 @@ void tst_countdown::AbsoluteCurrentSleptThroughFiresOnWaking()
     MainWindow* w =
         f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=22", "AbsoluteMin=30", "AbsoluteSec=0"}));
     w->cmdActivate->click();
-    QCOMPARE(w->lblAbsoluteDate->text(), QStringLiteral("14.12.2026")); // that time tomorrow, as a date
-    QVERIFY(f.Tick(600));                                               // 23:10
-    QVERIFY(f.Tick(86400));                                             // asleep until 23:10 the next day
+    QCOMPARE(w->lblAbsoluteDate->text(), QStringLiteral("Current")); // tomorrow for this start only
+    QVERIFY(f.Tick(600));                                            // 23:10
+    QVERIFY(f.Tick(86400));                                          // asleep until 23:10 the next day
+    QCOMPARE(Fired(f), 1);
+}
+
+void tst_countdown::CurrentIsWorkedOutAfreshAtEachStart()
+{
+    MainWindowFixture f;
+    f.fake.now.setTime(QTime(23, 0, 0));
+    MainWindow* w =
+        f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=22", "AbsoluteMin=30", "AbsoluteSec=0"}));
+    w->cmdActivate->click(); // 22:30 has passed: tomorrow
+    QCOMPARE(CountdownSeconds, 86400 - 1800);
+    w->cmdActivate->click(); // Stop
+    QCOMPARE(w->lblAbsoluteDate->text(), QStringLiteral("Current"));
+    w->cmbMinute->setCurrentIndex(0);
+    w->cmbHour->setCurrentIndex(23); // 23:00:00: the current time
+    QVERIFY(f.Tick(10));
+    w->cmbMinute->setCurrentIndex(30); // 23:30:00, later today
+    w->cmdActivate->click();
+    QCOMPARE(CountdownSeconds, 1790);
+    QVERIFY(f.Tick(1789));
+    QCOMPARE(Fired(f), 0);
+    QVERIFY(f.Tick(1)); // 23:30:00 today, not tomorrow
     QCOMPARE(Fired(f), 1);
 }
 
@@ -434,6 +467,40 @@ void tst_countdown::AutotimerRules()
         QVERIFY(bar->isVisible());
     }
     QCOMPARE(w->window->isMinimized(), commandLine.contains("minimized"));
+}
+
+void tst_countdown::StartupMessageWaitsWhileTasksRun_data()
+{
+    QTest::addColumn<QByteArray>("minutes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a fraction of a minute") << QByteArray("0.4") << QStringLiteral("Incorrect time.");
+    QTest::newRow("under three minutes")
+        << QByteArray("2")
+        << QStringLiteral("Countdown time is smaller than three minutes. Therefore, for safety reasons, countdown will "
+                          "not be executed.");
+}
+
+void tst_countdown::StartupMessageWaitsWhileTasksRun()
+{
+    // Started with the session and nobody there to answer the start's message: the task due two seconds later runs
+    // all the same.
+    QFETCH(QByteArray, minutes);
+    QFETCH(QString, message);
+    MainWindowFixture f;
+    QVERIFY(WriteBytes(f.folder->path() + QStringLiteral("/schedule.ini"),
+                       "[General]\r\nListItemCount= 1\r\n[ListItems]\r\n 1=Go home\r\n[SubItems1]\r\n 1=Hibernate\r\n"
+                       "[SubItems1Tag]\r\n 1=\r\n[SubItems2]\r\n 1=14:20:02 13.12.2026\r\n[SubItems2Tag]\r\n 1=\r\n"
+                       "[Checked]\r\n 1=True\r\n[Tag]\r\n 1=o-14:20:0213.12.2026\r\n"));
+    int firedMeanwhile = -1;
+    f.fake.whileMessageShown = [&f, &firedMeanwhile] {
+        f.fake.AdvanceSeconds(2);
+        frmMain::Instance()->tmrTime_Timer();
+        firedMeanwhile = Fired(f);
+    };
+    f.Start(SettingsWith({"RelativeMinutes=" + minutes}), QStringLiteral("autotimer"));
+    QCOMPARE(f.fake.shownMessages.size(), 1);
+    QCOMPARE(f.fake.shownMessages[0].text, message);
+    QCOMPARE(firedMeanwhile, 1);
 }
 
 void tst_countdown::NoticeBarClosesByItselfAndOnAClick()

@@ -68,6 +68,11 @@ LinuxClock::DirectSetting LinuxClock::RealDirectSetting()
 
 LinuxClock::LinuxClock(bool dryRun, DirectSetting direct) : m_dryRun(dryRun), m_direct(std::move(direct)) {}
 
+QDateTime LinuxClock::CurrentUtc()
+{
+    return QDateTime::currentDateTimeUtc();
+}
+
 SystemTime LinuxClock::GetLocalTime()
 {
     timespec now{};

@@ -27,6 +27,7 @@ public:
     LinuxClock(bool dryRun, DirectSetting direct);
 
     SystemTime GetLocalTime() override;
+    QDateTime CurrentUtc() override;
     SetTimeResult SetSystemTime(const SystemTime& utc) override;
 
     // timedated's SetTime(usec_utc, relative = false, interactive = true); nullopt for a moment that is no date or

@@ -70,6 +70,11 @@ void RecordingPlatform::Record(const QString& call)
     callTimes << Now();
 }
 
+QDateTime RecordingPlatform::CurrentUtc()
+{
+    return Now().toUTC();
+}
+
 SystemTime RecordingPlatform::GetLocalTime()
 {
     const QDateTime moment = Now();

@@ -106,6 +106,7 @@ public:
 
     // Clock
     SystemTime GetLocalTime() override;
+    QDateTime CurrentUtc() override;
     SetTimeResult SetSystemTime(const SystemTime& utc) override;
 
     // Session
