@@ -23,10 +23,21 @@ const QStringList& MainWindowActionItems()
     return items;
 }
 
+std::optional<ActionKind> ActionKindFromName(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    const QStringList& names = ActionNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].compare(trimmed, Qt::CaseInsensitive) == 0) {
+            return ActionKind(i);
+        }
+    }
+    return std::nullopt;
+}
+
 ActionKind ActionIndexFromName(const QString& name)
 {
-    const qsizetype index = ActionNames().indexOf(name);
-    return index < 0 ? ActionKind(ActionShutdown) : ActionKind(index);
+    return ActionKindFromName(name).value_or(ActionKind(ActionShutdown));
 }
 
 QString ActionNotice(int kind)

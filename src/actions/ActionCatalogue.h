@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace corvane {
 
 // The eight actions, by the index both action lists hold them in.
@@ -30,7 +32,10 @@ const QStringList& ActionNames();
 // The main window's list items (value 3 is written "Black screen" there).
 const QStringList& MainWindowActionItems();
 
-// The index of the first name equal to the text, letter case significant; 0 for anything else.
+// The action a stored name stands for, read as a hand-edited file may hold it: blanks around it and letter case do
+// not count. None for a name that names no action, which must never be taken for one.
+std::optional<ActionKind> ActionKindFromName(const QString& name);
+// The same, with 0 for a name that names no action: for a choice the user sees and confirms, never for performing.
 ActionKind ActionIndexFromName(const QString& name);
 // The sentence that announces the action, without a full stop; "" outside 0..7.
 QString ActionNotice(int kind);

@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/modCorvane.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "common/ReadFile.h"
 
 namespace corvane {
 
 bool FileExists(const QString& path)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir()) {
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    file.close();
-    return true;
+    return ProbeFile(path) == FileState::Readable;
 }
 
 QString ReplaceText(const QString& text, const QString& search, const QString& replacement)

@@ -5,7 +5,8 @@
 
 namespace corvane {
 
-// True when the file can be opened for reading; a folder, a missing or unreadable file and an empty path are not.
+// True when the file can be opened for reading; a folder, a FIFO or device, a missing or unreadable file and an
+// empty path are not.
 bool FileExists(const QString& path);
 
 // Every occurrence of search replaced, left to right, never re-scanning inserted text. search is never empty.

@@ -175,6 +175,8 @@ bool InitMainWindow()
     Guarded([] {
         if (SettingsFileMissing()) {
             CreateDefaultSettings();
+        } else if (const QString problem = SettingsReadProblem(); !problem.isEmpty()) {
+            messageBoxes().Show(problem, QStringLiteral("Corvane"), MessageIcon::Exclamation);
         }
     });
     Guarded([] { mixer().GetVolumeControl(); });

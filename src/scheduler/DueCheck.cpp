@@ -57,12 +57,12 @@ bool LastRunTestPasses(const QString& lastRun)
 }
 
 // The task at position, due now: its row removed (Once) or stamped, then its action.
-void Perform(TaskRows& rows, int position, ScheduledTask task, bool once, const DueCheckContext& context)
+void Perform(TaskRows& rows, int position, ScheduledTask task, ActionKind kind, bool once,
+             const DueCheckContext& context)
 {
-    const int kind = ActionIndexFromName(task.action);
     QString data = NoDataMarker;
-    const bool executeFile = task.action == QLatin1String("Execute File");
-    const bool displayMessage = task.action == QLatin1String("Display Message");
+    const bool executeFile = kind == ActionExecuteFile;
+    const bool displayMessage = kind == ActionDisplayMessage;
     if (displayMessage) {
         data = task.actionData;
     } else if (executeFile) {
@@ -109,12 +109,18 @@ Found Scan(TaskRows& rows, const DueCheckContext& context)
             continue;
         }
         const ScheduledTask task = rows.Row(i);
+        // A name edited by hand that names no action is never performed: an unknown word must not become a
+        // power-off.
+        const std::optional<ActionKind> action = ActionKindFromName(task.action);
+        if (!action) {
+            continue;
+        }
         if (kind == QLatin1Char('o')) {
             const qsizetype blank = when.indexOf(QLatin1Char(' '));
             if (blank < 0 || QStringView(when).mid(blank + 1).trimmed() != today) {
                 continue;
             }
-            Perform(rows, i, task, true, context);
+            Perform(rows, i, task, *action, true, context);
             return Found::Performed;
         }
         if (!LastRunTestPasses(task.lastRun)) {
@@ -126,7 +132,7 @@ Found Scan(TaskRows& rows, const DueCheckContext& context)
                 continue;
             }
         }
-        Perform(rows, i, task, false, context);
+        Perform(rows, i, task, *action, false, context);
         return Found::Performed;
     }
     return Found::Nothing;

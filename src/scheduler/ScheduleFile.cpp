@@ -2,9 +2,9 @@
 #include "scheduler/ScheduleFile.h"
 
 #include "common/Escaping.h"
+#include "common/ReadFile.h"
 #include "common/Globals.h"
 #include "common/Numbers.h"
-#include "common/modCorvane.h"
 #include "settings/ProfileFile.h"
 
 #include <QFile>
@@ -49,14 +49,31 @@ QString SchedulePath()
     return AppFolder + QStringLiteral("schedule.ini");
 }
 
-bool SaveSchedule(const TaskList& rows, const QString& path)
+bool SaveSchedule(const TaskList& rows, const QString& path, QString* why)
 {
+    const auto fail = [why](const QString& reason) {
+        if (why) {
+            *why = reason;
+        }
+        return false;
+    };
+    switch (ProbeFile(path)) {
+    case FileState::Readable:
+    case FileState::Missing:
+        break;
+    case FileState::NotRegular:
+        return fail(QStringLiteral("it is not a regular file"));
+    case FileState::Unreadable:
+        // The tasks the file holds were never read: replacing it would lose them.
+        return fail(QStringLiteral("the file there cannot be read, so it is left as it is"));
+    }
     const int count = rows.Count();
     if (count == 0) {
-        return !QFile::exists(path) || QFile::remove(path);
+        QFile file(path);
+        return !file.exists() || file.remove() || fail(file.errorString());
     }
     if (count > kMaxTasks) {
-        return false;
+        return fail(QStringLiteral("the list holds more than %1 tasks").arg(kMaxTasks));
     }
     // One new file, renamed over the old one: a crash or a full disk never leaves the schedule half written
     // or gone, and keys of tasks removed since, or lines added by hand, do not survive a save.
@@ -82,25 +99,35 @@ bool SaveSchedule(const TaskList& rows, const QString& path)
             }
         }
     }
-    return file.Commit();
+    return file.Commit() || fail(file.Error());
 }
 
-void LoadSchedule(TaskList& rows, const QString& path)
+QString LoadSchedule(TaskList& rows, const QString& path)
 {
-    if (!FileExists(path)) {
-        return;
+    QByteArray bytes;
+    switch (ReadWholeFile(path, bytes)) {
+    case FileState::Readable:
+        break;
+    case FileState::Missing:
+        return {};
+    case FileState::NotRegular:
+        return QStringLiteral("Unable to read the task list! %1 is not a regular file. Corvane leaves it as it is "
+                              "and starts with an empty list.")
+            .arg(path);
+    case FileState::Unreadable:
+        return QStringLiteral("Unable to read the task list! Please check if you have got read permissions to %1. "
+                              "Corvane leaves the file as it is and starts with an empty list.")
+            .arg(path);
     }
     ProfileFile file;
-    if (!file.Load(path)) {
-        return;
-    }
+    file.Read(std::move(bytes));
     const QString countText = ReadLimit(file.Value(kGeneral, kCountKey));
     if (countText.isEmpty()) {
-        return;
+        return {};
     }
     const double number = RoundHalfEven(LeadingNumber(countText));
     if (number < 1 || number > kMaxTasks) {
-        return; // a count beyond the list's limit loads nothing
+        return {}; // a count beyond the list's limit loads nothing
     }
     const int count = int(number);
     // A key missing from a section leaves its slot empty (and the task unticked), as a missing key reads "".
@@ -123,6 +150,7 @@ void LoadSchedule(TaskList& rows, const QString& path)
         });
     }
     rows.Append(std::move(tasks));
+    return {};
 }
 
 } // namespace corvane

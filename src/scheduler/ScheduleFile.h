@@ -13,10 +13,12 @@ inline constexpr int kMaxTasks = 32767;
 // schedule.ini beside settings.ini.
 QString SchedulePath();
 
-// Writes the whole list in one atomic replace; an empty list deletes the file. False when it could not be written,
-// or when the list holds more than kMaxTasks, which the file could not give back: the old file then stays.
-bool SaveSchedule(const TaskList& rows, const QString& path);
-// Appends the tasks of the file to the list.
-void LoadSchedule(TaskList& rows, const QString& path);
+// Writes the whole list in one atomic replace; an empty list deletes the file. False, with the reason in why, when
+// it could not be written, when the list holds more than kMaxTasks, which the file could not give back, or when the
+// file there could not be read: the tasks in it would be lost. The old file then stays.
+bool SaveSchedule(const TaskList& rows, const QString& path, QString* why = nullptr);
+// Appends the tasks of the file to the list. "" when the file was read or there is none; otherwise why it was not
+// read, as the user is told it.
+QString LoadSchedule(TaskList& rows, const QString& path);
 
 } // namespace corvane

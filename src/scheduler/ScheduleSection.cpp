@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 
 namespace corvane {
@@ -163,12 +164,43 @@ TaskList& ScheduleSection::Tasks()
 
 void ScheduleSection::SaveTaskList()
 {
-    SaveSchedule(*ui->tasks, SchedulePath());
+    QString why;
+    if (SaveSchedule(*ui->tasks, SchedulePath(), &why) || m_saveFailureTold) {
+        return;
+    }
+    // Told once the tick or handler that saved has run its course: the task that was due runs first, and no tick
+    // waits on the message. One message at a time, however many saves fail while it is open.
+    m_saveFailureTold = true;
+    QTimer::singleShot(0, this, [this, why] {
+        platform::messageBoxes().Show(
+            QStringLiteral("Unable to save the task list to %1: %2. The tasks stay as they are shown until Corvane "
+                           "ends, but the next start will find them as they were last saved.")
+                .arg(SchedulePath(), why),
+            QStringLiteral("Corvane"), platform::MessageIcon::Exclamation);
+        m_saveFailureTold = false;
+    });
 }
 
 void ScheduleSection::LoadTaskList()
 {
-    LoadSchedule(*ui->tasks, SchedulePath());
+    const auto tell = [](const QString& message) {
+        platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Exclamation);
+    };
+    if (const QString problem = LoadSchedule(*ui->tasks, SchedulePath()); !problem.isEmpty()) {
+        tell(problem);
+        return;
+    }
+    QStringList unknown;
+    for (const ScheduledTask& task : ui->tasks->All()) {
+        if (!ActionKindFromName(task.action) && !unknown.contains(task.action) && unknown.size() < 5) {
+            unknown << task.action;
+        }
+    }
+    if (!unknown.isEmpty()) {
+        tell(QStringLiteral("The task list names actions Corvane does not know: \"%1\". Those tasks stay in the list "
+                            "as they are written and are never performed; edit them to choose an action.")
+                 .arg(unknown.join(QStringLiteral("\", \""))));
+    }
 }
 
 void ScheduleSection::CheckScheduledTasks()
@@ -236,14 +268,16 @@ void ScheduleSection::cmdEdit_Click()
         // A row that could never be due (a tag edited by hand) must not become a due Once task by an edit.
         editor->ClearRepetition();
     }
-    if (task.action == QLatin1String("Display Message")) {
+    const std::optional<ActionKind> action = ActionKindFromName(task.action);
+    if (action == ActionDisplayMessage) {
         TaskMessage = task.actionData;
-    } else if (task.action == QLatin1String("Execute File")) {
+    } else if (action == ActionExecuteFile) {
         TaskFile = TextAfterLastStar(task.actionData);
         TaskParameters = TextBeforeLastStar(task.actionData);
     }
     editor->txtComment->setText(task.comment);
-    editor->cmbActions->setCurrentIndex(ActionIndexFromName(task.action));
+    // A name that names no action shows none: the user picks one, or the row keeps its name and stays inert.
+    editor->cmbActions->setCurrentIndex(action ? *action : -1);
     editor->JustifyActions(false);
     ShowEditor(editor);
 }

@@ -46,6 +46,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Context m_context;
+    bool m_saveFailureTold = false; // a message that the list could not be saved is on its way or open
     struct Controls;
     std::unique_ptr<Controls> ui;
 };

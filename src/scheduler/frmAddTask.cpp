@@ -406,7 +406,9 @@ void frmAddTask::cmdOK_Click()
         txtComment->setText(QStringLiteral("None"));
     }
     task.comment = txtComment->text();
-    task.action = cmbActions->currentText();
+    if (cmbActions->currentIndex() >= 0) {
+        task.action = cmbActions->currentText();
+    }
     // The data goes with a repetition: a row without one (a hand-edited tag) keeps all but its comment and action.
     const bool repeats = optOnce->isChecked() || optEveryDay->isChecked() || optSpecifiedDays->isChecked();
     if (repeats && cmbActions->currentIndex() == ActionExecuteFile) {

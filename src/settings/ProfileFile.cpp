@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/ProfileFile.h"
 
+#include "common/ReadFile.h"
 #include "common/SaveFile.h"
 
 #include <QFile>
@@ -185,17 +186,10 @@ void ProfileFile::Index(const Section& section) const
 
 bool ProfileFile::Load(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists()) {
-        Read({});
-        return true;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        Read({});
-        return false;
-    }
-    Read(file.readAll());
-    return true;
+    QByteArray bytes;
+    const FileState state = ReadWholeFile(path, bytes);
+    Read(std::move(bytes));
+    return state == FileState::Readable || state == FileState::Missing;
 }
 
 void ProfileFile::Read(QByteArray bytes)
@@ -330,7 +324,7 @@ QString ProfileFile::Value(QStringView section, QStringView key) const
 QString ProfileFile::ValueOf(Line line) const
 {
     const QByteArrayView text = Text(line);
-    return QString::fromUtf8(text.sliced(text.indexOf('=') + 1));
+    return DecodeFileText(text.sliced(text.indexOf('=') + 1));
 }
 
 void ProfileFile::SetValue(QStringView section, QStringView key, QStringView value)
@@ -361,6 +355,9 @@ void ProfileFile::SetValue(QStringView section, QStringView key, QStringView val
 ProfileWriter::ProfileWriter(const QString& path) : m_file(path)
 {
     m_ok = m_file.open(QIODevice::WriteOnly);
+    if (!m_ok) {
+        m_error = m_file.errorString();
+    }
     m_buffer.reserve(kChunk);
 }
 
@@ -404,6 +401,9 @@ void ProfileWriter::Flush()
 {
     if (m_ok && !m_buffer.isEmpty()) {
         m_ok = m_file.write(m_buffer) == m_buffer.size();
+        if (!m_ok) {
+            m_error = m_file.errorString();
+        }
     }
     m_buffer.resize(0);
 }
@@ -415,7 +415,7 @@ bool ProfileWriter::Commit()
         m_file.cancelWriting();
         return false;
     }
-    return CommitWhole(m_file);
+    return CommitWhole(m_file, &m_error);
 }
 
 QString ReadLimit(QString value)

@@ -14,7 +14,8 @@ namespace corvane {
 // An INI file held in memory the way the Windows profile functions see it: "[Section]" lines open sections,
 // "key=value" lines give values (the value is the rest of the line after the first "="), section and key names
 // match without regard to case or surrounding blanks, and the first of duplicate sections or keys wins. Lines
-// it does not understand, invalid UTF-8 included, are written back byte for byte.
+// it does not understand, invalid UTF-8 included, are written back byte for byte; a value that is not UTF-8 reads
+// as Windows-1252, so that a file from an older system loses nothing when it is written back as UTF-8.
 //
 // Load once and answer many keys; set many keys and save once. Saving replaces the file atomically.
 class ProfileFile
@@ -26,7 +27,8 @@ public:
 
     ProfileFile();
 
-    // A missing file gives an empty profile and true; an unreadable one gives false.
+    // A missing file gives an empty profile and true; an unreadable one, or anything that is no regular file (a
+    // FIFO is never waited on), gives false.
     bool Load(const QString& path);
     // The profile of bytes already read from a file.
     void Read(QByteArray bytes);
@@ -138,6 +140,8 @@ public:
     void Add(QByteArrayView key, QStringView value);
     // False when the file could not be written; it is then unchanged.
     bool Commit();
+    // Why the file could not be written, as the system said it at the first failure.
+    QString Error() const { return m_error; }
 
 private:
     static constexpr qsizetype kChunk = 256 * 1024;
@@ -148,6 +152,7 @@ private:
     QSaveFile m_file;
     QByteArray m_buffer; // written out a chunk at a time
     bool m_ok = false;
+    QString m_error;
 };
 
 // One key, read as GetPrivateProfileString does: "" for a missing file, section or key; at most 254 characters.

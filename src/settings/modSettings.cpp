@@ -3,15 +3,13 @@
 
 #include "common/Globals.h"
 #include "common/Numbers.h"
+#include "common/ReadFile.h"
 #include "common/SaveFile.h"
 #include "common/modCorvane.h"
 #include "platform/Platform.h"
 #include "settings/ProfileFile.h"
 #include "timesync/TimeServers.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace corvane {
@@ -59,34 +57,72 @@ void WriteSetting(const QString& section, const QString& key, const QString& val
 {
     // Every write reads the file afresh, so nothing cached can outlive a change made on disk.
     if (!WriteProfileString(SettingsPath, section, key, value)) {
-        messageBoxes().Show(QStringLiteral("Unable to write settings! Please check if you have got write "
-                                           "permissions to ") +
-                                SettingsPath + QStringLiteral("."),
+        // A file that could not be read is never written over: its keys would be lost.
+        const QString unread = SettingsReadProblem();
+        messageBoxes().Show(unread.isEmpty() ? QStringLiteral("Unable to write settings! Please check if you have got "
+                                                              "write permissions to ") +
+                                                   SettingsPath + QStringLiteral(".")
+                                             : unread,
                             QStringLiteral("Corvane"), MessageIcon::Information);
     }
 }
 
 bool SettingsFileMissing()
 {
-    return !FileExists(SettingsPath) && !QFileInfo::exists(SettingsPath);
+    return ProbeFile(SettingsPath) == FileState::Missing;
+}
+
+QString SettingsReadProblem()
+{
+    switch (ProbeFile(SettingsPath)) {
+    case FileState::NotRegular:
+        return QStringLiteral("Unable to read settings! %1 is not a regular file. Corvane goes on with its default "
+                              "settings and leaves it as it is.")
+            .arg(SettingsPath);
+    case FileState::Unreadable:
+        return QStringLiteral("Unable to read settings! Please check if you have got read permissions to %1. "
+                              "Corvane goes on with its default settings and leaves the file as it is.")
+            .arg(SettingsPath);
+    case FileState::Readable:
+    case FileState::Missing:
+        break;
+    }
+    return {};
+}
+
+QString DefaultSetting(const QString& section, const QString& key)
+{
+    static const ProfileFile defaults = [] {
+        ProfileFile profile;
+        profile.Read(DefaultSettingsLines().join(QStringLiteral("\r\n")).toUtf8());
+        return profile;
+    }();
+    return defaults.Value(section, key);
 }
 
 QString ReadSetting(const QString& section, const QString& key, const QString& file)
 {
-    if (!FileExists(SettingsPath)) {
-        // A file that exists but cannot be read (left behind by another user, say) still holds the user's
-        // settings: it is not replaced, and the failed writes will say why.
-        if (SettingsFileMissing()) {
+    const bool settings = file == QLatin1String("0");
+    const QString path = settings ? SettingsPath : file;
+    const QString fallback = settings ? DefaultSetting(section, key) : QString();
+    QByteArray bytes;
+    switch (ReadWholeFile(path, bytes)) {
+    case FileState::Readable:
+        break;
+    case FileState::Missing:
+        if (settings) {
             CreateDefaultSettings();
         }
-        return {};
+        return fallback;
+    case FileState::NotRegular:
+    case FileState::Unreadable:
+        // The user's settings are still in there: the file is not replaced, and the start says why it is not
+        // used.
+        return fallback;
     }
-    const QString path = file == QLatin1String("0") ? SettingsPath : file;
     ProfileFile profile;
-    if (!profile.Load(path)) {
-        return {};
-    }
-    return ReadLimit(profile.Value(section, key));
+    profile.Read(std::move(bytes));
+    return profile.Contains(section, key) ? ReadLimit(profile.Value(section, key)) : fallback;
 }
 
 void CreateDefaultSettings()

@@ -2,6 +2,7 @@
 #include "timesync/TimeServers.h"
 
 #include "common/Globals.h"
+#include "common/ReadFile.h"
 #include "common/SaveFile.h"
 #include "common/modCorvane.h"
 #include "platform/Platform.h"
@@ -74,12 +75,9 @@ QStringList LoadTimeServers()
             QStringLiteral("Corvane"), MessageIcon::Exclamation);
         return {};
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    // A read that fails part way keeps what came before it.
-    return SplitLines(QString::fromUtf8(file.readAll()));
+    QByteArray bytes;
+    ReadWholeFile(path, bytes);
+    return SplitLines(QString::fromUtf8(bytes));
 }
 
 QByteArray DefaultTimeServers()

@@ -22,22 +22,28 @@ private slots:
 void tst_ActionCatalogue::IndexFromName_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("index"); // -1: names no action
     const QStringList names = ActionNames();
     for (int i = 0; i < names.size(); ++i) {
         QTest::newRow(qPrintable(names[i])) << names[i] << i;
     }
-    QTest::newRow("main window's Black screen is no task name") << "Black screen" << 0;
-    QTest::newRow("lower case") << "reboot" << 0;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("blank behind") << "Suspend " << 0;
+    // Names as a hand-edited file may hold them.
+    QTest::newRow("the main window's Black screen") << "Black screen" << 3;
+    QTest::newRow("lower case") << "execute file" << 6;
+    QTest::newRow("blank behind") << "Display Message " << 7;
+    QTest::newRow("tab and blanks around") << "\t Suspend  " << 5;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("a word no action has") << "Shutdwon" << -1;
+    QTest::newRow("two words run together") << "ExecuteFile" << -1;
 }
 
 void tst_ActionCatalogue::IndexFromName()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
-    QCOMPARE(int(ActionIndexFromName(name)), index);
+    const std::optional<ActionKind> kind = ActionKindFromName(name);
+    QCOMPARE(kind ? int(*kind) : -1, index);
+    QCOMPARE(int(ActionIndexFromName(name)), qMax(index, 0)); // the user's choice in the editor starts somewhere
 }
 
 void tst_ActionCatalogue::NoticeAndSessionEnding_data()

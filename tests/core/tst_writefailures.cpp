@@ -251,7 +251,8 @@ void tst_writefailures::SettingsWriteFailureIsToldAndLeavesTheFile()
     } else {
         QElapsedTimer waited;
         waited.start();
-        while (!said.contains("Unable to write settings!") && waited.elapsed() < 20000 &&
+        while (!said.contains(place == Place::Folder ? "Unable to read settings!" : "Unable to write settings!") &&
+               waited.elapsed() < 20000 &&
                program->state() == QProcess::Running) {
             program->waitForReadyRead(100);
             said += program->readAllStandardError();
@@ -276,8 +277,13 @@ void tst_writefailures::SettingsWriteFailureIsToldAndLeavesTheFile()
         QCOMPARE(setup.Contents(), after);
         return;
     }
-    const QByteArray message = "Corvane: Unable to write settings! Please check if you have got write permissions to " +
-                               QFile::encodeName(setup.appFolder) + "/settings.ini.\n";
+    const QByteArray path = QFile::encodeName(setup.appFolder) + "/settings.ini";
+    // A folder is no file that holds settings: it is never read, and so never written over.
+    const QByteArray message =
+        place == Place::Folder
+            ? "Corvane: Unable to read settings! " + path +
+                  " is not a regular file. Corvane goes on with its default settings and leaves it as it is.\n"
+            : "Corvane: Unable to write settings! Please check if you have got write permissions to " + path + ".\n";
     QVERIFY2(said.contains(message), said.constData());
     QVERIFY(!program->readAllStandardOutput().contains("dry-run"));
     QCOMPARE(setup.Contents(), before);
@@ -325,9 +331,11 @@ void tst_writefailures::ScheduleSaveFailureLeavesTheFileWhole()
     out += program->readAllStandardOutput();
     said += program->readAllStandardError();
     QVERIFY2(out.startsWith("dry-run: ExitWindowsEx(13, -1)"), "the due task never shut down");
-    // The save is silent by design, whatever became of it.
+    // The failed save is told after the due task's action; this one ends the program, which may come first.
     for (const QByteArray& line : said.split('\n')) {
-        QVERIFY2(!line.startsWith("Corvane: ") || line.startsWith("Corvane: Unable to write settings!"), said);
+        QVERIFY2(!line.startsWith("Corvane: ") || line.startsWith("Corvane: Unable to write settings!") ||
+                     line.startsWith("Corvane: Unable to save the task list to "),
+                 said);
     }
 
     TaskList tasks;

@@ -19,8 +19,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QFileInfo>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <sys/stat.h>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -81,6 +84,10 @@ private slots:
     void TasksFireWhileTheConfirmationWaits();
     void RealTickFiresTasksUnderOpenWindows();
     void MessageThatClosesTheEditorComesOnTop();
+    void ScheduledActionStopsTheCountdown();
+    void SaveFailureIsToldOnceAfterTheActions();
+    void UnknownActionIsToldAndKept();
+    void FifoScheduleIsRefusedAndKept();
 };
 
 void tst_ScheduleSection::NewTaskStartsAsOnceWithCommentNone()
@@ -580,6 +587,77 @@ void tst_ScheduleSection::RealTickFiresTasksUnderOpenWindows()
                  QStringLiteral("File which should be executed now does not exist!"));
         QCOMPARE(second(timeOf(f, QStringLiteral("SetSuspendState"))), QTime(14, 20, 3));
     }
+}
+
+void tst_ScheduleSection::ScheduledActionStopsTheCountdown()
+{
+    MainWindowFixture f; // 14:20:00
+    MainWindow* w = StartWith(f, {Task("Nap", "Hibernate", "", "14:20:02 13.12.2026", "", "o-14:20:0213.12.2026")});
+    w->optTimeSetup->click();
+    w->cmdActivate->click(); // five minutes from now
+    QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Stop"));
+    QVERIFY(f.Tick(2));
+    QCOMPARE(f.fake.calls.filter("SetSuspendState"), QStringList{"SetSuspendState(1, 1, 0)"});
+    QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
+    QCOMPARE(w->lblCountdown->text(), QStringLiteral("Deactivated"));
+    QVERIFY(f.Tick(300)); // the countdown's moment passes: nothing more
+    QCOMPARE(f.fake.calls.filter("SetSuspendState").size(), 1);
+}
+
+void tst_ScheduleSection::SaveFailureIsToldOnceAfterTheActions()
+{
+    MainWindowFixture f; // 14:20:00
+    StartWith(f, {Task("Nap", "Hibernate", "", "14:20:02 13.12.2026", "", "o-14:20:0213.12.2026"),
+                  Task("Rest", "Suspend", "never", "14:20:02 Every day", "", "e-14:20:02")});
+    // The folder cannot take a new file: a file stands where the folder should be.
+    QVERIFY(WriteBytes(f.folder->path() + QStringLiteral("/blocked"), "a file, not a folder"));
+    AppFolder = f.folder->path() + QStringLiteral("/blocked/");
+    QVERIFY(f.Tick(2));
+    // Both actions ran, and no message held the tick.
+    QCOMPARE(f.fake.calls.filter("SetSuspendState"),
+             (QStringList{"SetSuspendState(1, 1, 0)", "SetSuspendState(0, 1, 0)"}));
+    QVERIFY(f.fake.shownMessages.isEmpty());
+    QTRY_COMPARE(f.fake.shownMessages.size(), 1);
+    QVERIFY2(f.fake.shownMessages[0].text.startsWith(QStringLiteral("Unable to save the task list to ") + AppFolder +
+                                                     QStringLiteral("schedule.ini: ")),
+             qPrintable(f.fake.shownMessages[0].text));
+    QTest::qWait(50);
+    QCOMPARE(f.fake.shownMessages.size(), 1); // once for both saves
+}
+
+void tst_ScheduleSection::UnknownActionIsToldAndKept()
+{
+    MainWindowFixture f;
+    MainWindow* w = StartWith(f, {Task("Odd", "Shutdwon", "never", "14:20:02 Every day", "", "e-14:20:02"),
+                                  Task("Fine", "hibernate ", "never", "14:20:03 Every day", "", "e-14:20:03")});
+    QCOMPARE(f.fake.shownMessages.size(), 1);
+    QCOMPARE(f.fake.shownMessages[0].text,
+             QStringLiteral("The task list names actions Corvane does not know: \"Shutdwon\". Those tasks stay in the "
+                            "list as they are written and are never performed; edit them to choose an action."));
+    QCOMPARE(w->Tasks().Row(1).action, QStringLiteral("Shutdwon"));
+    QVERIFY(f.Tick(3));
+    QCOMPARE(f.fake.calls.filter("ExitWindowsEx"), QStringList{});
+    QCOMPARE(f.fake.calls.filter("SetSuspendState"), QStringList{"SetSuspendState(1, 1, 0)"});
+}
+
+void tst_ScheduleSection::FifoScheduleIsRefusedAndKept()
+{
+    MainWindowFixture f;
+    const QString path = f.folder->path() + QStringLiteral("/schedule.ini");
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    MainWindow* w = f.Start(); // would wait for ever on the FIFO
+    QCOMPARE(f.fake.shownMessages.size(), 1);
+    QCOMPARE(f.fake.shownMessages[0].text, QStringLiteral("Unable to read the task list! ") + path +
+                                               QStringLiteral(" is not a regular file. Corvane leaves it as it is "
+                                                              "and starts with an empty list."));
+    QCOMPARE(w->Tasks().Count(), 0);
+    w->Tasks().Add(Task("Nap", "Hibernate", "", "14:30:00 13.12.2026", "", "o-14:30:0013.12.2026"));
+    w->SaveTaskList();
+    QTRY_COMPARE(f.fake.shownMessages.size(), 2);
+    QVERIFY(f.fake.shownMessages[1].text.endsWith(QStringLiteral(": it is not a regular file. The tasks stay as they "
+                                                                 "are shown until Corvane ends, but the next start "
+                                                                 "will find them as they were last saved.")));
+    QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
 }
 
 CORVANE_TEST_MAIN(tst_ScheduleSection)

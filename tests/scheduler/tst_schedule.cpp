@@ -117,6 +117,9 @@ private slots:
     void SameSecondTasksInListOrder();
     void SwitchedOffPerformsNothing();
     void OnceTaskLeavesTheFileBeforeItsAction();
+    void RepeatingTaskIsStampedBeforeItsAction();
+    void HandEditedActionNames_data();
+    void HandEditedActionNames();
     void ExecuteFileHandsOverItsParameters();
 };
 
@@ -327,9 +330,11 @@ void tst_schedule::ChangedSavedFilesLoadTheirTasks_data()
     QTest::newRow("count 3 of four") << with("ListItemCount= 4", "ListItemCount=3") << four.first(3);
     QTest::newRow("count 0") << with("ListItemCount= 4", "ListItemCount=0") << QList<ScheduledTask>();
     QTest::newRow("count too large") << with("ListItemCount= 4", "ListItemCount=32768") << QList<ScheduledTask>();
-    QTest::newRow("non-ASCII and invalid UTF-8 texts")
-        << with("1=Lunch", "1=Mittagspause \xC3\xBC \xF0\x9F\x8D\xB2 \xFF\xC3")
-        << changed(1, &ScheduledTask::comment, QStringLiteral("Mittagspause ü 🍲 \uFFFD\uFFFD"));
+    QTest::newRow("non-ASCII texts") << with("1=Lunch", "1=Mittagspause \xC3\xBC \xF0\x9F\x8D\xB2")
+                                     << changed(1, &ScheduledTask::comment, QStringLiteral("Mittagspause ü 🍲"));
+    QTest::newRow("a text that is not UTF-8 reads as Windows-1252")
+        << with("1=Lunch", "1=Mittagsstunde \xFC \x80 \x84gut\x93 \x81")
+        << changed(1, &ScheduledTask::comment, QStringLiteral("Mittagsstunde ü € „gut“ \u0081"));
     QTest::newRow("300 characters") << with("2=Backup", "2=" + QByteArray(300, 'b'))
                                     << changed(2, &ScheduledTask::comment, QString(254, 'b'));
     QTest::newRow("254 characters, two bytes each") << with("2=Backup", "2=" + QByteArray("\xC3\xA9").repeated(254))
@@ -397,7 +402,7 @@ void tst_schedule::AnyLineEndsLoadTheSameTasks()
 }
 
 // A list loaded and saved again without a change gives back the very bytes, but for a text that was no UTF-8: it
-// reads as U+FFFD and is saved so. Changed rows go out as changed, and a second load into the same list adds its
+// reads as Windows-1252 and is saved as the same characters in UTF-8, so that nothing is lost. Changed rows go out as changed, and a second load into the same list adds its
 // rows after the first.
 void tst_schedule::LoadedListSavesAsItWasLoaded()
 {
@@ -405,15 +410,15 @@ void tst_schedule::LoadedListSavesAsItWasLoaded()
     const QString path = dir.filePath(QStringLiteral("schedule.ini"));
     const QByteArray file = QByteArray(FourTasksFile())
                                 .replace("1=Lunch", "1=Mittagspause \xC3\xBC")
-                                .replace("2=Backup", "2=Backup \xFF")
+                                .replace("2=Backup", "2=Backup \xFF\x80")
                                 .replace("1=Time for lunch", "1=\xC2\xA0lines\xC2\xA0Time\\nfor lunch");
     QVERIFY(WriteBytes(path, file));
     TaskList rows;
     LoadSchedule(rows, path);
     QCOMPARE(rows.Row(1).actionData, QStringLiteral("Time\nfor lunch"));
-    QCOMPARE(rows.Row(2).comment, QStringLiteral("Backup \uFFFD"));
+    QCOMPARE(rows.Row(2).comment, QStringLiteral("Backup ÿ€"));
     QVERIFY(SaveSchedule(rows, path));
-    QCOMPARE(ReadBytes(path), QByteArray(file).replace("Backup \xFF", "Backup \xEF\xBF\xBD"));
+    QCOMPARE(ReadBytes(path), QByteArray(file).replace("Backup \xFF\x80", "Backup \xC3\xBF\xE2\x82\xAC"));
 
     LoadSchedule(rows, path);
     QCOMPARE(rows.Count(), 8);
@@ -493,6 +498,8 @@ void tst_schedule::TimeTest_data()
         << "o-09:00:0013.12.2026" << 5 << QTime(9, 0, 10) << false;
     QTest::newRow("Once today") << "09:00:00 13.12.2026"
                                 << "o-09:00:0013.12.2026" << 5 << QTime(9, 0, 1) << true;
+    QTest::newRow("Once today, a blank after the date") << "09:00:00 13.12.2026 "
+                                                        << "o-09:00:0013.12.2026" << 5 << QTime(9, 0, 1) << true;
     QTest::newRow("Once another day") << "09:00:00 14.12.2026"
                                       << "o-09:00:0014.12.2026" << 5 << QTime(9, 0, 1) << false;
     QTest::newRow("no reach across midnight") << "23:59:58 Every day"
@@ -621,6 +628,50 @@ void tst_schedule::OnceTaskLeavesTheFileBeforeItsAction()
     QCOMPARE(s.performed, QStringList{"0:-"});
     QVERIFY(fileWhenPerformed.contains("ListItemCount= 1"));
     QVERIFY(!fileWhenPerformed.contains("Off"));
+}
+
+void tst_schedule::RepeatingTaskIsStampedBeforeItsAction()
+{
+    Scheduler s;
+    s.rows.Add(Task("Daily", "Hibernate", "never", "17:00:00 Every day", "", true, "e-17:00:00"));
+    QString stampWhenPerformed;
+    s.onPerform = [&] { stampWhenPerformed = s.rows.Row(1).lastRun; };
+    s.At(QDateTime(kSunday, QTime(17, 0, 0)));
+    s.Check();
+    QCOMPARE(s.performed, QStringList{"4:-"});
+    QCOMPARE(stampWhenPerformed, QStringLiteral("13.12.2026"));
+}
+
+void tst_schedule::HandEditedActionNames_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("performed"); // "" for nothing
+    QTest::newRow("a blank behind") << "Display Message " << "Time" << "7:Time";
+    QTest::newRow("lower case") << "execute file" << "*/usr/bin/run" << "6:/usr/bin/run";
+    QTest::newRow("capitals") << "SUSPEND" << "" << "5:-";
+    QTest::newRow("a misspelt word is no shutdown") << "Shutdwon" << "" << "";
+    QTest::newRow("an empty name is no shutdown") << "" << "" << "";
+}
+
+void tst_schedule::HandEditedActionNames()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, data);
+    QFETCH(QString, performed);
+    Scheduler s;
+    s.rows.Add(Task("Daily", action, "never", "17:00:00 Every day", data, true, "e-17:00:00"));
+    s.rows.Add(Task("Once", action, "", "17:00:00 13.12.2026", data, true, "o-17:00:0013.12.2026"));
+    s.At(QDateTime(kSunday, QTime(17, 0, 0)));
+    s.Check();
+    const QStringList expected = performed.isEmpty() ? QStringList() : QStringList{performed, performed};
+    QCOMPARE(s.performed, expected);
+    if (performed.isEmpty()) {
+        // Kept as written, never stamped or removed: nothing was performed.
+        QCOMPARE(s.rows.Count(), 2);
+        QCOMPARE(s.rows.Row(1).lastRun, QStringLiteral("never"));
+        QCOMPARE(s.rows.Row(1).action, action);
+    }
 }
 
 void tst_schedule::ExecuteFileHandsOverItsParameters()

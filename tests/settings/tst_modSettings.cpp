@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace corvane;
 using corvane::platform::MessageIcon;
@@ -47,6 +50,9 @@ private slots:
     void WriteFailureIsTold();
     void CreationFailureIsToldOnEveryRead();
     void UnreadableFileIsNeverReplaced();
+    void FifoIsRefusedWithoutWaiting();
+    void MissingKeysReadTheirDefaults_data();
+    void MissingKeysReadTheirDefaults();
     void Numbers_data();
     void Numbers();
 
@@ -75,7 +81,7 @@ void tst_modSettings::DefaultFileHasItsThirtyLines()
 
 void tst_modSettings::MissingFileIsRecreatedOnRead()
 {
-    QCOMPARE(ReadSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes")), QString());
+    QCOMPARE(ReadSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes")), QStringLiteral("5"));
     QCOMPARE(ReadBytes(SettingsPath), kDefaultFile);
     QCOMPARE(ReadSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes")), QStringLiteral("5"));
     QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("MaxDeflection")), QString());
@@ -151,7 +157,7 @@ void tst_modSettings::CreationFailureIsToldOnEveryRead()
     if (!binds) {
         QSKIP("this user writes regardless of permissions (root with CAP_DAC_OVERRIDE)");
     }
-    QCOMPARE(reads, (QStringList{"", ""}));
+    QCOMPARE(reads, (QStringList{"5", "Alert!"}));
     QCOMPARE(m_fake.shownMessages.size(), 2);
     QCOMPARE(m_fake.shownMessages[1].text, QStringLiteral("Error while creating settings file!"));
     QCOMPARE(m_fake.shownMessages[1].icon, MessageIcon::Critical);
@@ -167,9 +173,62 @@ void tst_modSettings::UnreadableFileIsNeverReplaced()
     if (probe.open(QIODevice::ReadOnly)) {
         QSKIP("this user reads files regardless of their permissions (root with CAP_DAC_OVERRIDE)");
     }
-    QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("Message")), QString());
+    QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("Message")), QStringLiteral("Alert!"));
+    WriteSetting(QStringLiteral("General"), QStringLiteral("Message"), QStringLiteral("lost"));
+    const QString told = QStringLiteral("Unable to read settings! Please check if you have got read permissions to ") +
+                         SettingsPath +
+                         QStringLiteral(". Corvane goes on with its default settings and leaves the file as it is.");
+    QCOMPARE(SettingsReadProblem(), told);
     QFile::setPermissions(SettingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(ReadBytes(SettingsPath), mine);
+    QCOMPARE(m_fake.shownMessages.size(), 1);
+    QCOMPARE(m_fake.shownMessages[0].text, told);
+}
+
+void tst_modSettings::FifoIsRefusedWithoutWaiting()
+{
+    // Opened as a file, a FIFO would hold the program until something wrote into it.
+    QVERIFY(::mkfifo(QFile::encodeName(SettingsPath).constData(), 0600) == 0);
+    QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("EnableScheduling")), QStringLiteral("1"));
+    QVERIFY(!SettingsFileMissing());
+    WriteSetting(QStringLiteral("General"), QStringLiteral("EnableScheduling"), QStringLiteral("0"));
+    QCOMPARE(m_fake.shownMessages.size(), 1);
+    QCOMPARE(m_fake.shownMessages[0].text, QStringLiteral("Unable to read settings! ") + SettingsPath +
+                                               QStringLiteral(" is not a regular file. Corvane goes on with its "
+                                                              "default settings and leaves it as it is."));
+    QVERIFY(QFileInfo(SettingsPath).isFile() == false && QFileInfo::exists(SettingsPath));
+}
+
+void tst_modSettings::MissingKeysReadTheirDefaults_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("an empty file: scheduling on") << QByteArray() << "General" << "EnableScheduling" << "1";
+    QTest::newRow("an empty file: confirmation on") << QByteArray() << "General" << "ShutDownConfirmation" << "1";
+    QTest::newRow("garbled bytes: five minutes")
+        << QByteArray("\x01\xff\xfe garbage\r\n[[[\r\n=\r\n") << "Time" << "RelativeMinutes" << "5";
+    QTest::newRow("a section without the key") << QByteArray("[General]\r\nAutoTimer=1\r\n") << "General"
+                                               << "ForceShutdown" << "1";
+    QTest::newRow("a key the user emptied stays empty")
+        << QByteArray("[General]\r\nEnableScheduling=\r\n") << "General" << "EnableScheduling" << "";
+    QTest::newRow("a stored value wins") << QByteArray("[General]\r\nEnableScheduling=0\r\n") << "General"
+                                         << "EnableScheduling" << "0";
+    QTest::newRow("a key the default file lacks reads empty") << QByteArray() << "General" << "MaxDeflection" << "";
+    QTest::newRow("the window's place: none") << QByteArray() << "WindowPos" << "frmMainX" << "";
+}
+
+void tst_modSettings::MissingKeysReadTheirDefaults()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QVERIFY(WriteBytes(SettingsPath, file));
+    QCOMPARE(ReadSetting(section, key), value);
+    QCOMPARE(ReadBytes(SettingsPath), file); // reading never writes
+    QVERIFY(m_fake.shownMessages.isEmpty());
 }
 
 void tst_modSettings::Numbers_data()
