@@ -318,15 +318,17 @@ void TimerSection::LoadSettings()
     const double floorIndex = std::trunc(number("General", "MinVolume") / 5);
     c.cmbMinVolume->setCurrentIndex(int(qBound(0.0, floorIndex, double(c.cmbMinVolume->count() - 1))));
     c.chkDecreaseVolume->setChecked(flag("General", "DecreaseVolume"));
-    if (const double hour = number("Time", "AbsoluteHour"); hour >= 0 && hour < 24) {
-        c.cmbHour->setCurrentIndex(int(hour));
-    }
-    if (const double minute = number("Time", "AbsoluteMin"); minute >= 0 && minute < 60) {
-        c.cmbMinute->setCurrentIndex(int(minute));
-    }
-    if (const double second = number("Time", "AbsoluteSec"); second >= 0 && second < 60) {
-        c.cmbSecond->setCurrentIndex(int(second));
-    }
+    // -1 stores no time: the lists keep the default. A time no list holds (an hour of 24, written by hand) leaves
+    // its list without a choice, so that a start refuses it as it would a mistyped time, rather than put another
+    // hour in its place and arm the action a day off.
+    const auto restore = [&number](QComboBox* list, const char* key) {
+        if (const double stored = number("Time", key); stored != -1) {
+            list->setCurrentIndex(stored >= 0 && stored < list->count() ? int(stored) : -1);
+        }
+    };
+    restore(c.cmbHour, "AbsoluteHour");
+    restore(c.cmbMinute, "AbsoluteMin");
+    restore(c.cmbSecond, "AbsoluteSec");
     if (const double minutes = number("Time", "RelativeMinutes"); minutes > 0) {
         c.cmbFromNow->setEditText(NumberText(minutes));
     }
@@ -464,9 +466,16 @@ void TimerSection::SetCountdownState(bool stopped)
 
 void TimerSection::StoreAbsoluteTime()
 {
-    WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteHour"), ui->cmbHour->currentText());
-    WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteMin"), ui->cmbMinute->currentText());
-    WriteSetting(QStringLiteral("Time"), QStringLiteral("AbsoluteSec"), ui->cmbSecond->currentText());
+    // A list left without a choice (its stored time was none of its items) keeps what is stored: an empty value
+    // would read as 0 at the next start.
+    const auto store = [](const QComboBox* list, const QString& key) {
+        if (list->currentIndex() >= 0) {
+            WriteSetting(QStringLiteral("Time"), key, list->currentText());
+        }
+    };
+    store(ui->cmbHour, QStringLiteral("AbsoluteHour"));
+    store(ui->cmbMinute, QStringLiteral("AbsoluteMin"));
+    store(ui->cmbSecond, QStringLiteral("AbsoluteSec"));
 }
 
 void TimerSection::SaveAbsoluteTime()

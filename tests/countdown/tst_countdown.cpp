@@ -61,6 +61,8 @@ private slots:
     void AutotimerRules();
     void StartupMessageWaitsWhileTasksRun_data();
     void StartupMessageWaitsWhileTasksRun();
+    void StoredTimeNoListHoldsIsRefused_data();
+    void StoredTimeNoListHoldsIsRefused();
     void NoticeBarClosesByItselfAndOnAClick();
     void PickDate_data();
     void PickDate();
@@ -501,6 +503,38 @@ void tst_countdown::StartupMessageWaitsWhileTasksRun()
     QCOMPARE(f.fake.shownMessages.size(), 1);
     QCOMPARE(f.fake.shownMessages[0].text, message);
     QCOMPARE(firedMeanwhile, 1);
+}
+
+void tst_countdown::StoredTimeNoListHoldsIsRefused_data()
+{
+    QTest::addColumn<QByteArrayList>("time");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("hour 24") << QByteArrayList{"AbsoluteHour=24", "AbsoluteMin=0", "AbsoluteSec=0"} << false;
+    QTest::newRow("minute 60") << QByteArrayList{"AbsoluteHour=18", "AbsoluteMin=60", "AbsoluteSec=0"} << false;
+    QTest::newRow("second -5") << QByteArrayList{"AbsoluteHour=18", "AbsoluteMin=0", "AbsoluteSec=-5"} << false;
+    QTest::newRow("none stored: the hour ahead") << QByteArrayList{"AbsoluteHour=-1", "AbsoluteMin=-1"} << true;
+    QTest::newRow("18:30:15") << QByteArrayList{"AbsoluteHour=18", "AbsoluteMin=30", "AbsoluteSec=15"} << true;
+}
+
+void tst_countdown::StoredTimeNoListHoldsIsRefused()
+{
+    QFETCH(QByteArrayList, time);
+    QFETCH(bool, runs);
+    MainWindowFixture f; // 14:20:00
+    MainWindow* w = f.Start(SettingsWith(QByteArrayList{kHibernate, "UseAbsoluteTime=1", "NoNoticeOnStartup=1"} + time),
+                            QStringLiteral("autotimer"));
+    QCOMPARE(w->cmdActivate->text(), runs ? QStringLiteral("&Stop") : QStringLiteral("&Start"));
+    QCOMPARE(f.fake.shownMessages.size(), runs ? 0 : 1);
+    if (!runs) {
+        QCOMPARE(f.fake.shownMessages[0].text, QStringLiteral("Incorrect time."));
+    }
+    QVERIFY(f.Tick(86400)); // nothing fires in a day
+    QCOMPARE(Fired(f), runs ? 1 : 0);
+    for (const QByteArray& stored : std::as_const(time)) {
+        if (!runs) { // kept as it stands, never stored as empty
+            QVERIFY2(f.Settings().contains("\r\n" + stored + "\r\n"), stored.constData());
+        }
+    }
 }
 
 void tst_countdown::NoticeBarClosesByItselfAndOnAClick()
