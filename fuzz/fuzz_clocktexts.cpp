@@ -35,14 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     request.absolute = size % 2 == 0;
     request.minutesFromNow = text(0);
     // Any instant within a thousand years of 1970, in whole seconds or not.
-    request.now = QDateTime::fromMSecsSinceEpoch(qint64(text(1).toLongLong() % (1000LL * 86400 * 365 * 1000)),
-                                                 Qt::UTC);
+    request.now = QDateTime::fromMSecsSinceEpoch(qint64(text(1).toLongLong() % (1000LL * 86400 * 365 * 1000)), Qt::UTC);
     request.actionTime = text(2);
     request.absoluteDate = text(3);
     const CountdownStart start = StartCountdown(request);
-    if (start.refusal.isEmpty() &&
-        (start.seconds < 0 || start.seconds > 2 * 86400 + 3600 || !start.moment.isValid() ||
-         start.moment < WholeSeconds(request.now))) {
+    if (start.refusal.isEmpty() && (start.seconds < 0 || start.seconds > 2 * 86400 + 3600 || !start.moment.isValid() ||
+                                    start.moment < WholeSeconds(request.now))) {
         std::fputs("a countdown started with a length or a moment no start gives\n", stderr);
         std::abort();
     }

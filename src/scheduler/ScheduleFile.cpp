@@ -2,9 +2,9 @@
 #include "scheduler/ScheduleFile.h"
 
 #include "common/Escaping.h"
-#include "common/ReadFile.h"
 #include "common/Globals.h"
 #include "common/Numbers.h"
+#include "common/ReadFile.h"
 #include "settings/ProfileFile.h"
 
 #include <QFile>

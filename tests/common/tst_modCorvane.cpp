@@ -3,6 +3,7 @@
 #include "common/modCorvane.h"
 
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <vector>
 
 using namespace corvane;
+using corvane::test::kPermissionsIgnored;
 
 class tst_modCorvane : public QObject
 {
@@ -57,7 +59,7 @@ void tst_modCorvane::FileExists()
         QFile::setPermissions(path, QFileDevice::WriteOwner);
         QFile probe(path);
         if (probe.open(QIODevice::ReadOnly)) {
-            QSKIP("this user reads files regardless of their permissions (root with CAP_DAC_OVERRIDE)");
+            QFAIL(kPermissionsIgnored);
         }
     }
     if (kind == QLatin1String("folder")) {

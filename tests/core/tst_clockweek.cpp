@@ -128,9 +128,11 @@ void tst_clockweek::ACountdownAcrossMidnightAndTheSpringChange()
 void tst_clockweek::StartCountdown(const RealBinary& binary, const QString& clock, const QString& moment,
                                    const QByteArray& time)
 {
-    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/settings.ini"),
-                       "[General]\r\nDefaultAction=4\r\nForceShutdown=1\r\nNoNoticeOnStartup=1\r\nEnableScheduling=1\r\n"
-                       "[Time]\r\n" + time));
+    QVERIFY(
+        WriteBytes(binary.Folder() + QStringLiteral("/settings.ini"),
+                   "[General]\r\nDefaultAction=4\r\nForceShutdown=1\r\nNoNoticeOnStartup=1\r\nEnableScheduling=1\r\n"
+                   "[Time]\r\n" +
+                       time));
     QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/timeservers.txt"), "time.nist.gov\r\n"));
     Start(binary, clock, moment, {QStringLiteral("--dry-run"), QStringLiteral("autotimer")});
 }

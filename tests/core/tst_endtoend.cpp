@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace corvane::test;
 
@@ -101,6 +104,8 @@ private slots:
     void TaskFiresWhileAnEarlierMessageWaits();
     void UnwritableSettingsKeepTheCountdownFromFiring();
     void MistypedDryRunPerformsNothing();
+    void EmptyOrOddSettingsKeepTheSchedule_data();
+    void EmptyOrOddSettingsKeepTheSchedule();
     void AutotimerFadesTheVolumeToItsFloor();
     void SynchronizeInTheWindowSetsTheServersTime();
 };
@@ -220,6 +225,55 @@ void tst_endtoend::UnwritableSettingsKeepTheCountdownFromFiring()
     QVERIFY(!process->readAllStandardOutput().contains("dry-run"));
     process->kill();
     process->waitForFinished(5000);
+}
+
+void tst_endtoend::EmptyOrOddSettingsKeepTheSchedule_data()
+{
+    QTest::addColumn<QString>("settings"); // "fifo" for a FIFO in its place
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("empty") << "" << QByteArray();
+    QTest::newRow("garbled") << "\x01\xfe[Gen\r\n==\r\n" << QByteArray();
+    // Opened as a file, a FIFO held the start for ever.
+    QTest::newRow("a FIFO") << "fifo" << QByteArray("is not a regular file");
+}
+
+void tst_endtoend::EmptyOrOddSettingsKeepTheSchedule()
+{
+    // Settings that say nothing are the defaults: scheduling on, the confirmation shown (it lets the shutdown
+    // through after its ten seconds).
+    QFETCH(QString, settings);
+    QFETCH(QByteArray, said);
+    RealBinary binary;
+    const QString path = binary.Folder() + QStringLiteral("/settings.ini");
+    if (settings == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else {
+        QVERIFY(WriteBytes(path, settings.toLatin1()));
+    }
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/timeservers.txt"), "time.nist.gov\r\n"));
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/schedule.ini"),
+                       "[General]\r\nListItemCount= 1\r\n[ListItems]\r\n1=Go home\r\n[SubItems1]\r\n1=Shutdown\r\n"
+                       "[SubItems1Tag]\r\n1=\r\n[SubItems2]\r\n1=18:00:05 13.12.2026\r\n[SubItems2Tag]\r\n1=\r\n"
+                       "[Checked]\r\n1=True\r\n[Tag]\r\n1=o-18:00:0513.12.2026\r\n"));
+    auto process = StartFaked(binary, QStringLiteral("2026-12-13 18:00:00"), {}, 1);
+    // The program may stay on after it: the place of its window cannot be stored in a FIFO, and says so.
+    QVERIFY(process->waitForStarted(10000));
+    QByteArray out;
+    QElapsedTimer waited;
+    waited.start();
+    while (!out.contains('\n') && waited.elapsed() < 60000 && process->state() == QProcess::Running) {
+        process->waitForReadyRead(100);
+        out += process->readAllStandardOutput();
+    }
+    process->kill();
+    process->waitForFinished(5000);
+    out += process->readAllStandardOutput();
+    QVERIFY2(out.startsWith("dry-run: ExitWindowsEx("), out.constData());
+    QCOMPARE(out.count('\n'), 1);
+    QVERIFY(process->readAllStandardError().contains(said));
+    if (settings == QLatin1String("fifo")) {
+        QVERIFY(!QFileInfo(path).isFile()); // left as it is
+    }
 }
 
 void tst_endtoend::MistypedDryRunPerformsNothing()

@@ -238,7 +238,7 @@ void tst_writefailures::SettingsWriteFailureIsToldAndLeavesTheFile()
     const QByteArray old = Settings({"UseAbsoluteTime=1", "AbsoluteHour=07", "AbsoluteMin=05", "AbsoluteSec=09"});
     const QString stored = setup.Lay(QStringLiteral("settings.ini"), old, place);
     if (!setup.Lock(QStringLiteral("settings.ini"), place, fullDiskBytes)) {
-        QSKIP("this user writes regardless of permissions (root with CAP_DAC_OVERRIDE)");
+        QFAIL(kPermissionsIgnored);
     }
     const QMap<QString, QByteArray> before = setup.Contents();
 
@@ -252,8 +252,7 @@ void tst_writefailures::SettingsWriteFailureIsToldAndLeavesTheFile()
         QElapsedTimer waited;
         waited.start();
         while (!said.contains(place == Place::Folder ? "Unable to read settings!" : "Unable to write settings!") &&
-               waited.elapsed() < 20000 &&
-               program->state() == QProcess::Running) {
+               waited.elapsed() < 20000 && program->state() == QProcess::Running) {
             program->waitForReadyRead(100);
             said += program->readAllStandardError();
         }
@@ -308,7 +307,7 @@ void tst_writefailures::ScheduleSaveFailureLeavesTheFileWhole()
     QVERIFY(old.size() > 300000);
     const QString stored = setup.Lay(QStringLiteral("schedule.ini"), old, place);
     if (!setup.Lock(QStringLiteral("schedule.ini"), place, fullDiskBytes)) {
-        QSKIP("this user writes regardless of permissions (root with CAP_DAC_OVERRIDE)");
+        QFAIL(kPermissionsIgnored);
     }
     const QMap<QString, QByteArray> before = setup.Contents();
 

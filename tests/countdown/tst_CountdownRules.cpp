@@ -72,8 +72,8 @@ void tst_CountdownRules::Start_data()
     const QString current = QStringLiteral("Current");
     const QString today = QStringLiteral("13.12.2026");
     const char* const evening = "2026-12-13T23:00:00+01:00";
-    QTest::newRow("1000 minutes accepted") << Relative("2026-12-13T10:00:00+01:00", "1000") << "" << 60000 << true
-                                           << At("2026-12-14T02:40:00+01:00");
+    QTest::newRow("1000 minutes accepted")
+        << Relative("2026-12-13T10:00:00+01:00", "1000") << "" << 60000 << true << At("2026-12-14T02:40:00+01:00");
     QTest::newRow("1001 minutes refused")
         << Relative("2026-12-13T10:00:00+01:00", "1001")
         << "Maximum value of minutes from now is 1000. Please use Absolute date instead." << 0 << false << QDateTime();
@@ -84,8 +84,8 @@ void tst_CountdownRules::Start_data()
         << Relative(evening, "0.5") << incorrect << 0 << false << QDateTime();
     QTest::newRow("a fraction that rounds to 1 accepted")
         << Relative(evening, "0.6") << "" << 60 << false << At("2026-12-13T23:01:00+01:00");
-    QTest::newRow("23:50:00 plus 15 runs past midnight") << Relative("2026-12-13T23:50:00+01:00", "15") << "" << 900
-                                                         << true << At("2026-12-14T00:05:00+01:00");
+    QTest::newRow("23:50:00 plus 15 runs past midnight")
+        << Relative("2026-12-13T23:50:00+01:00", "15") << "" << 900 << true << At("2026-12-14T00:05:00+01:00");
     QTest::newRow("a start within a second counts from its whole second")
         << Relative("2026-12-13T10:00:00.900+01:00", "5") << "" << 300 << false << At("2026-12-13T10:05:00+01:00");
     QTest::newRow("5 minutes from 01:59:40 on the spring night: 03:04:40 summer time")
@@ -180,8 +180,8 @@ void tst_CountdownRules::WallClockMoments_data()
     QTest::newRow("an ordinary day") << QDate(2026, 12, 13) << QTime(22, 30)
                                      << QList<QDateTime>{At("2026-12-13T22:30:00+01:00")};
     QTest::newRow("summer") << QDate(2027, 7, 1) << QTime(22, 30) << QList<QDateTime>{At("2027-07-01T22:30:00+02:00")};
-    QTest::newRow("skipped in spring: the change") << QDate(2027, 3, 28) << QTime(2, 0)
-                                                   << QList<QDateTime>{At("2027-03-28T03:00:00+02:00")};
+    QTest::newRow("skipped in spring: the change")
+        << QDate(2027, 3, 28) << QTime(2, 0) << QList<QDateTime>{At("2027-03-28T03:00:00+02:00")};
     QTest::newRow("the second before the spring change")
         << QDate(2027, 3, 28) << QTime(1, 59, 59) << QList<QDateTime>{At("2027-03-28T01:59:59+01:00")};
     QTest::newRow("repeated in autumn: twice")

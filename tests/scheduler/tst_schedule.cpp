@@ -120,6 +120,8 @@ private slots:
     void RepeatingTaskIsStampedBeforeItsAction();
     void HandEditedActionNames_data();
     void HandEditedActionNames();
+    void UnreadableListIsToldAndNeverReplaced();
+    void ReadOnlyFolderSaysWhy();
     void ExecuteFileHandsOverItsParameters();
 };
 
@@ -402,8 +404,8 @@ void tst_schedule::AnyLineEndsLoadTheSameTasks()
 }
 
 // A list loaded and saved again without a change gives back the very bytes, but for a text that was no UTF-8: it
-// reads as Windows-1252 and is saved as the same characters in UTF-8, so that nothing is lost. Changed rows go out as changed, and a second load into the same list adds its
-// rows after the first.
+// reads as Windows-1252 and is saved as the same characters in UTF-8, so that nothing is lost. Changed rows go out
+// as changed, and a second load into the same list adds its rows after the first.
 void tst_schedule::LoadedListSavesAsItWasLoaded()
 {
     QTemporaryDir dir;
@@ -647,11 +649,21 @@ void tst_schedule::HandEditedActionNames_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("performed"); // "" for nothing
-    QTest::newRow("a blank behind") << "Display Message " << "Time" << "7:Time";
-    QTest::newRow("lower case") << "execute file" << "*/usr/bin/run" << "6:/usr/bin/run";
-    QTest::newRow("capitals") << "SUSPEND" << "" << "5:-";
-    QTest::newRow("a misspelt word is no shutdown") << "Shutdwon" << "" << "";
-    QTest::newRow("an empty name is no shutdown") << "" << "" << "";
+    QTest::newRow("a blank behind") << "Display Message "
+                                    << "Time"
+                                    << "7:Time";
+    QTest::newRow("lower case") << "execute file"
+                                << "*/usr/bin/run"
+                                << "6:/usr/bin/run";
+    QTest::newRow("capitals") << "SUSPEND"
+                              << ""
+                              << "5:-";
+    QTest::newRow("a misspelt word is no shutdown") << "Shutdwon"
+                                                    << ""
+                                                    << "";
+    QTest::newRow("an empty name is no shutdown") << ""
+                                                  << ""
+                                                  << "";
 }
 
 void tst_schedule::HandEditedActionNames()
@@ -672,6 +684,44 @@ void tst_schedule::HandEditedActionNames()
         QCOMPARE(s.rows.Row(1).lastRun, QStringLiteral("never"));
         QCOMPARE(s.rows.Row(1).action, action);
     }
+}
+
+void tst_schedule::UnreadableListIsToldAndNeverReplaced()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schedule.ini"));
+    const QByteArray mine = FourTasksFile();
+    QVERIFY(WriteBytes(path, mine));
+    QFile::setPermissions(path, QFileDevice::WriteOwner);
+    TaskList rows;
+    const QString told = LoadSchedule(rows, path);
+    QString why;
+    rows.Add(Task("New", "Hibernate", "", "17:00:00 24.12.2026", "", true, "o-17:00:0024.12.2026"));
+    const bool saved = SaveSchedule(rows, path, &why);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (told.isEmpty()) {
+        QFAIL(kPermissionsIgnored);
+    }
+    QCOMPARE(told, QStringLiteral("Unable to read the task list! Please check if you have got read permissions to ") +
+                       path + QStringLiteral(". Corvane leaves the file as it is and starts with an empty list."));
+    QVERIFY(!saved);
+    QCOMPARE(why, QStringLiteral("the file there cannot be read, so it is left as it is"));
+    QCOMPARE(ReadBytes(path), mine);
+}
+
+void tst_schedule::ReadOnlyFolderSaysWhy()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schedule.ini"));
+    TaskList rows;
+    rows.Add(Task("New", "Hibernate", "", "17:00:00 24.12.2026", "", true, "o-17:00:0024.12.2026"));
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QString why;
+    const bool saved = SaveSchedule(rows, path, &why);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY2(!saved, kPermissionsIgnored);
+    QCOMPARE(why, QStringLiteral("Permission denied"));
+    QVERIFY(!QFile::exists(path));
 }
 
 void tst_schedule::ExecuteFileHandsOverItsParameters()

@@ -490,7 +490,7 @@ void tst_ProfileFile::FailedWriteLeavesTheOldFile()
     const QByteArray after = ReadBytes(path);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (bypass) {
-        QSKIP("this user writes regardless of permissions (root with CAP_DAC_OVERRIDE)");
+        QFAIL(kPermissionsIgnored);
     }
     QVERIFY(!written);
     QCOMPARE(after, old);
@@ -566,7 +566,7 @@ void tst_ProfileFile::UnreadableFileIsNotReplaced()
     QFile::setPermissions(path, QFileDevice::WriteOwner);
     QFile probe(path);
     if (probe.open(QIODevice::ReadOnly)) {
-        QSKIP("this user reads files regardless of their permissions (root with CAP_DAC_OVERRIDE)");
+        QFAIL(kPermissionsIgnored);
     }
     QVERIFY(!WriteProfileString(path, QStringLiteral("General"), QStringLiteral("Other"), "x"));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

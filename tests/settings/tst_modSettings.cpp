@@ -134,7 +134,7 @@ void tst_modSettings::WriteFailureIsTold()
     }
     QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!binds) {
-        QSKIP("this user writes regardless of permissions (root with CAP_DAC_OVERRIDE)");
+        QFAIL(kPermissionsIgnored);
     }
     QCOMPARE(m_fake.shownMessages.size(), 1);
     QCOMPARE(m_fake.shownMessages[0].text,
@@ -155,7 +155,7 @@ void tst_modSettings::CreationFailureIsToldOnEveryRead()
     }
     QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!binds) {
-        QSKIP("this user writes regardless of permissions (root with CAP_DAC_OVERRIDE)");
+        QFAIL(kPermissionsIgnored);
     }
     QCOMPARE(reads, (QStringList{"5", "Alert!"}));
     QCOMPARE(m_fake.shownMessages.size(), 2);
@@ -171,7 +171,7 @@ void tst_modSettings::UnreadableFileIsNeverReplaced()
     QFile::setPermissions(SettingsPath, QFileDevice::WriteOwner);
     QFile probe(SettingsPath);
     if (probe.open(QIODevice::ReadOnly)) {
-        QSKIP("this user reads files regardless of their permissions (root with CAP_DAC_OVERRIDE)");
+        QFAIL(kPermissionsIgnored);
     }
     QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("Message")), QStringLiteral("Alert!"));
     WriteSetting(QStringLiteral("General"), QStringLiteral("Message"), QStringLiteral("lost"));
@@ -205,18 +205,30 @@ void tst_modSettings::MissingKeysReadTheirDefaults_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("an empty file: scheduling on") << QByteArray() << "General" << "EnableScheduling" << "1";
-    QTest::newRow("an empty file: confirmation on") << QByteArray() << "General" << "ShutDownConfirmation" << "1";
-    QTest::newRow("garbled bytes: five minutes")
-        << QByteArray("\x01\xff\xfe garbage\r\n[[[\r\n=\r\n") << "Time" << "RelativeMinutes" << "5";
+    QTest::newRow("an empty file: scheduling on") << QByteArray() << "General"
+                                                  << "EnableScheduling"
+                                                  << "1";
+    QTest::newRow("an empty file: confirmation on") << QByteArray() << "General"
+                                                    << "ShutDownConfirmation"
+                                                    << "1";
+    QTest::newRow("garbled bytes: five minutes") << QByteArray("\x01\xff\xfe garbage\r\n[[[\r\n=\r\n") << "Time"
+                                                 << "RelativeMinutes"
+                                                 << "5";
     QTest::newRow("a section without the key") << QByteArray("[General]\r\nAutoTimer=1\r\n") << "General"
-                                               << "ForceShutdown" << "1";
-    QTest::newRow("a key the user emptied stays empty")
-        << QByteArray("[General]\r\nEnableScheduling=\r\n") << "General" << "EnableScheduling" << "";
+                                               << "ForceShutdown"
+                                               << "1";
+    QTest::newRow("a key the user emptied stays empty") << QByteArray("[General]\r\nEnableScheduling=\r\n") << "General"
+                                                        << "EnableScheduling"
+                                                        << "";
     QTest::newRow("a stored value wins") << QByteArray("[General]\r\nEnableScheduling=0\r\n") << "General"
-                                         << "EnableScheduling" << "0";
-    QTest::newRow("a key the default file lacks reads empty") << QByteArray() << "General" << "MaxDeflection" << "";
-    QTest::newRow("the window's place: none") << QByteArray() << "WindowPos" << "frmMainX" << "";
+                                         << "EnableScheduling"
+                                         << "0";
+    QTest::newRow("a key the default file lacks reads empty") << QByteArray() << "General"
+                                                              << "MaxDeflection"
+                                                              << "";
+    QTest::newRow("the window's place: none") << QByteArray() << "WindowPos"
+                                              << "frmMainX"
+                                              << "";
 }
 
 void tst_modSettings::MissingKeysReadTheirDefaults()

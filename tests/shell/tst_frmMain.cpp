@@ -180,8 +180,8 @@ void tst_frmMain::LoadSettingsRules_data()
                                                << "95" << QByteArray("MinVolume=95");
     QTest::newRow("hour 23.7 selects 23") << QByteArray("AbsoluteHour=23.7") << "cmbHour"
                                           << "23" << QByteArray("AbsoluteHour=23.7");
-    QTest::newRow("hour 24 leaves the default") << QByteArray("AbsoluteHour=24") << "cmbHour"
-                                                << "14" << QByteArray("AbsoluteHour=24");
+    QTest::newRow("hour 24 leaves the list without a choice") << QByteArray("AbsoluteHour=24") << "cmbHour"
+                                                              << "" << QByteArray("AbsoluteHour=24");
     QTest::newRow("timeout 75 names no entry") << QByteArray("ShutdownConfirmationTimeout=75") << "cmbConfirmTimeout"
                                                << "60" << QByteArray("ShutdownConfirmationTimeout=75");
     QTest::newRow("delay 10") << QByteArray("MaxDeflection=10") << "cmbTimeDeflection"
