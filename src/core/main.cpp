@@ -39,7 +39,13 @@ int main(int argc, char* argv[])
     }
     const corvane::CommandLineOptions options = corvane::ParseCommandLine(arguments);
     if (!options.unknown.isNull()) {
-        Say(QStringLiteral("corvane: unknown option '%1'\n\n").arg(options.unknown));
+        Say(QStringLiteral("corvane: unknown option '%1'\n").arg(options.unknown));
+        // "–dry-run" and "--dry-run" look alike in most fonts: name what sets them apart.
+        if (const QChar dash = options.unknown.front(); dash != QLatin1Char('-')) {
+            const QString code = QStringLiteral("%1").arg(dash.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+            Say(QStringLiteral("corvane: it begins with U+%1, not with the '-' that options begin with\n").arg(code));
+        }
+        Say(QStringLiteral("\n"));
         std::fputs(corvane::kUsage, stderr);
         return 2;
     }
