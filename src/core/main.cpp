@@ -62,13 +62,9 @@ int main(int argc, char* argv[])
     corvane::platform::Install(platform.backend());
 
     // A power word needs no window: it is performed without building the graphical application at all, so it is
-    // as quick from a desktop's launcher as from a terminal or a timer job without a display. Only a second
-    // instance, which must say so in a message box, needs one then.
-    bool graphical = HasDisplay();
-    if (graphical && corvane::PowerWordIn(options.words.join(QLatin1Char(' '))) &&
-        !corvane::platform::session().IsAnotherInstanceRunning()) {
-        graphical = false;
-    }
+    // as quick from a desktop's launcher as from a terminal or a timer job without a display. Refused because
+    // another instance runs, it says so on standard error, not in a window either.
+    const bool graphical = HasDisplay() && !corvane::PowerWordIn(options.words.join(QLatin1Char(' ')));
     std::unique_ptr<QCoreApplication> app;
     if (graphical) {
         // On X11 each repaint through shared memory waits for the server's answer before the next can start, which

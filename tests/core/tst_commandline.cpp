@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <signal.h>
+#include <sys/file.h>
 
 using namespace corvane::test;
 
@@ -52,7 +53,9 @@ private slots:
     void UnknownOptionStopsEverything_data();
     void UnknownOptionStopsEverything();
     void PowerWordInCapitalsStartsTheProgram();
-    void SecondInstanceRefusesWhateverItsCommandLine();
+    void SecondStartShowsTheMessage();
+    void PowerWordWhileAnotherRunsFails_data();
+    void PowerWordWhileAnotherRunsFails();
     void SimultaneousStartsLeaveOneRunning();
     void KilledInstanceDoesNotBlockTheNextStart();
 };
@@ -155,13 +158,13 @@ void tst_commandline::PowerWordInCapitalsStartsTheProgram()
     Stop(process.get());
 }
 
-void tst_commandline::SecondInstanceRefusesWhateverItsCommandLine()
+void tst_commandline::SecondStartShowsTheMessage()
 {
     RealBinary binary;
     std::unique_ptr<QProcess> first(binary.Start({"--dry-run"}));
     QVERIFY(WaitFor([&] { return LockHolder(LockFile()) == first->processId(); }));
 
-    std::unique_ptr<QProcess> second(binary.Start({"--dry-run", "shutdownforce"}));
+    std::unique_ptr<QProcess> second(binary.Start({"--dry-run", "minimized"}));
     QByteArray said;
     QVERIFY(WaitFor([&] {
         second->waitForReadyRead(50);
@@ -173,6 +176,37 @@ void tst_commandline::SecondInstanceRefusesWhateverItsCommandLine()
     QCOMPARE(LockHolder(LockFile()), first->processId());
     Stop(second.get());
     Stop(first.get());
+}
+
+void tst_commandline::PowerWordWhileAnotherRunsFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("shutdownforce") << QStringList{"shutdownforce"} << "shutdownforce";
+    QTest::newRow("suspendnormal with a start-up word") << QStringList{"minimized", "suspendnormal"}
+                                                        << "suspendnormal";
+}
+
+// A script or a timer job that runs a power word must not hang on a message box nobody sees, nor take the refusal
+// for success.
+void tst_commandline::PowerWordWhileAnotherRunsFails()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, word);
+    // Another instance, as far as the program can tell: the lock is held.
+    QFile lock(LockFile());
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+
+    RealBinary binary;
+    std::unique_ptr<QProcess> process(binary.Start(QStringList{"--dry-run"} + arguments));
+    QVERIFY2(process->waitForFinished(15000), "the refusal must not wait for anyone");
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 1);
+    QVERIFY(process->readAllStandardOutput().isEmpty()); // nothing performed, not even printed
+    QCOMPARE(QString::fromLocal8Bit(process->readAllStandardError()),
+             QStringLiteral("corvane: %1 was not performed: Corvane is already running\n").arg(word));
+    QCOMPARE(LockHolder(LockFile()), QCoreApplication::applicationPid());
 }
 
 void tst_commandline::SimultaneousStartsLeaveOneRunning()
