@@ -10,8 +10,8 @@ namespace corvane::platform {
 class LinuxShell final : public Shell
 {
 public:
-    int ShellExecute(const QString& operation, const QString& file, const QString& parameters, const QString& directory,
-                     int showCommand) override;
+    ShellResult ShellExecute(const QString& operation, const QString& file, const QString& parameters,
+                             const QString& directory, int showCommand) override;
 };
 
 class LinuxFileDialogs final : public FileDialogs
