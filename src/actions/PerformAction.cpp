@@ -61,6 +61,14 @@ void ExecuteFile(const QString& data)
                   : QStringLiteral("%1, the program that opens this file, could not be started: ").arg(result.detail)) +
              line);
         break;
+    case platform::ERR_SHELL_SYNTAX:
+        tell((result.detail == QLatin1String("\"")
+                  ? QStringLiteral("A double quote in the command is not closed: ")
+                  : QStringLiteral("Commands run without a shell, so %1 means nothing in them. Put it in double quotes "
+                                   "to pass it on as it is, or put the command in a script: ")
+                        .arg(result.detail)) +
+             line);
+        break;
     default:
         break;
     }
@@ -163,7 +171,7 @@ void LaunchPreShutdownProgram(const ActionContext& context)
     // Like a missing file and a missing association, these say why nothing could be opened: nothing runs to wait for.
     if (result == platform::SE_ERR_NOASSOC || result == platform::SE_ERR_FNF ||
         result == platform::ERR_NOT_EXECUTABLE || result == platform::ERR_FOLDER_NOASSOC ||
-        result == platform::ERR_HANDLER_FAILED) {
+        result == platform::ERR_HANDLER_FAILED || result == platform::ERR_SHELL_SYNTAX) {
         return;
     }
     const QString wait = context.waitAfterLaunch();

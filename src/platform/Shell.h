@@ -13,6 +13,7 @@ inline constexpr int ERROR_BAD_FORMAT = 11; // a program that is there but could
 inline constexpr int ERR_NOT_EXECUTABLE = 20; // a program or script whose execute permission is off
 inline constexpr int ERR_FOLDER_NOASSOC = 21; // a folder, and nothing is registered to open folders
 inline constexpr int ERR_HANDLER_FAILED = 22; // the application registered to open it would not start
+inline constexpr int ERR_SHELL_SYNTAX = 23;   // a command line that only a shell could run
 inline constexpr int SW_SHOWNORMAL = 1;
 
 // What came of an opening: one of the codes above, or above 32 for success.
@@ -20,7 +21,7 @@ struct ShellResult
 {
     int code = 0;
     // What the user needs to mend the fault: the name of the application that would not start
-    // (ERR_HANDLER_FAILED).
+    // (ERR_HANDLER_FAILED), or the character that means something only to a shell (ERR_SHELL_SYNTAX).
     QString detail;
 };
 

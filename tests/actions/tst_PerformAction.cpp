@@ -223,6 +223,15 @@ void tst_PerformAction::ExecuteFile_data()
         << "/home/ann/sums.ods" << 22 << ""
         << "ShellExecute(Open, /home/ann/sums.ods, -v, null, 1)"
         << "The program that opens this file could not be started: \r\n/home/ann/sums.ods";
+    QTest::newRow("a command written for a shell")
+        << "backup --all | tee log" << 23 << "|"
+        << "ShellExecute(Open, backup --all | tee log, -v, null, 1)"
+        << "Commands run without a shell, so | means nothing in them. Put it in double quotes to pass it on as it "
+           "is, or put the command in a script: \r\nbackup --all | tee log";
+    QTest::newRow("a command with an unclosed quote")
+        << "notify-send \"Go home" << 23 << "\""
+        << "ShellExecute(Open, notify-send \"Go home, -v, null, 1)"
+        << "A double quote in the command is not closed: \r\nnotify-send \"Go home";
 }
 
 void tst_PerformAction::ExecuteFile()
@@ -409,8 +418,9 @@ void tst_PerformAction::PreShutdownProgram_data()
     QTest::newRow("no program for it: no wait")
         << "/tmp/a.xyz" << true << 31 << "300"
         << QStringList{"ShellExecute(Open, /tmp/a.xyz, --now, null, 1)", exit, "EndProcess(0)"};
-    for (const auto& [code, why] : {std::pair{20, "not executable"}, std::pair{21, "a folder nothing opens"},
-                                    std::pair{22, "its application does not start"}}) {
+    for (const auto& [code, why] :
+         {std::pair{20, "not executable"}, std::pair{21, "a folder nothing opens"},
+          std::pair{22, "its application does not start"}, std::pair{23, "a command for a shell"}}) {
         QTest::addRow("%s: no wait", why)
             << "/usr/bin/backup" << true << code << "300"
             << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", exit, "EndProcess(0)"};

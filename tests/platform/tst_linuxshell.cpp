@@ -149,6 +149,26 @@ void tst_linuxshell::Opens_data()
                                                 << "" << 21 << "";
     QTest::newRow("missing file under ~") << "~/gone.txt"
                                           << "" << 2 << "";
+    // Command lines in the file field: the first word is the program, the rest come before the parameters.
+    QTest::newRow("command line on the PATH") << "corvane-test-tool \"two words\" -x"
+                                              << "--last" << 42 << "two words\n-x\n--last\n";
+    QTest::newRow("command line whose program has spaces in its path") << "\"<dir>/run me.sh\" --fast"
+                                                                       << "" << 42 << "--fast\n";
+    QTest::newRow("command line from the home folder") << "~/tool.sh --now"
+                                                       << "" << 42 << "--now\n";
+    QTest::newRow("command line with escapes in double quotes")
+        << "corvane-test-tool \"a \\\"b\\\" \\\\ \\$HOME \\`c\\` 'd'\" \"\""
+        << "" << 42 << "a \"b\" \\ $HOME `c` 'd'\n\n";
+    QTest::newRow("command line with a colon is no link") << "corvane-test-tool \"at: noon\""
+                                                          << "" << 42 << "at: noon\n";
+    QTest::newRow("field codes are kept as typed") << "corvane-test-tool %f 50%"
+                                                   << "" << 42 << "%f\n50%\n";
+    QTest::newRow("command line whose program is missing") << "corvane-no-such-program --now"
+                                                           << "" << 2 << "";
+    QTest::newRow("missing file whose name a shell would take apart") << "<dir>/gone it's $x (1).txt"
+                                                                      << "" << 2 << "";
+    QTest::newRow("command line whose program lacks the executable bit") << "<dir>/unmarked.sh --now"
+                                                                         << "" << 20 << "";
 }
 
 void tst_linuxshell::Tells_data()
@@ -158,6 +178,13 @@ void tst_linuxshell::Tells_data()
     QTest::addColumn<QString>("detail");
     QTest::newRow("document whose application cannot start") << "<dir>/table.csv" << 22 << "Broken Viewer";
     QTest::newRow("link whose application cannot start") << "corvane-test-broken://page" << 22 << "Broken Viewer";
+    QTest::newRow("a pipe") << "corvane-test-tool a | touch <dir>/pwned" << 23 << "|";
+    QTest::newRow("a command substitution") << "corvane-test-tool $(touch <dir>/pwned)" << 23 << "$";
+    QTest::newRow("a list") << "corvane-test-tool a; touch <dir>/pwned" << 23 << ";";
+    QTest::newRow("single quotes") << "corvane-test-tool 'two words'" << 23 << "'";
+    QTest::newRow("~ in an argument") << "corvane-test-tool ~/notes.txt" << 23 << "~";
+    QTest::newRow("a glob") << "corvane-test-tool <dir>/*.txt" << 23 << "*";
+    QTest::newRow("an unclosed double quote") << "corvane-test-tool \"two words" << 23 << "\"";
 }
 
 // Why nothing was opened, in words the user can act on; and nothing ran.
@@ -174,6 +201,7 @@ void tst_linuxshell::Tells()
     QCOMPARE(opened.detail, detail);
     QTest::qWait(200);
     QVERIFY(!QFile::exists(Marker()));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("pwned"))));
 }
 
 void tst_linuxshell::Opens()

@@ -128,6 +128,69 @@ Located Locate(const QString& name)
     return {QFileInfo::exists(path) ? path : QString(), false};
 }
 
+// Characters the Desktop Entry specification reserves in an Exec key: each means something to a shell, so a
+// command that holds one outside double quotes was written for a shell, and passed on as it stands would do
+// something other than what the user meant ("~/src" naming no folder, "|" an argument, "'a b'" two words).
+bool IsShellOnly(QChar c)
+{
+    return QStringView(u"'\\><~|&;$*?#()`").contains(c);
+}
+
+struct CommandWords
+{
+    QStringList words;
+    QChar shellOnly; // the first character that only a shell could take, an unclosed quote included; null if none
+};
+
+// A command line split into words as a desktop entry's Exec key is: blanks part the words, double quotes hold a word
+// together, and within them a backslash takes the ", `, $ or \ after it as it stands. A "~" that begins the first
+// word is the home folder, as in the file field alone. Field codes (%f...) have no file to stand for here and
+// are kept as typed.
+CommandWords SplitCommand(const QString& line)
+{
+    CommandWords result;
+    QString word;
+    bool inWord = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else if (c == QLatin1Char('\\') && i + 1 < line.size() &&
+                       QStringView(u"\"`$\\").contains(line.at(i + 1))) {
+                word += line.at(++i);
+            } else {
+                word += c;
+            }
+        } else if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')) {
+            if (inWord) {
+                result.words << word;
+                word.clear();
+                inWord = false;
+            }
+        } else {
+            const bool homeOfFirstWord = c == QLatin1Char('~') && result.words.isEmpty() && !inWord;
+            inWord = true;
+            if (c == QLatin1Char('"')) {
+                quoted = true;
+            } else {
+                if (IsShellOnly(c) && !homeOfFirstWord && result.shellOnly.isNull()) {
+                    result.shellOnly = c;
+                }
+                word += c;
+            }
+        }
+    }
+    if (quoted && result.shellOnly.isNull()) {
+        result.shellOnly = QLatin1Char('"');
+    }
+    if (inWord) {
+        result.words << word;
+    }
+    return result;
+}
+
 } // namespace
 
 ShellResult LinuxShell::ShellExecute(const QString&, const QString& file, const QString& parameters,
@@ -146,10 +209,23 @@ ShellResult LinuxShell::ShellExecute(const QString&, const QString& file, const 
         target = url.toLocalFile();
     }
     // The parameters are split as a shell would split them.
-    const QStringList arguments = QProcess::splitCommand(parameters);
-    const Located located = Locate(target);
+    QStringList arguments = QProcess::splitCommand(parameters);
+    Located located = Locate(target);
     if (located.path.isEmpty()) {
-        return {SE_ERR_FNF, {}};
+        // Not a file: a command line, whose first word is the program and the rest its first arguments. A name that
+        // merely looks like one (a missing file with a space in its name) is still a missing file.
+        const CommandWords command = SplitCommand(text);
+        if (command.words.isEmpty()) {
+            return {SE_ERR_FNF, {}};
+        }
+        located = Locate(command.words.constFirst());
+        if (located.path.isEmpty()) {
+            return {SE_ERR_FNF, {}};
+        }
+        if (!command.shellOnly.isNull()) {
+            return {ERR_SHELL_SYNTAX, QString(command.shellOnly)};
+        }
+        arguments = command.words.mid(1) + arguments;
     }
     if (located.onPath) {
         return StartProgram(located.path, arguments, directory);

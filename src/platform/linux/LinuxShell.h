@@ -6,7 +6,7 @@
 namespace corvane::platform {
 
 // Programs start detached with their parameters; documents, folders and links open in the desktop's default
-// application, found through GIO. No shell ever sees the texts.
+// application, found through GIO; a text that names none of them is a command line. No shell ever sees the texts.
 class LinuxShell final : public Shell
 {
 public:
