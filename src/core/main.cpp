@@ -6,6 +6,7 @@
 #include "corvane/BuildSettings.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "shell/Icons.h"
+#include "shell/TitleSuffix.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -83,6 +84,10 @@ int main(int argc, char* argv[])
         QGuiApplication::setDesktopFileName(QString::fromLatin1(corvane::build::kAppId));
         // Every window's icon, the tray's too.
         QGuiApplication::setWindowIcon(corvane::CorvaneIcon());
+        // A window started with --dry-run, from an autostart entry above all, must never pass for the real thing.
+        if (options.dryRun) {
+            new corvane::TitleSuffix(QStringLiteral(" (dry run)"), app.get());
+        }
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
