@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any command line: the options are told apart without a crash, no argument that begins with "-" other than the
-// program's own ever reaches the words, and a power word is found only where the words hold it.
+// Any command line: the options are told apart without a crash, no argument that begins with "-" (or a dash that a
+// word processor puts in its place) other than the program's own ever reaches the words, and a power word is found
+// only where the words hold it.
 #include "core/CommandLine.h"
 #include "core/PowerWords.h"
 
@@ -10,6 +11,16 @@
 #include <cstdlib>
 
 using namespace corvane;
+
+namespace {
+
+bool BeginsWithADash(const QString& argument)
+{
+    return !argument.isEmpty() &&
+           (argument.front().category() == QChar::Punctuation_Dash || argument.front() == QChar(0x2212));
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -27,14 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     arguments << QString::fromLocal8Bit(current);
     const CommandLineOptions options = ParseCommandLine(arguments);
     for (const QString& word : options.words) {
-        if (word.startsWith(QLatin1Char('-'))) {
+        if (BeginsWithADash(word)) {
             std::fputs("an option passed through as a word\n", stderr);
             std::abort();
         }
     }
     bool anyDash = false;
     for (const QString& argument : arguments) {
-        anyDash = anyDash || (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("--dry-run") &&
+        anyDash = anyDash || (BeginsWithADash(argument) && argument != QLatin1String("--dry-run") &&
                               argument != QLatin1String("--help") && argument != QLatin1String("-h") &&
                               argument != QLatin1String("--version"));
     }

@@ -18,6 +18,21 @@ const char* const kUsage = "Usage: corvane [--dry-run] [minimized] [autotimer] [
                            "  -h, --help     show this text\n"
                            "  --version      show the version\n";
 
+namespace {
+
+// A word processor turns "--" into an en or em dash and "-" into a hyphen or minus sign; "–dry-run" pasted from a
+// document must be refused like any option we do not know, not taken as a word while the dry run is lost.
+bool StartsWithDash(const QString& argument)
+{
+    if (argument.isEmpty()) {
+        return false;
+    }
+    const QChar first = argument.front();
+    return first.category() == QChar::Punctuation_Dash || first == QChar(0x2212);
+}
+
+} // namespace
+
 CommandLineOptions ParseCommandLine(const QStringList& arguments)
 {
     CommandLineOptions options;
@@ -28,7 +43,7 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments)
             options.help = true;
         } else if (argument == QLatin1String("--version")) {
             options.version = true;
-        } else if (argument.startsWith(QLatin1Char('-'))) {
+        } else if (StartsWithDash(argument)) {
             if (options.unknown.isNull()) {
                 options.unknown = argument;
             }

@@ -13,8 +13,8 @@ struct CommandLineOptions
     bool help = false;
     bool version = false;
     bool dryRun = false;
-    // The first argument that begins with "-" and is no option of ours; a mistyped --dry-run must never let a
-    // power word through.
+    // The first argument that begins with "-", or with a dash a word processor puts in its place, and is no option
+    // of ours; a mistyped --dry-run must never let a power word through.
     QString unknown;
     QStringList words;
 };

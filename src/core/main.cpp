@@ -6,6 +6,7 @@
 #include "corvane/BuildSettings.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "shell/Icons.h"
+#include "shell/TitleSuffix.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -39,7 +40,13 @@ int main(int argc, char* argv[])
     }
     const corvane::CommandLineOptions options = corvane::ParseCommandLine(arguments);
     if (!options.unknown.isNull()) {
-        Say(QStringLiteral("corvane: unknown option '%1'\n\n").arg(options.unknown));
+        Say(QStringLiteral("corvane: unknown option '%1'\n").arg(options.unknown));
+        // "–dry-run" and "--dry-run" look alike in most fonts: name what sets them apart.
+        if (const QChar dash = options.unknown.front(); dash != QLatin1Char('-')) {
+            const QString code = QStringLiteral("%1").arg(dash.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+            Say(QStringLiteral("corvane: it begins with U+%1, not with the '-' that options begin with\n").arg(code));
+        }
+        Say(QStringLiteral("\n"));
         std::fputs(corvane::kUsage, stderr);
         return 2;
     }
@@ -56,13 +63,9 @@ int main(int argc, char* argv[])
     corvane::platform::Install(platform.backend());
 
     // A power word needs no window: it is performed without building the graphical application at all, so it is
-    // as quick from a desktop's launcher as from a terminal or a timer job without a display. Only a second
-    // instance, which must say so in a message box, needs one then.
-    bool graphical = HasDisplay();
-    if (graphical && corvane::PowerWordIn(options.words.join(QLatin1Char(' '))) &&
-        !corvane::platform::session().IsAnotherInstanceRunning()) {
-        graphical = false;
-    }
+    // as quick from a desktop's launcher as from a terminal or a timer job without a display. Refused because
+    // another instance runs, it says so on standard error, not in a window either.
+    const bool graphical = HasDisplay() && !corvane::PowerWordIn(options.words.join(QLatin1Char(' ')));
     std::unique_ptr<QCoreApplication> app;
     if (graphical) {
         // On X11 each repaint through shared memory waits for the server's answer before the next can start, which
@@ -81,6 +84,10 @@ int main(int argc, char* argv[])
         QGuiApplication::setDesktopFileName(QString::fromLatin1(corvane::build::kAppId));
         // Every window's icon, the tray's too.
         QGuiApplication::setWindowIcon(corvane::CorvaneIcon());
+        // A window started with --dry-run, from an autostart entry above all, must never pass for the real thing.
+        if (options.dryRun) {
+            new corvane::TitleSuffix(QStringLiteral(" (dry run)"), app.get());
+        }
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -132,6 +132,12 @@ MainResult Main()
 {
     if (session().IsAnotherInstanceRunning()) {
         IsQuitting = true;
+        // A power word comes from a script, a timer job or a launcher, where nobody may be there to close a message
+        // box and a wait for one would hold the caller; the exit status and standard error tell it instead.
+        if (const PowerWord* word = PowerWordIn(session().CommandLine())) {
+            return {false, 1,
+                    QStringLiteral("%1 was not performed: Corvane is already running").arg(QLatin1String(word->word))};
+        }
         messageBoxes().Show(QStringLiteral("Corvane is already running!"), QStringLiteral("Corvane"),
                             MessageIcon::Information);
         return {false, 0, {}};

@@ -181,34 +181,64 @@ void tst_PerformAction::ExecuteFile_data()
 {
     QTest::addColumn<QString>("data");
     QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("detail"); // what the shell gives with its result
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("message");
     const QString marker = NoDataMarker;
     QTest::newRow("countdown with no file") << marker << 42 << ""
+                                            << ""
                                             << "No file selected!";
-    QTest::newRow("countdown's file") << "<countdown>" << 42
+    QTest::newRow("countdown's file") << "<countdown>" << 42 << ""
                                       << "ShellExecute(Open, /home/ann/backup.sh, --quick, null, 1)"
                                       << "";
-    QTest::newRow("task's file missing") << "/gone/report.pdf" << 2
+    QTest::newRow("task's file missing") << "/gone/report.pdf" << 2 << ""
                                          << "ShellExecute(Open, /gone/report.pdf, -v, null, 1)"
                                          << "File which should be executed now does not exist!";
-    QTest::newRow("no program for it") << "/home/ann/notes.xyz" << 31
+    QTest::newRow("no program for it") << "/home/ann/notes.xyz" << 31 << ""
                                        << "ShellExecute(Open, /home/ann/notes.xyz, -v, null, 1)"
                                        << "There is no program associated with the file: \r\n/home/ann/notes.xyz";
-    QTest::newRow("a program that does not start is told so")
-        << "/home/ann/tool" << 11 << "ShellExecute(Open, /home/ann/tool, -v, null, 1)"
-        << "The program could not be started: \r\n/home/ann/tool";
-    QTest::newRow("other errors pass in silence")
-        << "/home/ann/x" << 3 << "ShellExecute(Open, /home/ann/x, -v, null, 1)"
-        << "";
+    QTest::newRow("a program that does not start is told so") << "/home/ann/tool" << 11 << ""
+                                                              << "ShellExecute(Open, /home/ann/tool, -v, null, 1)"
+                                                              << "The program could not be started: \r\n/home/ann/tool";
+    QTest::newRow("other errors pass in silence") << "/home/ann/x" << 3 << ""
+                                                  << "ShellExecute(Open, /home/ann/x, -v, null, 1)"
+                                                  << "";
     QTest::newRow("only spaces") << "   " << 42 << ""
+                                 << ""
                                  << "No file selected!";
+    // Faults that once all read as "no program associated": each says what is really wrong.
+    QTest::newRow("a script without the execute bit, as typed")
+        << "~/backup.sh" << 20 << ""
+        << "ShellExecute(Open, ~/backup.sh, -v, null, 1)"
+        << "The file is not executable. To let it run, make it executable with chmod +x or in its Properties: "
+           "\r\n~/backup.sh";
+    QTest::newRow("a folder") << "/home/ann/Documents" << 21 << ""
+                              << "ShellExecute(Open, /home/ann/Documents, -v, null, 1)"
+                              << "This is a folder, and no program is set up to open folders: \r\n/home/ann/Documents";
+    QTest::newRow("an application that does not start is named")
+        << "/home/ann/sums.ods" << 22 << "LibreOffice Calc"
+        << "ShellExecute(Open, /home/ann/sums.ods, -v, null, 1)"
+        << "LibreOffice Calc, the program that opens this file, could not be started: \r\n/home/ann/sums.ods";
+    QTest::newRow("an application without a name that does not start")
+        << "/home/ann/sums.ods" << 22 << ""
+        << "ShellExecute(Open, /home/ann/sums.ods, -v, null, 1)"
+        << "The program that opens this file could not be started: \r\n/home/ann/sums.ods";
+    QTest::newRow("a command written for a shell")
+        << "backup --all | tee log" << 23 << "|"
+        << "ShellExecute(Open, backup --all | tee log, -v, null, 1)"
+        << "Commands run without a shell, so | means nothing in them. Put it in double quotes to pass it on as it "
+           "is, or put the command in a script: \r\nbackup --all | tee log";
+    QTest::newRow("a command with an unclosed quote")
+        << "notify-send \"Go home" << 23 << "\""
+        << "ShellExecute(Open, notify-send \"Go home, -v, null, 1)"
+        << "A double quote in the command is not closed: \r\nnotify-send \"Go home";
 }
 
 void tst_PerformAction::ExecuteFile()
 {
     QFETCH(QString, data);
     QFETCH(int, result);
+    QFETCH(QString, detail);
     QFETCH(QString, call);
     QFETCH(QString, message);
     MainWindowFixture f;
@@ -220,6 +250,7 @@ void tst_PerformAction::ExecuteFile()
         data = NoDataMarker;
     }
     f.fake.shellResult = result;
+    f.fake.shellDetail = detail;
     QVERIFY(Perform(w, ActionExecuteFile, data));
     QCOMPARE(f.fake.calls.filter(QStringLiteral("ShellExecute")), call.isEmpty() ? QStringList{} : QStringList{call});
     QCOMPARE(f.fake.shownMessages.size(), message.isEmpty() ? 0 : 1);
@@ -387,6 +418,13 @@ void tst_PerformAction::PreShutdownProgram_data()
     QTest::newRow("no program for it: no wait")
         << "/tmp/a.xyz" << true << 31 << "300"
         << QStringList{"ShellExecute(Open, /tmp/a.xyz, --now, null, 1)", exit, "EndProcess(0)"};
+    for (const auto& [code, why] :
+         {std::pair{20, "not executable"}, std::pair{21, "a folder nothing opens"},
+          std::pair{22, "its application does not start"}, std::pair{23, "a command for a shell"}}) {
+        QTest::addRow("%s: no wait", why)
+            << "/usr/bin/backup" << true << code << "300"
+            << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", exit, "EndProcess(0)"};
+    }
     QTest::newRow("other error still waits")
         << "/usr/bin/backup" << true << 5 << "10"
         << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", "Sleep(10000)", exit, "EndProcess(0)"};

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <signal.h>
+#include <sys/file.h>
 
 using namespace corvane::test;
 
@@ -52,7 +53,9 @@ private slots:
     void UnknownOptionStopsEverything_data();
     void UnknownOptionStopsEverything();
     void PowerWordInCapitalsStartsTheProgram();
-    void SecondInstanceRefusesWhateverItsCommandLine();
+    void SecondStartShowsTheMessage();
+    void PowerWordWhileAnotherRunsFails_data();
+    void PowerWordWhileAnotherRunsFails();
     void SimultaneousStartsLeaveOneRunning();
     void KilledInstanceDoesNotBlockTheNextStart();
 };
@@ -104,6 +107,23 @@ void tst_commandline::UnknownOptionStopsEverything_data()
     QTest::newRow("misspelt help") << QStringList{"--dry-run", "--hepl"} << "--hepl";
     QTest::newRow("an option of another program") << QStringList{"--dry-run", "--bogus"} << "--bogus";
     QTest::newRow("a short option") << QStringList{"--dry-run", "-v"} << "-v";
+    // Dashes a word processor puts in place of "-" and "--". The real --dry-run comes too, so that a program that
+    // took one for a word would only print the power operation.
+    const auto pasted = [](char16_t dash) {
+        const QString option = QString(QChar(dash)) + QStringLiteral("dry-run");
+        return QStringList{option, QStringLiteral("--dry-run"), QStringLiteral("suspendnormal")};
+    };
+    QTest::newRow("en dash U+2013") << pasted(u'\u2013') << "\u2013dry-run";
+    QTest::newRow("em dash U+2014") << pasted(u'\u2014') << "\u2014dry-run";
+    QTest::newRow("minus sign U+2212") << pasted(u'\u2212') << "\u2212dry-run";
+    QTest::newRow("hyphen U+2010") << pasted(u'\u2010') << "\u2010dry-run";
+    QTest::newRow("non-breaking hyphen U+2011") << pasted(u'\u2011') << "\u2011dry-run";
+    QTest::newRow("figure dash U+2012") << pasted(u'\u2012') << "\u2012dry-run";
+    QTest::newRow("horizontal bar U+2015") << pasted(u'\u2015') << "\u2015dry-run";
+    QTest::newRow("small hyphen-minus U+FE63") << pasted(u'\uFE63') << "\uFE63dry-run";
+    QTest::newRow("fullwidth hyphen-minus U+FF0D") << pasted(u'\uFF0D') << "\uFF0Ddry-run";
+    QTest::newRow("an en dash before a power word")
+        << QStringList{"--dry-run", "\u2013shutdownforce"} << "\u2013shutdownforce";
 }
 
 void tst_commandline::UnknownOptionStopsEverything()
@@ -119,6 +139,11 @@ void tst_commandline::UnknownOptionStopsEverything()
     QVERIFY(process->readAllStandardOutput().isEmpty()); // nothing performed, not even printed
     const QString said = QString::fromLocal8Bit(process->readAllStandardError());
     QVERIFY2(said.startsWith(QStringLiteral("corvane: unknown option '%1'\n").arg(named)), qPrintable(said));
+    // A dash that looks like "-" is named, or the user would stare at an option that seems right.
+    if (named.front() != QLatin1Char('-')) {
+        const QString code = QStringLiteral("U+%1").arg(named.front().unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        QVERIFY2(said.contains(QStringLiteral("begins with %1,").arg(code)), qPrintable(said));
+    }
     QVERIFY(said.contains(QStringLiteral("Usage: corvane")));
     QCOMPARE(binary.FolderEntries(), folderBefore);
 }
@@ -133,13 +158,13 @@ void tst_commandline::PowerWordInCapitalsStartsTheProgram()
     Stop(process.get());
 }
 
-void tst_commandline::SecondInstanceRefusesWhateverItsCommandLine()
+void tst_commandline::SecondStartShowsTheMessage()
 {
     RealBinary binary;
     std::unique_ptr<QProcess> first(binary.Start({"--dry-run"}));
     QVERIFY(WaitFor([&] { return LockHolder(LockFile()) == first->processId(); }));
 
-    std::unique_ptr<QProcess> second(binary.Start({"--dry-run", "shutdownforce"}));
+    std::unique_ptr<QProcess> second(binary.Start({"--dry-run", "minimized"}));
     QByteArray said;
     QVERIFY(WaitFor([&] {
         second->waitForReadyRead(50);
@@ -151,6 +176,37 @@ void tst_commandline::SecondInstanceRefusesWhateverItsCommandLine()
     QCOMPARE(LockHolder(LockFile()), first->processId());
     Stop(second.get());
     Stop(first.get());
+}
+
+void tst_commandline::PowerWordWhileAnotherRunsFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("shutdownforce") << QStringList{"shutdownforce"} << "shutdownforce";
+    QTest::newRow("suspendnormal with a start-up word") << QStringList{"minimized", "suspendnormal"}
+                                                        << "suspendnormal";
+}
+
+// A script or a timer job that runs a power word must not hang on a message box nobody sees, nor take the refusal
+// for success.
+void tst_commandline::PowerWordWhileAnotherRunsFails()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, word);
+    // Another instance, as far as the program can tell: the lock is held.
+    QFile lock(LockFile());
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+
+    RealBinary binary;
+    std::unique_ptr<QProcess> process(binary.Start(QStringList{"--dry-run"} + arguments));
+    QVERIFY2(process->waitForFinished(15000), "the refusal must not wait for anyone");
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 1);
+    QVERIFY(process->readAllStandardOutput().isEmpty()); // nothing performed, not even printed
+    QCOMPARE(QString::fromLocal8Bit(process->readAllStandardError()),
+             QStringLiteral("corvane: %1 was not performed: Corvane is already running\n").arg(word));
+    QCOMPARE(LockHolder(LockFile()), QCoreApplication::applicationPid());
 }
 
 void tst_commandline::SimultaneousStartsLeaveOneRunning()

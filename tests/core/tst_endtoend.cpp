@@ -371,8 +371,9 @@ void tst_endtoend::SynchronizeInTheWindowSetsTheServersTime()
     corvane.start(binary.Path(), {QStringLiteral("--dry-run")});
     QVERIFY(corvane.waitForStarted(10000));
 
-    QVERIFY(QTest::qWaitFor([&] { return !display.TopLevel(QStringLiteral("Corvane 3.62")).isEmpty(); }, 120000));
-    const QString window = display.TopLevel(QStringLiteral("Corvane 3.62"));
+    QVERIFY(
+        QTest::qWaitFor([&] { return !display.TopLevel(QStringLiteral("Corvane 3.62 (dry run)")).isEmpty(); }, 120000));
+    const QString window = display.TopLevel(QStringLiteral("Corvane 3.62 (dry run)"));
     QVERIFY(QTest::qWaitFor([&] { return display.Viewable(window); }, 60000));
     QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
     // The section buttons are one group: from the Timer button, which has the focus at the start, the arrow keys

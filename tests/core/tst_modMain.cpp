@@ -31,7 +31,8 @@ private slots:
     void Options();
     void OtherCommandLinesOpenTheWindow_data();
     void OtherCommandLinesOpenTheWindow();
-    void SecondInstanceRefusedEvenWithPowerWord();
+    void SecondInstanceRefused_data();
+    void SecondInstanceRefused();
     void AppFolderEndsInOneSlash_data();
     void AppFolderEndsInOneSlash();
     void MainSetsTheFolderAndSettingsPath();
@@ -194,19 +195,43 @@ void tst_modMain::OtherCommandLinesOpenTheWindow()
     QVERIFY(!IsStarting);
 }
 
-void tst_modMain::SecondInstanceRefusedEvenWithPowerWord()
+void tst_modMain::SecondInstanceRefused_data()
 {
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("error");         // for standard error; "" when the message box says it
+    QTest::addColumn<QStringList>("calls");
+    const QStringList told{"IsAnotherInstanceRunning", "MessageBox(Corvane is already running!)"};
+    QTest::newRow("plain start") << "" << "" << told;
+    QTest::newRow("start-up words") << "minimized autotimer" << "" << told;
+    QTest::newRow("power word") << "shutdownforce"
+                                << "shutdownforce was not performed: Corvane is already running"
+                                << QStringList{"IsAnotherInstanceRunning"};
+    QTest::newRow("the first power word is named") << "logoff rebootforce"
+                                                   << "rebootforce was not performed: Corvane is already running"
+                                                   << QStringList{"IsAnotherInstanceRunning"};
+}
+
+void tst_modMain::SecondInstanceRefused()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(QString, error);
+    QFETCH(QStringList, calls);
     m_fake.anotherInstanceRunning = true;
-    m_fake.commandLine = QStringLiteral("shutdownforce");
+    m_fake.commandLine = commandLine;
 
     const MainResult result = Main();
 
     QVERIFY(!result.windowOpen);
-    QCOMPARE(m_fake.shownMessages.size(), 1);
-    QCOMPARE(m_fake.shownMessages[0].text, QStringLiteral("Corvane is already running!"));
-    QCOMPARE(m_fake.shownMessages[0].title, QStringLiteral("Corvane"));
-    QCOMPARE(m_fake.shownMessages[0].icon, MessageIcon::Information);
-    QCOMPARE(m_fake.calls, (QStringList{"IsAnotherInstanceRunning", "MessageBox(Corvane is already running!)"}));
+    QCOMPARE(result.error, error);
+    // A script learns from the status that its word was not performed.
+    QCOMPARE(result.exitCode, error.isEmpty() ? 0 : 1);
+    QCOMPARE(m_fake.calls, calls);
+    if (error.isEmpty()) {
+        QCOMPARE(m_fake.shownMessages.size(), 1);
+        QCOMPARE(m_fake.shownMessages[0].text, QStringLiteral("Corvane is already running!"));
+        QCOMPARE(m_fake.shownMessages[0].title, QStringLiteral("Corvane"));
+        QCOMPARE(m_fake.shownMessages[0].icon, MessageIcon::Information);
+    }
     QVERIFY(IsQuitting);
     QVERIFY(frmMain::Instance() == nullptr);
 }

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void initTestCase();
     void Opens_data();
     void Opens();
+    void Tells_data();
+    void Tells();
 
 private:
     QTemporaryDir m_dir;
@@ -56,8 +58,16 @@ void tst_linuxshell::initTestCase()
     QVERIFY(WriteBytes(applications + QStringLiteral("/corvane-test-viewer.desktop"),
                        ("[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + bin.toUtf8() +
                         "/corvane-test-viewer %f\nMimeType=text/plain;\n")));
+    // The default for tables and for a link scheme of its own cannot start: its working folder is missing.
+    QVERIFY(WriteBytes(applications + QStringLiteral("/corvane-test-broken.desktop"),
+                       ("[Desktop Entry]\nType=Application\nName=Broken Viewer\nExec=" + bin.toUtf8() +
+                        "/corvane-test-viewer %u\nPath=" + m_dir.filePath(QStringLiteral("no-such-folder")).toUtf8() +
+                        "\nMimeType=text/csv;x-scheme-handler/corvane-test-broken;\n")));
     QVERIFY(WriteBytes(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/mimeapps.list"),
-                       "[Default Applications]\ntext/plain=corvane-test-viewer.desktop\n"));
+                       "[Default Applications]\ntext/plain=corvane-test-viewer.desktop\n"
+                       "text/csv=corvane-test-broken.desktop\n"
+                       "x-scheme-handler/corvane-test-broken=corvane-test-broken.desktop\n"));
+    QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("table.csv")), "a,b\n"));
     QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("notes.txt")), "hello\n"));
     // Zeros sniff as plain octet-stream; other filler bytes can look like an image format (0x01 reads as TGA), which
     // a machine with an image viewer would open.
@@ -75,6 +85,16 @@ void tst_linuxshell::initTestCase()
     QFile::setPermissions(m_dir.filePath(QStringLiteral("marked.corvane-unknown")), executable);
     QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("broken.sh")), "#!/nowhere/no-such-shell\n"));
     QFile::setPermissions(m_dir.filePath(QStringLiteral("broken.sh")), executable);
+    // Programs without the executable bit, as a download or an unpacked archive leaves them.
+    MakeScript(m_dir.filePath(QStringLiteral("unmarked.sh")), Marker());
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("unmarked.sh")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(QFile::copy(QStringLiteral("/bin/true"), m_dir.filePath(QStringLiteral("unmarked-program"))));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("unmarked-program")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("folder"))));
+    // The test's private home, where "~" leads.
+    MakeScript(QDir::homePath() + QStringLiteral("/tool.sh"), Marker());
 }
 
 void tst_linuxshell::Opens_data()
@@ -117,6 +137,71 @@ void tst_linuxshell::Opens_data()
                                                  << "" << 31 << "";
     QTest::newRow("link without an application") << "corvane-test-scheme://page"
                                                  << "" << 31 << "";
+    QTest::newRow("script without the executable bit is not opened as a document") << "<dir>/unmarked.sh"
+                                                                                   << "" << 20 << "";
+    QTest::newRow("program without the executable bit") << "<dir>/unmarked-program"
+                                                        << "" << 20 << "";
+    QTest::newRow("folder with nothing to open folders") << "<dir>/folder"
+                                                         << "" << 21 << "";
+    QTest::newRow("~/ is the home folder") << "~/tool.sh"
+                                           << "--now" << 42 << "--now\n";
+    QTest::newRow("~ alone is the home folder") << "~"
+                                                << "" << 21 << "";
+    QTest::newRow("missing file under ~") << "~/gone.txt"
+                                          << "" << 2 << "";
+    // Command lines in the file field: the first word is the program, the rest come before the parameters.
+    QTest::newRow("command line on the PATH") << "corvane-test-tool \"two words\" -x"
+                                              << "--last" << 42 << "two words\n-x\n--last\n";
+    QTest::newRow("command line whose program has spaces in its path") << "\"<dir>/run me.sh\" --fast"
+                                                                       << "" << 42 << "--fast\n";
+    QTest::newRow("command line from the home folder") << "~/tool.sh --now"
+                                                       << "" << 42 << "--now\n";
+    QTest::newRow("command line with escapes in double quotes")
+        << "corvane-test-tool \"a \\\"b\\\" \\\\ \\$HOME \\`c\\` 'd'\" \"\""
+        << "" << 42 << "a \"b\" \\ $HOME `c` 'd'\n\n";
+    QTest::newRow("command line with a colon is no link") << "corvane-test-tool \"at: noon\""
+                                                          << "" << 42 << "at: noon\n";
+    QTest::newRow("field codes are kept as typed") << "corvane-test-tool %f 50%"
+                                                   << "" << 42 << "%f\n50%\n";
+    QTest::newRow("command line whose program is missing") << "corvane-no-such-program --now"
+                                                           << "" << 2 << "";
+    QTest::newRow("missing file whose name a shell would take apart") << "<dir>/gone it's $x (1).txt"
+                                                                      << "" << 2 << "";
+    QTest::newRow("command line whose program lacks the executable bit") << "<dir>/unmarked.sh --now"
+                                                                         << "" << 20 << "";
+}
+
+void tst_linuxshell::Tells_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("document whose application cannot start") << "<dir>/table.csv" << 22 << "Broken Viewer";
+    QTest::newRow("link whose application cannot start") << "corvane-test-broken://page" << 22 << "Broken Viewer";
+    QTest::newRow("a pipe") << "corvane-test-tool a | touch <dir>/pwned" << 23 << "|";
+    QTest::newRow("a command substitution") << "corvane-test-tool $(touch <dir>/pwned)" << 23 << "$";
+    QTest::newRow("a list") << "corvane-test-tool a; touch <dir>/pwned" << 23 << ";";
+    QTest::newRow("single quotes") << "corvane-test-tool 'two words'" << 23 << "'";
+    QTest::newRow("~ in an argument") << "corvane-test-tool ~/notes.txt" << 23 << "~";
+    QTest::newRow("a glob") << "corvane-test-tool <dir>/*.txt" << 23 << "*";
+    QTest::newRow("an unclosed double quote") << "corvane-test-tool \"two words" << 23 << "\"";
+}
+
+// Why nothing was opened, in words the user can act on; and nothing ran.
+void tst_linuxshell::Tells()
+{
+    QFETCH(QString, file);
+    QFETCH(int, result);
+    QFETCH(QString, detail);
+    file.replace(QStringLiteral("<dir>"), m_dir.path());
+    QFile::remove(Marker());
+    LinuxShell shell;
+    const ShellResult opened = shell.ShellExecute(QStringLiteral("Open"), file, QString(), QString(), SW_SHOWNORMAL);
+    QCOMPARE(opened.code, result);
+    QCOMPARE(opened.detail, detail);
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(Marker()));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("pwned"))));
 }
 
 void tst_linuxshell::Opens()
@@ -130,7 +215,7 @@ void tst_linuxshell::Opens()
     ran.replace(QStringLiteral("<dir>"), m_dir.path());
     QFile::remove(Marker());
     LinuxShell shell;
-    QCOMPARE(shell.ShellExecute(QStringLiteral("Open"), file, parameters, QString(), SW_SHOWNORMAL), result);
+    QCOMPARE(shell.ShellExecute(QStringLiteral("Open"), file, parameters, QString(), SW_SHOWNORMAL).code, result);
     if (ran.isEmpty()) {
         QTest::qWait(200);
         QVERIFY(!QFile::exists(Marker()));

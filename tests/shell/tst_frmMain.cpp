@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user meets it: started by InitMainWindow on the fake clock and the recording platform.
+#include "actions/ActionCatalogue.h"
+#include "actions/frmBlack.h"
 #include "actions/frmConfirm.h"
 #include "actions/frmInput.h"
 #include "actions/frmMessagebox.h"
@@ -7,10 +9,13 @@
 #include "common/Globals.h"
 #include "core/modMain.h"
 #include "countdown/frmGetDate.h"
+#include "countdown/frmMsg.h"
+#include "platform/linux/LinuxMessageBoxes.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "scheduler/ScheduleSection.h"
 #include "scheduler/frmAddTask.h"
 #include "settings/modSettings.h"
+#include "shell/TitleSuffix.h"
 #include "shell/frmMain.h"
 
 #include "MainWindowFixture.h"
@@ -74,6 +79,8 @@ private slots:
     void WindowPlacement();
     void CurrentTimeFillsTheAbsoluteTime();
     void FixedSizeWindowsOfferNoMaximize();
+    void DryRunMarksEveryTitle_data();
+    void DryRunMarksEveryTitle();
 
 private:
     MainWindow* Start(const QByteArray& settings = {}) { return m_f->Start(settings); }
@@ -486,6 +493,88 @@ void tst_frmMain::FixedSizeWindowsOfferNoMaximize()
         QCOMPARE(window->minimumSize(), window->maximumSize());
     }
     QVERIFY(w->window->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+void tst_frmMain::DryRunMarksEveryTitle_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("main window") << "frmMain"
+                                 << "Corvane 3.62 (dry run)";
+    QTest::newRow("main window waiting after the pre-shutdown program") << "waiting"
+                                                                        << "Waiting 5 seconds! (dry run)";
+    QTest::newRow("confirmation") << "frmConfirm"
+                                  << "Shutting down... (dry run)";
+    QTest::newRow("task editor") << "frmAddTask"
+                                 << "Scheduled Task (dry run)";
+    QTest::newRow("date picker") << "frmGetDate"
+                                 << "Select Date (dry run)";
+    QTest::newRow("file selection") << "frmSelectFile"
+                                    << "File Selection (dry run)";
+    QTest::newRow("message entry") << "frmInput"
+                                   << "Corvane Input (dry run)";
+    QTest::newRow("message window") << "frmMessagebox"
+                                    << "Corvane Message (dry run)";
+    QTest::newRow("message box") << "QMessageBox"
+                                 << "Corvane (dry run)";
+    QTest::newRow("black screen") << "frmBlack"
+                                  << "Form1 (dry run)";
+    QTest::newRow("notice bar, untitled") << "frmMsg"
+                                          << "Corvane (dry run)";
+}
+
+// Each window as the program opens it, while the suffix that --dry-run installs is in place.
+void tst_frmMain::DryRunMarksEveryTitle()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    const TitleSuffix dryRun(QStringLiteral(" (dry run)"));
+    MainWindow* w = Start(SettingsWith(
+        {"ShutDownConfirmation=0", "StartProgram=1", "StartProgramTime=5", "StartProgramFile=/usr/bin/backup"}));
+    QString shown;
+    if (window == "frmMain") {
+        shown = w->window->windowTitle();
+    } else if (window == "waiting") {
+        // The title is set on a window already shown, and stays while the program sleeps.
+        QVERIFY_THROWS_EXCEPTION(platform::ProcessEnded, w->PerformAction(ActionShutdown, NoDataMarker, false));
+        shown = w->window->windowTitle();
+    } else if (window == "QMessageBox") {
+        OnNextModal([&shown](QWidget* box) {
+            shown = box->windowTitle();
+            box->close();
+        });
+        platform::LinuxMessageBoxes().Show(QStringLiteral("Alert!"), QStringLiteral("Corvane"),
+                                           platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    } else if (window == "frmBlack") {
+        w->PerformAction(ActionBlackScreen, NoDataMarker, false);
+        shown = frmBlack::Instance()->windowTitle();
+        frmBlack::Instance()->xShowCursor();
+        frmBlack::Instance()->close();
+    } else if (window == "frmMsg") {
+        frmMsg* bar = frmMsg::Load();
+        bar->show();
+        shown = bar->windowTitle();
+        bar->close();
+    } else {
+        std::unique_ptr<QWidget> opened;
+        if (window == "frmConfirm") {
+            opened.reset(new frmConfirm(w->window));
+        } else if (window == "frmAddTask") {
+            opened.reset(new frmAddTask(&w->window->Schedule()));
+        } else if (window == "frmGetDate") {
+            opened.reset(new frmGetDate(w->window));
+        } else if (window == "frmSelectFile") {
+            opened.reset(new frmSelectFile(w->window));
+        } else if (window == "frmInput") {
+            opened.reset(new frmInput(w->window));
+        } else if (window == "frmMessagebox") {
+            opened.reset(new frmMessagebox());
+        }
+        QVERIFY(opened);
+        opened->show();
+        shown = opened->windowTitle();
+    }
+    QCOMPARE(shown, title);
 }
 
 CORVANE_TEST_MAIN(tst_frmMain)

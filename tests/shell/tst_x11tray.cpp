@@ -20,7 +20,8 @@ using namespace corvane::test;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvane 3.62");
+// The program runs with --dry-run, and every window says so.
+const QString kTitle = QStringLiteral("Corvane 3.62 (dry run)");
 
 // A Display Message task that falls due once at the moment given.
 QByteArray MessageTaskAt(const QDateTime& moment)
@@ -45,6 +46,7 @@ private slots:
     void MinimizedStartWaitsInTheTrayUntilTheIconIsPressed();
     void MessageClosedWhileInTheTrayLeavesTheProgramRunning();
     void MenuExitEndsWithoutSavingThePosition();
+    void DryRunSaysSoInTheTitle();
 
 private:
     // The program started with "minimized" and MinimizeToTray=1, its icon docked and its window unmapped.
@@ -129,13 +131,14 @@ void tst_x11tray::MessageClosedWhileInTheTrayLeavesTheProgramRunning()
     QString message;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            message = m_display->TopLevel(QStringLiteral("Corvane Message"));
+            message = m_display->TopLevel(QStringLiteral("Corvane Message (dry run)"));
             return m_display->Viewable(message);
         },
         15000));
     // The message window has the keyboard, and closes on any key.
     QVERIFY(m_display->Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}));
-    QVERIFY(QTest::qWaitFor([&] { return m_display->TopLevel(QStringLiteral("Corvane Message")).isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return m_display->TopLevel(QStringLiteral("Corvane Message (dry run)")).isEmpty(); },
+                            10000));
     QTest::qWait(1500);
     QCOMPARE(m_program->state(), QProcess::Running);
     QCOMPARE(Icons().size(), 1);
@@ -157,6 +160,15 @@ void tst_x11tray::MenuExitEndsWithoutSavingThePosition()
     QCOMPARE(m_program->exitCode(), 0);
     const QByteArray settings = ReadBytes(m_binary->Folder() + QStringLiteral("/settings.ini"));
     QVERIFY2(settings.contains("\r\nfrmMainX=\r\nfrmMainY=\r\n"), settings.constData());
+}
+
+// What the window manager and the task switcher show: a window started with --dry-run never passes for the real
+// thing.
+void tst_x11tray::DryRunSaysSoInTheTitle()
+{
+    m_program.reset(m_binary->Start({QStringLiteral("--dry-run")}, m_display->Environment()));
+    QVERIFY(QTest::qWaitFor([this] { return m_display->Viewable(m_display->TopLevel(kTitle)); }, 15000));
+    QVERIFY(m_display->TopLevel(QStringLiteral("Corvane 3.62")).isEmpty());
 }
 
 CORVANE_TEST_MAIN(tst_x11tray)

@@ -18,27 +18,34 @@ namespace {
 
 constexpr int kSuccess = 42;
 
-bool LaunchDefault(const QString& uri)
+QString DisplayName(GAppInfo* application)
 {
-    GError* error = nullptr;
-    const bool launched = g_app_info_launch_default_for_uri(uri.toUtf8().constData(), nullptr, &error);
-    if (error) {
-        g_error_free(error);
-    }
-    return launched;
+    const char* name = g_app_info_get_display_name(application);
+    return name ? QString::fromUtf8(name) : QString();
 }
 
-int OpenUrl(const QUrl& url)
+ShellResult OpenUrl(const QUrl& url)
 {
     GAppInfo* handler = g_app_info_get_default_for_uri_scheme(url.scheme().toUtf8().constData());
     if (!handler) {
-        return SE_ERR_NOASSOC;
+        return {SE_ERR_NOASSOC, {}};
+    }
+    GError* error = nullptr;
+    const ShellResult result =
+        g_app_info_launch_default_for_uri(url.toString(QUrl::FullyEncoded).toUtf8().constData(), nullptr, &error)
+            ? ShellResult{kSuccess, {}}
+            : ShellResult{ERR_HANDLER_FAILED, DisplayName(handler)};
+    if (error) {
+        g_error_free(error);
     }
     g_object_unref(handler);
-    return LaunchDefault(url.toString(QUrl::FullyEncoded)) ? kSuccess : SE_ERR_NOASSOC;
+    return result;
 }
 
-int OpenDocument(const QFileInfo& info)
+// Documents and folders open in their default application. GIO learns of a start that fails only when it fails
+// before the application's own program runs (a missing terminal, a missing working folder); later failures are the
+// application's to tell.
+ShellResult OpenDocument(const QFileInfo& info)
 {
     GFile* file = g_file_new_for_path(QFile::encodeName(info.absoluteFilePath()).constData());
     GFileInfo* details =
@@ -50,13 +57,13 @@ int OpenDocument(const QFileInfo& info)
         }
         g_object_unref(details);
     }
-    int result = SE_ERR_NOASSOC;
+    ShellResult result{info.isDir() ? ERR_FOLDER_NOASSOC : SE_ERR_NOASSOC, {}};
     if (handler) {
         GList files{file, nullptr, nullptr};
         GError* error = nullptr;
-        if (g_app_info_launch(handler, &files, nullptr, &error)) {
-            result = kSuccess;
-        }
+        result = g_app_info_launch(handler, &files, nullptr, &error)
+                     ? ShellResult{kSuccess, {}}
+                     : ShellResult{ERR_HANDLER_FAILED, DisplayName(handler)};
         if (error) {
             g_error_free(error);
         }
@@ -66,19 +73,17 @@ int OpenDocument(const QFileInfo& info)
     return result;
 }
 
-int StartProgram(const QString& program, const QString& parameters, const QString& directory)
+// Started directly, never through a shell: nothing in a name or an argument is expanded or run.
+ShellResult StartProgram(const QString& program, const QStringList& arguments, const QString& directory)
 {
-    // Started directly, never through a shell: the parameters are split as a shell would, but nothing in them is
-    // expanded or run.
-    const QStringList arguments = QProcess::splitCommand(parameters);
-    return QProcess::startDetached(program, arguments, directory) ? kSuccess : ERROR_BAD_FORMAT;
+    return {QProcess::startDetached(program, arguments, directory) ? kSuccess : ERROR_BAD_FORMAT, {}};
 }
 
-// A desktop runs an executable file only when it is a program; a document that merely carries the executable bit
-// (as every file on a FAT mount does) opens in its application.
+// What the kernel runs: a compiled program or a script that names its interpreter. Anything else with the
+// executable bit (every file on a FAT mount has it) is a document to its application.
 bool IsProgram(const QFileInfo& info)
 {
-    if (!info.isFile() || !info.isExecutable()) {
+    if (!info.isFile()) {
         return false;
     }
     QFile file(info.absoluteFilePath());
@@ -91,39 +96,146 @@ bool IsProgram(const QFileInfo& info)
            start.startsWith("#!");
 }
 
+// "~" and "~/..." are the user's home, as at a prompt: the file field is where a user types such a path, and no
+// shell stands between it and us to expand it. "~name" is a file's name like any other.
+QString ExpandHome(const QString& path)
+{
+    if (path == QLatin1String("~")) {
+        return QDir::homePath();
+    }
+    if (path.startsWith(QLatin1String("~/"))) {
+        return QDir::homePath() + path.mid(1);
+    }
+    return path;
+}
+
+struct Located
+{
+    QString path; // "" when the name stands for nothing
+    bool onPath = false;
+};
+
+// The file a name stands for: a bare name is a program on the PATH, as a command typed at a prompt would be, before
+// it is a file in the working folder.
+Located Locate(const QString& name)
+{
+    const QString path = ExpandHome(name);
+    if (!path.contains(QLatin1Char('/'))) {
+        if (QString program = QStandardPaths::findExecutable(path); !program.isEmpty()) {
+            return {std::move(program), true};
+        }
+    }
+    return {QFileInfo::exists(path) ? path : QString(), false};
+}
+
+// Characters the Desktop Entry specification reserves in an Exec key: each means something to a shell, so a
+// command that holds one outside double quotes was written for a shell, and passed on as it stands would do
+// something other than what the user meant ("~/src" naming no folder, "|" an argument, "'a b'" two words).
+bool IsShellOnly(QChar c)
+{
+    return QStringView(u"'\\><~|&;$*?#()`").contains(c);
+}
+
+struct CommandWords
+{
+    QStringList words;
+    QChar shellOnly; // the first character that only a shell could take, an unclosed quote included; null if none
+};
+
+// A command line split into words as a desktop entry's Exec key is: blanks part the words, double quotes hold a word
+// together, and within them a backslash takes the ", `, $ or \ after it as it stands. A "~" that begins the first
+// word is the home folder, as in the file field alone. Field codes (%f...) have no file to stand for here and
+// are kept as typed.
+CommandWords SplitCommand(const QString& line)
+{
+    CommandWords result;
+    QString word;
+    bool inWord = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else if (c == QLatin1Char('\\') && i + 1 < line.size() &&
+                       QStringView(u"\"`$\\").contains(line.at(i + 1))) {
+                word += line.at(++i);
+            } else {
+                word += c;
+            }
+        } else if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')) {
+            if (inWord) {
+                result.words << word;
+                word.clear();
+                inWord = false;
+            }
+        } else {
+            const bool homeOfFirstWord = c == QLatin1Char('~') && result.words.isEmpty() && !inWord;
+            inWord = true;
+            if (c == QLatin1Char('"')) {
+                quoted = true;
+            } else {
+                if (IsShellOnly(c) && !homeOfFirstWord && result.shellOnly.isNull()) {
+                    result.shellOnly = c;
+                }
+                word += c;
+            }
+        }
+    }
+    if (quoted && result.shellOnly.isNull()) {
+        result.shellOnly = QLatin1Char('"');
+    }
+    if (inWord) {
+        result.words << word;
+    }
+    return result;
+}
+
 } // namespace
 
-int LinuxShell::ShellExecute(const QString&, const QString& file, const QString& parameters, const QString& directory,
-                             int)
+ShellResult LinuxShell::ShellExecute(const QString&, const QString& file, const QString& parameters,
+                                     const QString& directory, int)
 {
-    QString target = file.trimmed();
-    if (target.isEmpty()) {
-        return SE_ERR_FNF;
+    const QString text = file.trimmed();
+    if (text.isEmpty()) {
+        return {SE_ERR_FNF, {}};
     }
-    if (target.startsWith(QStringLiteral("~/"))) {
-        target = QDir::homePath() + target.mid(1);
-    }
+    QString target = ExpandHome(text);
     const QUrl url(target);
     if (!target.startsWith(QLatin1Char('/')) && url.isValid() && url.scheme().size() > 1) {
-        if (url.isLocalFile()) {
-            target = url.toLocalFile();
-        } else {
+        if (!url.isLocalFile()) {
             return OpenUrl(url);
         }
+        target = url.toLocalFile();
     }
-    if (!target.contains(QLatin1Char('/'))) {
-        // A bare name is a program on the PATH, as a command typed at a prompt would be.
-        const QString program = QStandardPaths::findExecutable(target);
-        if (!program.isEmpty()) {
-            return StartProgram(program, parameters, directory);
+    // The parameters are split as a shell would split them.
+    QStringList arguments = QProcess::splitCommand(parameters);
+    Located located = Locate(target);
+    if (located.path.isEmpty()) {
+        // Not a file: a command line, whose first word is the program and the rest its first arguments. A name that
+        // merely looks like one (a missing file with a space in its name) is still a missing file.
+        const CommandWords command = SplitCommand(text);
+        if (command.words.isEmpty()) {
+            return {SE_ERR_FNF, {}};
         }
+        located = Locate(command.words.constFirst());
+        if (located.path.isEmpty()) {
+            return {SE_ERR_FNF, {}};
+        }
+        if (!command.shellOnly.isNull()) {
+            return {ERR_SHELL_SYNTAX, QString(command.shellOnly)};
+        }
+        arguments = command.words.mid(1) + arguments;
     }
-    const QFileInfo info(target);
-    if (!info.exists()) {
-        return SE_ERR_FNF;
+    if (located.onPath) {
+        return StartProgram(located.path, arguments, directory);
     }
+    const QFileInfo info(located.path);
     if (IsProgram(info)) {
-        return StartProgram(info.absoluteFilePath(), parameters, directory);
+        if (!info.isExecutable()) {
+            return {ERR_NOT_EXECUTABLE, {}};
+        }
+        return StartProgram(info.absoluteFilePath(), arguments, directory);
     }
     return OpenDocument(info);
 }

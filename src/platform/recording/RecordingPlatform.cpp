@@ -206,13 +206,13 @@ bool RecordingPlatform::TranslateCharsetInfo(quint32 codePage, int& charset)
     return CharsetOfCodePage(codePage, charset);
 }
 
-int RecordingPlatform::ShellExecute(const QString& operation, const QString& file, const QString& parameters,
-                                    const QString& directory, int showCommand)
+ShellResult RecordingPlatform::ShellExecute(const QString& operation, const QString& file, const QString& parameters,
+                                            const QString& directory, int showCommand)
 {
     Record(QStringLiteral("ShellExecute(%1, %2, %3, %4, %5)")
                .arg(operation, file, parameters, directory.isNull() ? QStringLiteral("null") : directory)
                .arg(showCommand));
-    return shellResult;
+    return {shellResult, shellDetail};
 }
 
 QString RecordingPlatform::GetOpenFileName(const QString& presetFile)

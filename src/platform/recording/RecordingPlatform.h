@@ -73,6 +73,7 @@ public:
     bool registryWritable = true;
     QString ansiCodePage = QStringLiteral("1252");
     int shellResult = 42;
+    QString shellDetail;              // given with shellResult
     QList<QString> nextOpenFileNames; // taken from the front; "" (cancelled) when empty
     // The volume the sound system holds: read back as set, as a device would.
     qint32 volumeValue = 65535;
@@ -132,8 +133,8 @@ public:
     bool TranslateCharsetInfo(quint32 codePage, int& charset) override;
 
     // Shell
-    int ShellExecute(const QString& operation, const QString& file, const QString& parameters, const QString& directory,
-                     int showCommand) override;
+    ShellResult ShellExecute(const QString& operation, const QString& file, const QString& parameters,
+                             const QString& directory, int showCommand) override;
 
     // FileDialogs
     QString GetOpenFileName(const QString& presetFile) override;
