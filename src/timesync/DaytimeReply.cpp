@@ -11,6 +11,8 @@ namespace corvane {
 namespace {
 
 constexpr qsizetype kShortestReply = 50;
+// The modified Julian day counts from midnight at the start of 17 November 1858, Julian day 2400001.
+constexpr qint64 kJulianDayOfModifiedDayZero = 2400001;
 
 bool IsDigit(char c)
 {
@@ -120,6 +122,10 @@ DaytimeReply ParseDaytimeReply(QByteArrayView reply)
     const QDate date(2000 + Number(line.sliced(6, 2)), Number(line.sliced(9, 2)), Number(line.sliced(12, 2)));
     const QTime time(Number(line.sliced(15, 2)), Number(line.sliced(18, 2)), Number(line.sliced(21, 2)));
     if (!date.isValid() || !time.isValid()) {
+        return {DaytimeVerdict::Invalid, {}};
+    }
+    // The line names its day twice: a server whose two disagree has sent a date that cannot be trusted.
+    if (Number(line.first(5)) != date.toJulianDay() - kJulianDayOfModifiedDayZero) {
         return {DaytimeVerdict::Invalid, {}};
     }
 

@@ -15,7 +15,8 @@ enum class DaytimeVerdict
     Valid,
     // The reply says "blocked" or "denied" somewhere: the server turns this address away for now.
     Blocked,
-    // Shorter than 50 characters, or no NIST daytime line with a real date and time.
+    // Shorter than 50 characters, or no NIST daytime line with a real date and time, or one whose date is not the
+    // day its modified Julian day names.
     Invalid,
 };
 

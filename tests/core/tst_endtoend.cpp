@@ -301,7 +301,7 @@ void tst_endtoend::SynchronizeInTheWindowSetsTheServersTime()
         while (QTcpSocket* client = daytime.nextPendingConnection()) {
             ++connections;
             client->setParent(&daytime);
-            client->write("\n54840 09-01-08 17:52:43 00 0 0 547.6 UTC(NIST) *\n");
+            client->write("\n54839 09-01-08 17:52:43 00 0 0 547.6 UTC(NIST) *\n");
             client->disconnectFromHost();
         }
     });
