@@ -37,4 +37,14 @@ qint64 SecondsAheadOfServer(const platform::SystemTime& localNow, const platform
 // "Your clock is 2 seconds ahead of the time server." and the like.
 QString ClockOffsetText(qint64 secondsAhead);
 
+// Further apart than this, the local clock has not merely drifted: a wrong date or a server that is wrong itself is
+// as likely, and the user decides.
+constexpr qint64 kLargestOffsetSetUnasked = 86400;
+
+// The question put to the user then, with both moments in local time.
+QString FarOffClockQuestion(const platform::SystemTime& localNow, const platform::SystemTime& serverUtc);
+
+// The moment the given milliseconds later, in UTC as the given one.
+platform::SystemTime UtcLater(const platform::SystemTime& utc, qint64 milliseconds);
+
 } // namespace corvane

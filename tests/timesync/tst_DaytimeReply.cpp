@@ -54,6 +54,8 @@ private slots:
     void SecondsAheadOfServer();
     void ClockOffsetText_data();
     void ClockOffsetText();
+    void FarOffClockQuestion_data();
+    void FarOffClockQuestion();
 };
 
 void tst_DaytimeReply::initTestCase()
@@ -182,6 +184,30 @@ void tst_DaytimeReply::ClockOffsetText()
     QFETCH(qint64, ahead);
     QFETCH(QString, text);
     QCOMPARE(corvane::ClockOffsetText(ahead), text);
+}
+
+void tst_DaytimeReply::FarOffClockQuestion_data()
+{
+    QTest::addColumn<SystemTime>("localNow");
+    QTest::addColumn<QString>("question");
+    // The server says 17:52:43 UTC on 8 January 2009, 18:52:43 in Central European time.
+    QTest::newRow("a year behind")
+        << Local(2008, 1, 8, 18, 52, 43, 500)
+        << "Your clock is 366 days behind the time server.\n\nTime server: 8.1.2009 18:52:43\n"
+           "Your clock: 8.1.2008 18:52:43\n\nSet your clock to the time server's time?";
+    QTest::newRow("half a year ahead, in summer time")
+        << Local(2009, 7, 1, 12, 0, 0, 0)
+        << "Your clock is 173 days, 16 hours, 7 minutes and 17 seconds ahead of the time server.\n\n"
+           "Time server: 8.1.2009 18:52:43\nYour clock: 1.7.2009 12:00:00\n\n"
+           "Set your clock to the time server's time?";
+}
+
+void tst_DaytimeReply::FarOffClockQuestion()
+{
+    QFETCH(SystemTime, localNow);
+    QFETCH(QString, question);
+    const SystemTime server = ParseDaytimeReply(Nist("09-01-08 17:52:43")).utc;
+    QCOMPARE(corvane::FarOffClockQuestion(localNow, server), question);
 }
 
 CORVANE_TEST_MAIN(tst_DaytimeReply)
