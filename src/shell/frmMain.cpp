@@ -248,7 +248,7 @@ void frmMain::RestoreWindowPosition()
     if (!screen) {
         return;
     }
-    move(RestoredPosition(screen->geometry(), frameGeometry().size(),
+    move(RestoredPosition(screen->availableGeometry(), frameGeometry().size(),
                           ReadSetting(QStringLiteral("WindowPos"), objectName() + QStringLiteral("X")),
                           ReadSetting(QStringLiteral("WindowPos"), objectName() + QStringLiteral("Y"))));
 }
@@ -356,6 +356,17 @@ void frmMain::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The frame comes with the first move after the window is shown, and makes the window larger than it was when
+    // it was placed: its title bar or border could then stand off the screen. Later moves are the user's.
+    if (!m_placedWithFrame && isVisible() && !isMinimized() && frameGeometry() != geometry()) {
+        m_placedWithFrame = true;
+        KeepOnScreen(this);
+    }
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
