@@ -3,7 +3,8 @@
 # Corvane beside the toolkit's floor, in one interleaved run: exec to the main window mapped (under an Xvfb of its
 # own, with an empty schedule and with 32767 tasks) against a minimal Qt Widgets program; exec to exit for a power
 # word with --dry-run, without and with a display, against a minimal QCoreApplication; and the program's wake-ups a
-# second while a countdown runs, its window shown and minimized. Prints medians and ratios.
+# second while a countdown runs, its window shown and minimized (by twm; the figure is left out, with the reason, when
+# the window manager did not run or the window was not iconified). Prints medians and ratios.
 # Usage: bench/startup_floor.sh [build folder] [rounds] [seconds of idle measurement]
 set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -16,9 +17,13 @@ done
 command -v Xvfb > /dev/null || { echo "Xvfb is needed (Debian package xvfb)" >&2; exit 2; }
 command -v bc > /dev/null || { echo "bc is needed (Debian package bc)" >&2; exit 2; }
 command -v xdotool > /dev/null || { echo "xdotool is needed (Debian package xdotool)" >&2; exit 2; }
+command -v xprop > /dev/null || { echo "xprop is needed (Debian package x11-utils)" >&2; exit 2; }
 
 WORK="$(mktemp -d)"
 cleanup() {
+    if [ -n "${WM_PID:-}" ]; then
+        kill "$WM_PID" 2> /dev/null || true
+    fi
     if [ -n "${XVFB_PID:-}" ]; then
         kill "$XVFB_PID" 2> /dev/null || true
     fi
@@ -91,24 +96,77 @@ wakeups() { # pid seconds -> wake-ups a second, all threads of the process
     awk -v seconds="$seconds" 'NR == FNR {before[$1] = $2; next} {total += $2 - before[$1]}
         END {printf "%.2f", total / seconds}' "$WORK/switches_before" "$WORK/switches_after"
 }
-idle() { # extra words for the program
+start_countdown() { # extra words for the program; sets COUNTDOWN_PID
     (cd "$WORK/empty" && DISPLAY=":$DISPLAY_NUMBER" exec ./corvane --dry-run autotimer "$@" > /dev/null 2>&1) &
-    local pid=$!
+    COUNTDOWN_PID=$!
     sleep 3 # past start-up
-    wakeups "$pid" "$IDLE_SECONDS"
-    kill "$pid" 2> /dev/null || true
-    wait "$pid" 2> /dev/null || true
+}
+stop_countdown() {
+    kill "$COUNTDOWN_PID" 2> /dev/null || true
+    wait "$COUNTDOWN_PID" 2> /dev/null || true
+}
+idle() {
+    start_countdown
+    wakeups "$COUNTDOWN_PID" "$IDLE_SECONDS"
+    stop_countdown
 }
 SHOWN=$(idle)
-# Minimizing needs a window manager to take the window away; the timings above need none, so it comes only now.
-if command -v twm > /dev/null; then
-    DISPLAY=":$DISPLAY_NUMBER" twm > /dev/null 2>&1 &
+
+# twm places new windows itself only with RandomPlacement (otherwise it waits for a click), and it ends at once when
+# it finds no fonts: those of xfonts-base, which it finds only in the C locale.
+start_window_manager() { # sets WM_PID, or REASON when it fails
+    if ! command -v twm > /dev/null; then
+        REASON="no window manager: apt-get install twm xfonts-base"
+        return 1
+    fi
+    printf 'RandomPlacement\nNoGrabServer\n' > "$WORK/twmrc"
+    DISPLAY=":$DISPLAY_NUMBER" LC_ALL=C twm -f "$WORK/twmrc" > "$WORK/twm.log" 2>&1 &
     WM_PID=$!
     sleep 1
-    MINIMIZED=$(idle minimized)
+    if ! kill -0 "$WM_PID" 2> /dev/null; then
+        REASON="twm ended at once: $(tr '\n' ' ' < "$WORK/twm.log" | cut -c1-120)"
+        return 1
+    fi
+}
+# The measurement counts only where the window manager really took the window away, from its start to its end:
+# ICCCM's WM_STATE says Iconic.
+window_state() { # pid -> the state of its main window, or why there is none
+    local window state
+    window=$(DISPLAY=":$DISPLAY_NUMBER" xdotool search --all --pid "$1" --name '^Corvane' 2> /dev/null |
+        head -n 1 || true)
+    if [ -z "$window" ]; then
+        echo "its window was not found"
+        return
+    fi
+    state=$(DISPLAY=":$DISPLAY_NUMBER" xprop -id "$window" WM_STATE 2> /dev/null |
+        sed -n 's/^[[:space:]]*window state: //p')
+    echo "${state:-no WM_STATE on its window}"
+}
+idle_minimized() {
+    local state result
+    start_countdown minimized
+    state=$(window_state "$COUNTDOWN_PID")
+    if [ "$state" = "Iconic" ]; then
+        result=$(wakeups "$COUNTDOWN_PID" "$IDLE_SECONDS")
+        state=$(window_state "$COUNTDOWN_PID")
+        if [ "$state" != "Iconic" ] && [ "${result#n/a}" = "$result" ]; then
+            result="n/a (the window came back during the measurement: $state)"
+        fi
+        echo "$result"
+    else
+        echo "n/a (not iconified: $state)"
+    fi
+    stop_countdown
+}
+# Minimizing needs a window manager to take the window away; the timings above need none, so it comes only now.
+if start_window_manager; then
+    MINIMIZED=$(idle_minimized)
+    if ! kill -0 "$WM_PID" 2> /dev/null; then
+        MINIMIZED="n/a (twm ended during the measurement)"
+    fi
     kill "$WM_PID" 2> /dev/null || true
 else
-    MINIMIZED="n/a (no window manager: apt-get install twm)"
+    MINIMIZED="n/a ($REASON)"
 fi
 
 WE=$(median < "$WORK/window_empty"); WF=$(median < "$WORK/window_full"); WFL=$(median < "$WORK/window_floor")

@@ -26,18 +26,31 @@ QPoint CenteredPosition(const QRect& screen, const QSize& window)
     return {CenteredLeft(screen, window), CenteredTop(screen, window)};
 }
 
-QPoint RestoredPosition(const QRect& screen, const QSize& window, const QString& leftText, const QString& topText)
+QPoint KeptWithin(const QRect& area, const QRect& frame)
+{
+    // Right or bottom first: where both edges cannot be kept, the left and top ones win.
+    const int x = qMax(area.left(), qMin(frame.x(), area.x() + area.width() - frame.width()));
+    const int y = qMax(area.top(), qMin(frame.y(), area.y() + area.height() - frame.height()));
+    return {x, y};
+}
+
+QPoint RestoredPosition(const QRect& area, const QSize& frame, const QString& leftText, const QString& topText)
 {
     if (leftText.isEmpty() || topText.isEmpty()) {
-        return CenteredPosition(screen, window);
+        return KeptWithin(area, QRect(CenteredPosition(area, frame), frame));
     }
+    // The edges are where the window stood on the desktop, as it was saved; the area's edges are measured the same
+    // way, so a panel or a screen that does not begin at the desktop's corner moves nothing.
+    const double areaLeft = double(area.x()) * kTwipsPerPixel;
+    const double areaTop = double(area.y()) * kTwipsPerPixel;
     const double left = LeadingNumber(leftText);
-    const double maxLeft = double(screen.width() - window.width()) * kTwipsPerPixel;
-    const double x = left < -200 ? 0 : (left > maxLeft ? maxLeft : left);
+    const double maxLeft = double(area.x() + area.width() - frame.width()) * kTwipsPerPixel;
+    const double x = left < areaLeft - 200 ? areaLeft : (left > maxLeft ? maxLeft : left);
     const double top = LeadingNumber(topText);
-    const double maxTop = double(screen.height() - window.height()) * kTwipsPerPixel;
-    const double y = (top < maxTop && top > -200) ? top : maxTop - 1000;
-    return {screen.x() + int(std::lround(x / kTwipsPerPixel)), screen.y() + int(std::lround(y / kTwipsPerPixel))};
+    const double maxTop = double(area.y() + area.height() - frame.height()) * kTwipsPerPixel;
+    const double y = (top < maxTop && top > areaTop - 200) ? top : maxTop - 1000;
+    const QPoint stored(int(std::lround(x / kTwipsPerPixel)), int(std::lround(y / kTwipsPerPixel)));
+    return KeptWithin(area, QRect(stored, frame));
 }
 
 } // namespace corvane

@@ -15,9 +15,15 @@ QPoint CenteredPosition(const QRect& screen, const QSize& window);
 int CenteredLeft(const QRect& screen, const QSize& window);
 int CenteredTop(const QRect& screen, const QSize& window);
 
+// The top-left corner that puts the frame wholly inside the area. Where the frame is wider or taller than the area,
+// its left or top edge goes to the area's, so that the title bar and the start of the window stay in reach.
+QPoint KeptWithin(const QRect& area, const QRect& frame);
+
 // The window's stored left and top edges, kept reachable on this screen: a left edge far off to the left comes back
-// to the screen's edge, one past the right edge ends at it, a top edge that is out of reach puts the window 1000
-// twips above the lowest place that shows it whole. Either text empty: centred.
-QPoint RestoredPosition(const QRect& screen, const QSize& window, const QString& leftText, const QString& topText);
+// to the area's edge, one past the right edge ends at it, a top edge that is out of reach puts the window 1000
+// twips above the lowest place that shows it whole; then, whatever the edges said, the whole frame is kept inside
+// the area. Either text empty: centred. The area is the part of the screen that panels leave free, the size the
+// frame's.
+QPoint RestoredPosition(const QRect& area, const QSize& frame, const QString& leftText, const QString& topText);
 
 } // namespace corvane

@@ -18,6 +18,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace corvane {
 
@@ -52,43 +56,96 @@ Shadowed NewPair(QWidget* parent, const QString& name, const QString& shadowName
     return {box, text, shadow};
 }
 
-// Keeps a window at max(designed size, what its layout asks for).
+void SetFixedSize(QWidget* widget, QSize size)
+{
+    if (widget->minimumSize() != size || widget->maximumSize() != size) {
+        widget->setFixedSize(size);
+    }
+}
+
+// The size a window may have on its screen: the room panels leave, less the window manager's frame (known once the
+// window has been shown).
+QSize RoomOnScreen(const QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    }
+    return screen->availableGeometry().size() - (window->frameGeometry().size() - window->size());
+}
+
+// Keeps a window at max(designed size, what its layout asks for). With a page, that size is the page's, and the
+// window shows as much of the page as its screen has room for.
 class FixedSizeKeeper : public QObject
 {
 public:
-    FixedSizeKeeper(QWidget* window, QSize designed) : QObject(window), m_designed(designed) {}
-
-    void Fit(QWidget* window) const
+    FixedSizeKeeper(QWidget* window, QSize designed, QWidget* page)
+        : QObject(window), m_window(window), m_designed(designed), m_page(page)
     {
+    }
+
+    void Fit() const
+    {
+        QWidget* sized = m_page ? m_page : m_window;
         QSize size = m_designed;
-        if (const QLayout* layout = window->layout()) {
+        if (const QLayout* layout = sized->layout()) {
             const QSize hint = layout->totalSizeHint().expandedTo(layout->totalMinimumSize());
             size.setWidth(qMax(size.width(), hint.width()));
             size.setHeight(qMax(size.height(), layout->hasHeightForWidth() ? layout->totalHeightForWidth(size.width())
                                                                            : hint.height()));
         }
-        if (window->minimumSize() != size || window->maximumSize() != size) {
-            window->setFixedSize(size);
+        SetFixedSize(sized, size);
+        if (m_page) {
+            SetFixedSize(m_window, Shown(size));
         }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        switch (event->type()) {
         // A new caption asks for a new layout; Show comes before a dialog centres itself on its owner.
-        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
-            auto* window = static_cast<QWidget*>(watched);
-            Fit(window);
-            if (event->type() == QEvent::Show && window->property("corvaneCentreOnScreen").toBool()) {
-                CenterFormHorizontally(window);
-                CenterFormVertically(window);
+        case QEvent::LayoutRequest:
+        case QEvent::Show:
+            Fit();
+            if (event->type() == QEvent::Show && watched == m_window &&
+                m_window->property("corvaneCentreOnScreen").toBool()) {
+                CenterFormHorizontally(m_window);
+                CenterFormVertically(m_window);
             }
+            break;
+        // The window manager's frame comes after the window is shown, and another screen has other room.
+        case QEvent::Move:
+        case QEvent::ScreenChangeInternal:
+            if (m_page && watched == m_window) {
+                Fit();
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
+    // The part of the page the window shows; where one way is cut short, the other makes room for its scroll bar.
+    QSize Shown(QSize page) const
+    {
+        const QSize room = RoomOnScreen(m_window);
+        const int bar = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_window);
+        QSize shown = page.boundedTo(room);
+        if (shown.height() < page.height()) {
+            shown.setWidth(qMin(room.width(), page.width() + bar));
+        }
+        if (shown.width() < page.width()) {
+            shown.setHeight(qMin(room.height(), shown.height() + bar));
+        }
+        return shown;
+    }
+
+    QWidget* m_window;
     QSize m_designed;
+    QWidget* m_page;
 };
 
 } // namespace
@@ -298,11 +355,29 @@ void SetTabOrder(std::initializer_list<QWidget*> order)
     }
 }
 
+QWidget* ScrollingPage(QWidget* window)
+{
+    auto* scroller = Named(new QScrollArea(window), QStringLiteral("scrPage"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    // The page's own controls take the keyboard; the scroll area follows the focus to show them.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+    scroller->setWidget(Named(new QWidget(), QStringLiteral("pagMain")));
+    return scroller->widget();
+}
+
 void FixSizeToLayout(QWidget* window, int width, int height)
 {
-    auto* keeper = new FixedSizeKeeper(window, QSize(Twips(width), Twips(height)));
+    const auto* scroller = window->findChild<QScrollArea*>(QStringLiteral("scrPage"), Qt::FindDirectChildrenOnly);
+    QWidget* page = scroller ? scroller->widget() : nullptr;
+    auto* keeper = new FixedSizeKeeper(window, QSize(Twips(width), Twips(height)), page);
     window->installEventFilter(keeper);
-    keeper->Fit(window);
+    if (page) {
+        page->installEventFilter(keeper);
+    }
+    keeper->Fit();
 }
 
 } // namespace corvane

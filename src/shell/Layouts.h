@@ -82,8 +82,14 @@ QHBoxLayout* Heading(QWidget* picture, QWidget* heading);
 // The tab order of the design, first to last.
 void SetTabOrder(std::initializer_list<QWidget*> order);
 
+// A page for all of the window's contents, which scrolls where the window's screen has no room for all of it (a
+// large scale or font on a small screen). Lay the window out on the page returned, then fix its size.
+QWidget* ScrollingPage(QWidget* window);
+
 // A window of fixed size: the designed size, or what its layout needs when that is more. It follows the
-// layout as captions change (a message set before it is shown), so the text never clips. Once per window.
+// layout as captions change (a message set before it is shown), so the text never clips. Once per window. A window
+// with a scrolling page gives that size to the page, and takes as much of it as fits beside the screen's panels,
+// frame included.
 void FixSizeToLayout(QWidget* window, int width, int height);
 
 } // namespace corvane

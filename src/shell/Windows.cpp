@@ -61,6 +61,18 @@ void CenterFormVertically(QWidget* window)
     }
 }
 
+void KeepOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QPoint kept = KeptWithin(screen->availableGeometry(), window->frameGeometry());
+    if (kept != window->pos()) {
+        window->move(kept);
+    }
+}
+
 void CentreOnScreenWhenShown(QWidget* window)
 {
     // Read by the keeper of fixed-size windows, which centres them after it has fitted them on Show.

@@ -15,6 +15,9 @@ void SetTopmost(QWidget* window, bool topmost);
 void CenterFormHorizontally(QWidget* window);
 void CenterFormVertically(QWidget* window);
 
+// Moves the window, frame and all, into the room its screen's panels leave, as far as it fits.
+void KeepOnScreen(QWidget* window);
+
 // Shows one of the program's modal windows, counted in OpenWindowCount from before it is shown until it closes:
 // the count falls as the window closes, not when exec() returns, which waits for the handler that closed it.
 int ExecCounted(QDialog* dialog);

@@ -64,6 +64,7 @@ frmMain::frmMain()
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     SetMainWindow(this);
 
+    QWidget* page = ScrollingPage(this);
     QWidget* banner = BuildBanner();
     // The column first, so that the keyboard starts on it rather than on a section's control.
     QVBoxLayout* column = BuildSectionColumn();
@@ -88,7 +89,7 @@ frmMain::frmMain()
     body->setContentsMargins(Twips(60), Twips(90), Twips(75), Twips(75));
     body->addLayout(column);
     body->addLayout(m_stack, 1);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(banner);
@@ -100,7 +101,8 @@ frmMain::frmMain()
     m_about->setEnabled(false);
     m_atomicClock->setEnabled(false);
     m_stack->setCurrentWidget(m_timer);
-    // Fixed single border: the designed size, or what the sections need with this font and scale when that is more.
+    // Fixed single border: the designed size, or what the sections need with this font and scale when that is more,
+    // as far as the screen has room.
     FixSizeToLayout(this, 7020, 6030);
 
     tmrTime = Named(new QTimer(this), QStringLiteral("tmrTime"));
@@ -248,7 +250,7 @@ void frmMain::RestoreWindowPosition()
     if (!screen) {
         return;
     }
-    move(RestoredPosition(screen->geometry(), frameGeometry().size(),
+    move(RestoredPosition(screen->availableGeometry(), frameGeometry().size(),
                           ReadSetting(QStringLiteral("WindowPos"), objectName() + QStringLiteral("X")),
                           ReadSetting(QStringLiteral("WindowPos"), objectName() + QStringLiteral("Y"))));
 }
@@ -356,6 +358,17 @@ void frmMain::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The frame comes with the first move after the window is shown, and makes the window larger than it was when
+    // it was placed: its title bar or border could then stand off the screen. Later moves are the user's.
+    if (!m_placedWithFrame && isVisible() && !isMinimized() && frameGeometry() != geometry()) {
+        m_placedWithFrame = true;
+        KeepOnScreen(this);
+    }
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

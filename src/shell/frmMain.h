@@ -51,6 +51,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     frmMain();
@@ -80,6 +81,8 @@ private:
     SystemTray* m_tray = nullptr;
     QButtonGroup* m_sections;
     QStackedLayout* m_stack;
+    // The window was placed before the window manager framed it; once, with the frame, it is kept on the screen.
+    bool m_placedWithFrame = false;
     QTimer* tmrTime;
 };
 

@@ -6,6 +6,7 @@
 #include "timesync/DaytimeReply.h"
 #include "timesync/TimeServers.h"
 
+#include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTimer>
@@ -144,10 +145,27 @@ void DaytimeExchange::HandleReply(const QByteArray& reply)
         break;
     }
 
+    platform::SystemTime utc = parsed.utc;
+    if (qAbs(SecondsAheadOfServer(platform::clock().GetLocalTime(), utc)) > kLargestOffsetSetUnasked) {
+        // The server has answered: its guard has nothing left to wait for while the user reads.
+        SetWaiting(false);
+        QElapsedTimer asked;
+        asked.start();
+        const platform::MessageAnswer answer =
+            platform::messageBoxes().Show(FarOffClockQuestion(platform::clock().GetLocalTime(), utc), kTitle,
+                                          MessageIcon::Question, platform::MessageButtons::YesNo);
+        if (answer != platform::MessageAnswer::Yes) {
+            emit Finished(Outcome::Declined);
+            return;
+        }
+        // The server's moment has moved on while the question was open.
+        utc = UtcLater(utc, asked.elapsed());
+    }
+
     const QString oldTime = CurrentTimeText();
     const QString oldDate = CurrentDateText();
     const platform::SystemTime before = platform::clock().GetLocalTime();
-    switch (platform::clock().SetSystemTime(parsed.utc)) {
+    switch (platform::clock().SetSystemTime(utc)) {
     case SetTimeResult::Set:
         emit ClockChanged(oldTime, oldDate, CurrentTimeText(), CurrentDateText());
         Finish(Outcome::Synchronized, QStringLiteral("Synchronization done!"), kTitle, MessageIcon::Information);
@@ -157,7 +175,7 @@ void DaytimeExchange::HandleReply(const QByteArray& reply)
         Finish(Outcome::KeptByAutomaticSync,
                QStringLiteral("Your system keeps its clock in time automatically (network time synchronization is "
                               "on), so Corvane did not change it. ") +
-                   ClockOffsetText(SecondsAheadOfServer(before, parsed.utc)),
+                   ClockOffsetText(SecondsAheadOfServer(before, utc)),
                kTitle, MessageIcon::Information);
         return;
     case SetTimeResult::AccessDenied:

@@ -29,6 +29,8 @@ public:
         ClockNotSet,
         Blocked,
         InvalidReply,
+        // The clock was more than a day off and the user chose to keep it.
+        Declined,
         // The guard ended it: no connection, no answer, or no whole line in time.
         NoAnswer,
     };
@@ -55,7 +57,7 @@ signals:
     // The clock really was set. lblOldTime and lblOldDate take the local time and date from just before the change,
     // lblLocalTime and lblLocalDate those from just after it. Sent before the "Synchronization done!" message.
     void ClockChanged(const QString& oldTime, const QString& oldDate, const QString& newTime, const QString& newDate);
-    // The exchange is over and its message has been shown.
+    // The exchange is over and its message, if any, has been shown.
     void Finished(corvane::DaytimeExchange::Outcome outcome);
 
 private:

@@ -11,6 +11,8 @@ namespace corvane {
 namespace {
 
 constexpr qsizetype kShortestReply = 50;
+// The modified Julian day counts from midnight at the start of 17 November 1858, Julian day 2400001.
+constexpr qint64 kJulianDayOfModifiedDayZero = 2400001;
 
 bool IsDigit(char c)
 {
@@ -71,6 +73,22 @@ bool IsPrintableAscii(QByteArrayView text)
     return true;
 }
 
+QDateTime UtcMoment(const platform::SystemTime& utc)
+{
+    return QDateTime(QDate(utc.year, utc.month, utc.day), QTime(utc.hour, utc.minute, utc.second, utc.milliseconds),
+                     Qt::UTC);
+}
+
+// As the Atomic Clock section shows the local clock: "8.1.2009 18:52:43".
+QString LocalText(const QDateTime& local)
+{
+    return QStringLiteral("%1.%2.%3 %4")
+        .arg(local.date().day())
+        .arg(local.date().month())
+        .arg(local.date().year())
+        .arg(local.time().toString(QStringLiteral("HH:mm:ss")));
+}
+
 QString Count(qint64 amount, const QString& unit)
 {
     return QString::number(amount) + QLatin1Char(' ') + unit + (amount == 1 ? QString() : QStringLiteral("s"));
@@ -122,6 +140,10 @@ DaytimeReply ParseDaytimeReply(QByteArrayView reply)
     if (!date.isValid() || !time.isValid()) {
         return {DaytimeVerdict::Invalid, {}};
     }
+    // The line names its day twice: a server whose two disagree has sent a date that cannot be trusted.
+    if (Number(line.first(5)) != date.toJulianDay() - kJulianDayOfModifiedDayZero) {
+        return {DaytimeVerdict::Invalid, {}};
+    }
 
     const QString dateText = QString::fromLatin1(line.sliced(12, 2)) + QLatin1Char('.') +
                              QString::fromLatin1(line.sliced(9, 2)) + QLatin1Char('.') + QString::number(date.year());
@@ -150,6 +172,30 @@ QString ClockOffsetText(qint64 secondsAhead)
     const QString distance = DurationText(secondsAhead > 0 ? secondsAhead : -secondsAhead);
     return QStringLiteral("Your clock is %1 %2 the time server.")
         .arg(distance, secondsAhead > 0 ? QStringLiteral("ahead of") : QStringLiteral("behind"));
+}
+
+QString FarOffClockQuestion(const platform::SystemTime& localNow, const platform::SystemTime& serverUtc)
+{
+    const QDateTime local(QDate(localNow.year, localNow.month, localNow.day),
+                          QTime(localNow.hour, localNow.minute, localNow.second), Qt::LocalTime);
+    return ClockOffsetText(SecondsAheadOfServer(localNow, serverUtc)) + QStringLiteral("\n\nTime server: ") +
+           LocalText(UtcMoment(serverUtc).toLocalTime()) + QStringLiteral("\nYour clock: ") + LocalText(local) +
+           QStringLiteral("\n\nSet your clock to the time server's time?");
+}
+
+platform::SystemTime UtcLater(const platform::SystemTime& utc, qint64 milliseconds)
+{
+    const QDateTime later = UtcMoment(utc).addMSecs(milliseconds);
+    platform::SystemTime result;
+    result.year = quint16(later.date().year());
+    result.month = quint16(later.date().month());
+    result.dayOfWeek = quint16(later.date().dayOfWeek() % 7); // Sunday is 0
+    result.day = quint16(later.date().day());
+    result.hour = quint16(later.time().hour());
+    result.minute = quint16(later.time().minute());
+    result.second = quint16(later.time().second());
+    result.milliseconds = quint16(later.time().msec());
+    return result;
 }
 
 } // namespace corvane

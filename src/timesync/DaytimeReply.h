@@ -15,7 +15,8 @@ enum class DaytimeVerdict
     Valid,
     // The reply says "blocked" or "denied" somewhere: the server turns this address away for now.
     Blocked,
-    // Shorter than 50 characters, or no NIST daytime line with a real date and time.
+    // Shorter than 50 characters, or no NIST daytime line with a real date and time, or one whose date is not the
+    // day its modified Julian day names.
     Invalid,
 };
 
@@ -35,5 +36,15 @@ qint64 SecondsAheadOfServer(const platform::SystemTime& localNow, const platform
 
 // "Your clock is 2 seconds ahead of the time server." and the like.
 QString ClockOffsetText(qint64 secondsAhead);
+
+// Further apart than this, the local clock has not merely drifted: a wrong date or a server that is wrong itself is
+// as likely, and the user decides.
+constexpr qint64 kLargestOffsetSetUnasked = 86400;
+
+// The question put to the user then, with both moments in local time.
+QString FarOffClockQuestion(const platform::SystemTime& localNow, const platform::SystemTime& serverUtc);
+
+// The moment the given milliseconds later, in UTC as the given one.
+platform::SystemTime UtcLater(const platform::SystemTime& utc, qint64 milliseconds);
 
 } // namespace corvane

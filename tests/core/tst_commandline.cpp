@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corvane::test;
 
@@ -53,6 +56,7 @@ private slots:
     void UnknownOptionStopsEverything_data();
     void UnknownOptionStopsEverything();
     void PowerWordInCapitalsStartsTheProgram();
+    void SecondStartShowsTheMessage_data();
     void SecondStartShowsTheMessage();
     void PowerWordWhileAnotherRunsFails_data();
     void PowerWordWhileAnotherRunsFails();
@@ -158,13 +162,34 @@ void tst_commandline::PowerWordInCapitalsStartsTheProgram()
     Stop(process.get());
 }
 
+void tst_commandline::SecondStartShowsTheMessage_data()
+{
+    QTest::addColumn<bool>("runtimeFolder");
+    QTest::newRow("lock in the runtime folder") << true;
+    // Another user can plant a file where a shared temporary folder would hold the lock, and so let two instances
+    // run every task twice: the lock goes to the user's config folder instead.
+    QTest::newRow("no runtime folder, a link planted in the shared temporary folder") << false;
+}
+
 void tst_commandline::SecondStartShowsTheMessage()
 {
+    QFETCH(bool, runtimeFolder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString lockFile = LockFile();
+    QTemporaryDir shared;
+    if (!runtimeFolder) {
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), shared.path());
+        ::chmod(QFile::encodeName(shared.path()).constData(), 01777); // as /tmp is
+        QVERIFY(QFile::link(shared.filePath(QStringLiteral("nowhere")),
+                            shared.filePath(QStringLiteral("corvane-%1.lock").arg(::getuid()))));
+        lockFile = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/corvane/corvane.lock");
+    }
     RealBinary binary;
-    std::unique_ptr<QProcess> first(binary.Start({"--dry-run"}));
-    QVERIFY(WaitFor([&] { return LockHolder(LockFile()) == first->processId(); }));
+    std::unique_ptr<QProcess> first(binary.Start({"--dry-run"}, environment));
+    QVERIFY(WaitFor([&] { return LockHolder(lockFile) == first->processId(); }));
 
-    std::unique_ptr<QProcess> second(binary.Start({"--dry-run", "minimized"}));
+    std::unique_ptr<QProcess> second(binary.Start({"--dry-run", "minimized"}, environment));
     QByteArray said;
     QVERIFY(WaitFor([&] {
         second->waitForReadyRead(50);
@@ -173,7 +198,7 @@ void tst_commandline::SecondStartShowsTheMessage()
     }));
     // It waits for the user to close the message, having performed nothing.
     QVERIFY(second->readAllStandardOutput().isEmpty());
-    QCOMPARE(LockHolder(LockFile()), first->processId());
+    QCOMPARE(LockHolder(lockFile), first->processId());
     Stop(second.get());
     Stop(first.get());
 }

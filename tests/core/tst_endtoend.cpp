@@ -351,11 +351,13 @@ void tst_endtoend::SynchronizeInTheWindowSetsTheServersTime()
     QTcpServer daytime;
     QVERIFY(daytime.listen(QHostAddress::LocalHost, 0));
     int connections = 0;
-    connect(&daytime, &QTcpServer::newConnection, &daytime, [&daytime, &connections] {
+    QElapsedTimer answered; // from the server's reply on: the program cannot have held it longer
+    connect(&daytime, &QTcpServer::newConnection, &daytime, [&daytime, &connections, &answered] {
         while (QTcpSocket* client = daytime.nextPendingConnection()) {
             ++connections;
+            answered.start();
             client->setParent(&daytime);
-            client->write("\n54840 09-01-08 17:52:43 00 0 0 547.6 UTC(NIST) *\n");
+            client->write("\n54839 09-01-08 17:52:43 00 0 0 547.6 UTC(NIST) *\n");
             client->disconnectFromHost();
         }
     });
@@ -384,22 +386,40 @@ void tst_endtoend::SynchronizeInTheWindowSetsTheServersTime()
     QByteArray out;
     QByteArray err;
     const QDeadlineTimer deadline(60000);
+    // This machine's clock is years from the server's: the program asks first, and the user says yes.
+    QElapsedTimer asked;
     // Any end of the exchange says so: done, or "Unable to ..." when it got nowhere.
     while (!err.contains("Synchronization done!") && !err.contains("Unable to") &&
            corvane.state() == QProcess::Running && !deadline.hasExpired()) {
         QTest::qWait(50); // the Daytime server answers from this loop
         out += corvane.readAllStandardOutput();
         err += corvane.readAllStandardError();
+        const QString question = display.TopLevel(QStringLiteral("Corvane"));
+        if (!asked.isValid() && err.contains("\n\nSet your clock to the time server's time?\n") &&
+            display.Viewable(question)) {
+            asked.start();
+            QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question}));
+            QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        }
     }
     corvane.kill();
     corvane.waitForFinished(10000);
     out += corvane.readAllStandardOutput();
     err += corvane.readAllStandardError();
+    QVERIFY2(asked.isValid(), err.constData());
     QVERIFY2(err.contains("Corvane: Synchronization done!\n"), err.constData());
     const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: SetSystemTime(2009-01-08 17:52:43 UTC) -> ")),
-             qPrintable(lines[0]));
+    // The server's moment, and the time the question stood open on top of it.
+    const QRegularExpressionMatch set =
+        QRegularExpression(QStringLiteral("^dry-run: SetSystemTime\\((2009-01-08 17:52:\\d\\d(\\.\\d{3})?) UTC\\) -> "))
+            .match(lines[0]);
+    QVERIFY2(set.hasMatch(), qPrintable(lines[0]));
+    const QDateTime moment =
+        QDateTime::fromString(set.captured(1), set.captured(2).isEmpty() ? QStringLiteral("yyyy-MM-dd HH:mm:ss")
+                                                                         : QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    const qint64 later = QDateTime(QDate(2009, 1, 8), QTime(17, 52, 43)).msecsTo(moment);
+    QVERIFY2(later >= 0 && later <= answered.elapsed(), qPrintable(lines[0]));
     QCOMPARE(connections, 1);
 }
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,20 @@ namespace {
 
 // A user that is not the one running the tests.
 constexpr uid_t kOtherUser = 65534;
+
+// What XDG_RUNTIME_DIR names.
+enum class Runtime
+{
+    Private, // a folder of the user's that only the user may write to, as logind makes it
+    Unset,
+    Empty,
+    Relative, // a name that a private folder in the working folder happens to bear
+    Missing,
+    File,
+    SharedAsTmp,   // mode 1777, as /tmp
+    GroupWritable, // mode 0770
+    OtherUsers,    // mode 0700, but another user's
+};
 
 enum class Planted
 {
@@ -166,6 +181,8 @@ private slots:
     void cleanup();
     void LockIsTheUsersOwn_data();
     void LockIsTheUsersOwn();
+    void LockLiesWhereOnlyTheUserWrites_data();
+    void LockLiesWhereOnlyTheUserWrites();
     void WrittenFilesFollowTheUmask_data();
     void WrittenFilesFollowTheUmask();
     void ReplacedFileKeepsItsModeButNeverOthersWrite_data();
@@ -204,10 +221,10 @@ void tst_privacy::cleanup()
 
 void tst_privacy::LockIsTheUsersOwn_data()
 {
-    QTest::addColumn<bool>("fallback"); // no runtime folder: the lock lies in the temporary folder everyone shares
+    QTest::addColumn<bool>("fallback"); // no runtime folder: the lock lies in the user's config folder
     QTest::addColumn<Planted>("planted");
     for (const bool fallback : {false, true}) {
-        const char* const where = fallback ? "shared temporary folder" : "runtime folder";
+        const char* const where = fallback ? "config folder" : "runtime folder";
         QTest::addRow("%s, nothing there: the lock is made, private and held", where) << fallback << Planted::Nothing;
         QTest::addRow("%s, another user's lock held by them is not used and blocks nothing", where)
             << fallback << Planted::OtherUsersLock;
@@ -221,17 +238,16 @@ void tst_privacy::LockIsTheUsersOwn()
 {
     QFETCH(bool, fallback);
     QFETCH(Planted, planted);
-    const QString folder = m_root->filePath(fallback ? QStringLiteral("tmp") : QStringLiteral("runtime"));
+    const QString folder =
+        fallback ? m_root->filePath(QStringLiteral("config/corvane")) : m_root->filePath(QStringLiteral("runtime"));
     if (fallback) {
-        // As /tmp is: everyone may create files there.
-        QDir().mkpath(folder);
-        ::chmod(QFile::encodeName(folder).constData(), 01777);
         m_variables->Set("XDG_RUNTIME_DIR", m_root->filePath(QStringLiteral("no-such-folder")));
-        m_variables->Set("TMPDIR", folder);
+        if (planted != Planted::Nothing) {
+            QDir().mkpath(folder);
+        }
     }
     const QString path = LinuxSession::LockFilePath();
-    QCOMPARE(path, folder + (fallback ? QStringLiteral("/corvane-%1.lock").arg(::getuid())
-                                      : QStringLiteral("/corvane.lock")));
+    QCOMPARE(path, folder + QStringLiteral("/corvane.lock"));
     const QString own = m_root->filePath(QStringLiteral("own.txt"));
 
     QFile theirs(path);
@@ -288,6 +304,88 @@ void tst_privacy::LockIsTheUsersOwn()
         QVERIFY(!QFileInfo::exists(own));
         break;
     }
+}
+
+void tst_privacy::LockLiesWhereOnlyTheUserWrites_data()
+{
+    QTest::addColumn<Runtime>("runtime");
+    QTest::newRow("a private runtime folder holds it") << Runtime::Private;
+    QTest::newRow("runtime folder unset: the config folder") << Runtime::Unset;
+    QTest::newRow("runtime folder empty: the config folder") << Runtime::Empty;
+    QTest::newRow("runtime folder relative: the config folder") << Runtime::Relative;
+    QTest::newRow("runtime folder missing: the config folder") << Runtime::Missing;
+    QTest::newRow("runtime folder a file: the config folder") << Runtime::File;
+    QTest::newRow("runtime folder open to all as /tmp is: the config folder") << Runtime::SharedAsTmp;
+    QTest::newRow("runtime folder the group may write to: the config folder") << Runtime::GroupWritable;
+    QTest::newRow("runtime folder another user's: the config folder") << Runtime::OtherUsers;
+}
+
+// Wherever the lock lies, nothing another user can plant there lets a second instance run beside the first: a
+// link planted where a shared temporary folder would hold the lock changes nothing.
+void tst_privacy::LockLiesWhereOnlyTheUserWrites()
+{
+    QFETCH(Runtime, runtime);
+    const QString shared = m_root->filePath(QStringLiteral("tmp"));
+    QDir().mkpath(shared);
+    ::chmod(QFile::encodeName(shared).constData(), 01777);
+    m_variables->Set("TMPDIR", shared);
+    const QString planted = shared + QStringLiteral("/corvane-%1.lock").arg(::getuid());
+    QVERIFY(QFile::link(m_root->filePath(QStringLiteral("nowhere")), planted));
+
+    const QString runtimeFolder = m_root->filePath(QStringLiteral("runtime"));
+    const QString previousFolder = QDir::currentPath();
+    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+    switch (runtime) {
+    case Runtime::Private:
+        break;
+    case Runtime::Unset:
+        m_variables->Set("XDG_RUNTIME_DIR", QString());
+        qunsetenv("XDG_RUNTIME_DIR");
+        break;
+    case Runtime::Empty:
+        m_variables->Set("XDG_RUNTIME_DIR", QString());
+        break;
+    case Runtime::Relative:
+        QDir::setCurrent(m_root->path());
+        m_variables->Set("XDG_RUNTIME_DIR", QStringLiteral("runtime"));
+        break;
+    case Runtime::Missing:
+        m_variables->Set("XDG_RUNTIME_DIR", m_root->filePath(QStringLiteral("no-such-folder")));
+        break;
+    case Runtime::File:
+        QVERIFY(WriteBytes(m_root->filePath(QStringLiteral("a-file")), ""));
+        m_variables->Set("XDG_RUNTIME_DIR", m_root->filePath(QStringLiteral("a-file")));
+        break;
+    case Runtime::SharedAsTmp:
+        ::chmod(QFile::encodeName(runtimeFolder).constData(), 01777);
+        break;
+    case Runtime::GroupWritable:
+        ::chmod(QFile::encodeName(runtimeFolder).constData(), 0770);
+        break;
+    case Runtime::OtherUsers:
+        if (::getuid() != 0) {
+            QSKIP("only root can make a folder another user's");
+        }
+        QVERIFY(::chown(QFile::encodeName(runtimeFolder).constData(), kOtherUser, kOtherUser) == 0);
+        break;
+    }
+    const bool inRuntime = runtime == Runtime::Private;
+    const QString configFolder = m_root->filePath(QStringLiteral("config/corvane"));
+    const QString path = LinuxSession::LockFilePath();
+    QCOMPARE(path, (inRuntime ? runtimeFolder : configFolder) + QStringLiteral("/corvane.lock"));
+
+    LinuxSession first({}, false);
+    QVERIFY(!first.IsAnotherInstanceRunning());
+    QCOMPARE(LockHolder(path), QCoreApplication::applicationPid());
+    LinuxSession second({}, false);
+    QVERIFY2(second.IsAnotherInstanceRunning(), "the second instance must see the first");
+    if (!inRuntime) {
+        // Made for the lock, private from the start.
+        QCOMPARE(Stat(configFolder).st_uid, ::getuid());
+        QCOMPARE(Mode(configFolder), 0700);
+    }
+    QVERIFY(QFileInfo(planted).isSymLink());
+    QVERIFY(!QFileInfo::exists(m_root->filePath(QStringLiteral("nowhere"))));
 }
 
 void tst_privacy::WrittenFilesFollowTheUmask_data()

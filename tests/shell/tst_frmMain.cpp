@@ -424,7 +424,7 @@ void tst_frmMain::WindowPlacement_data()
     QTest::newRow("nothing stored") << QByteArray("") << QByteArray("") << "centre";
     QTest::newRow("left without top") << QByteArray("300") << QByteArray("") << "centre";
     QTest::newRow("plain") << QByteArray("300") << QByteArray("450") << "300,450";
-    QTest::newRow("left -150 used") << QByteArray("-150") << QByteArray("0") << "-150,0";
+    QTest::newRow("left -150 comes to the edge") << QByteArray("-150") << QByteArray("0") << "0,0";
     QTest::newRow("left -201 becomes 0") << QByteArray("-201") << QByteArray("0") << "0,0";
     QTest::newRow("past the right edge") << QByteArray("999999") << QByteArray("0") << "maxL,0";
     QTest::newRow("top -200") << QByteArray("0") << QByteArray("-200") << "0,maxT-1000";

@@ -24,6 +24,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -123,6 +126,38 @@ void SaveShot(QWidget* window, const QString& row)
     window->grab().save(folder + QLatin1Char('/') + file);
 }
 
+// How far a scroll bar moves the page: nothing where it is not shown.
+int Reach(const QScrollBar* bar)
+{
+    return bar->isVisible() ? bar->maximum() : 0;
+}
+
+// The main window fits the room its screen's panels leave, and what it cannot show at once its scroll bars reach:
+// at twice the scale on a small screen, no section is out of reach below the screen's edge.
+bool WithinReach(QWidget* window)
+{
+    const QRect room = window->screen()->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    if (frame.width() > room.width() || frame.height() > room.height()) {
+        qWarning("the window, %dx%d, is larger than its screen's room, %dx%d", frame.width(), frame.height(),
+                 room.width(), room.height());
+        return false;
+    }
+    const auto* scroller = window->findChild<QScrollArea*>(QStringLiteral("scrPage"));
+    if (!scroller) {
+        return true;
+    }
+    const QSize page = scroller->widget()->size();
+    const QSize shown = scroller->viewport()->size();
+    const QSize reach(Reach(scroller->horizontalScrollBar()), Reach(scroller->verticalScrollBar()));
+    if (shown.width() + reach.width() < page.width() || shown.height() + reach.height() < page.height()) {
+        qWarning("%dx%d of the page are shown and %dx%d more are in the scroll bars' reach, of %dx%d", shown.width(),
+                 shown.height(), reach.width(), reach.height(), page.width(), page.height());
+        return false;
+    }
+    return true;
+}
+
 // A plain window with controls placed by hand, for the check's own cases.
 QWidget* Place(QWidget* window, QWidget* control, const QRect& geometry)
 {
@@ -196,6 +231,9 @@ void tst_layout::NothingClipsOrCollides()
     if (window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint) {
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(window->size(), window->minimumSize());
+    }
+    if (window == main) {
+        QVERIFY(WithinReach(main));
     }
 }
 

@@ -302,6 +302,27 @@ bool Allowed(const QWidget* a, const QWidget* b, const QStringList& allowed)
     return false;
 }
 
+// The page a scroll area shows: larger than the view on purpose, when the window is smaller than the page.
+bool IsScrolledPage(const QWidget* widget)
+{
+    const QWidget* view = widget->parentWidget();
+    const auto* area = view ? qobject_cast<const QScrollArea*>(view->parentWidget()) : nullptr;
+    return area && area->widget() == widget;
+}
+
+// Where the widget shows in the window: what a scroll area's view does not show cannot collide with anything.
+QRect ShownPlace(const QWidget* widget, const QWidget* window)
+{
+    QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget* up = widget; up && up != window; up = up->parentWidget()) {
+        if (IsScrolledPage(up)) {
+            const QWidget* view = up->parentWidget();
+            place &= QRect(view->mapTo(window, QPoint(0, 0)), view->size());
+        }
+    }
+    return place;
+}
+
 } // namespace
 
 QStringList LayoutProblems(QWidget* window, const QStringList& allowedOverlaps)
@@ -322,13 +343,13 @@ QStringList LayoutProblems(QWidget* window, const QStringList& allowedOverlaps)
         const QWidget* parent = widget->parentWidget();
         // Inside a frame the room is below the title and within the frame's line.
         const QRect area = qobject_cast<const QGroupBox*>(parent) ? parent->contentsRect() : parent->rect();
-        if (!area.contains(widget->geometry())) {
+        if (!area.contains(widget->geometry()) && !IsScrolledPage(widget)) {
             problems << QStringLiteral("%1 reaches outside %2").arg(Name(widget), Name(parent));
         }
     }
     QList<QRect> places;
     for (const QWidget* widget : widgets) {
-        places << QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        places << ShownPlace(widget, window);
     }
     // Once two frames collide, what lies in them collides too: the first pair tells it.
     using Pair = QPair<const QWidget*, const QWidget*>;

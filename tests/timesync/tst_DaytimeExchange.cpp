@@ -8,6 +8,7 @@
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -18,12 +19,14 @@
 #include <functional>
 
 using namespace corvane;
+using corvane::platform::MessageAnswer;
 using corvane::platform::MessageIcon;
 using corvane::platform::RecordingPlatform;
 using corvane::platform::SetTimeResult;
 using Outcome = corvane::DaytimeExchange::Outcome;
 
 Q_DECLARE_METATYPE(SetTimeResult)
+Q_DECLARE_METATYPE(corvane::platform::MessageAnswer)
 
 namespace {
 
@@ -150,6 +153,8 @@ private slots:
     void RefusedSettingIsToldAsSuch_data();
     void RefusedSettingIsToldAsSuch();
     void UsesTheSectionsTimer();
+    void FarOffClockIsSetOnlyWhenTheUserSaysSo_data();
+    void FarOffClockIsSetOnlyWhenTheUserSaysSo();
 
 private:
     // Runs one exchange to its end; false when it never ended.
@@ -168,6 +173,8 @@ void tst_DaytimeExchange::initTestCase()
 void tst_DaytimeExchange::init()
 {
     m_fake = {};
+    // Less than a day from the server's moment, as a clock that merely drifted: set without a question.
+    m_fake.now = QDateTime(QDate(2009, 1, 8), QTime(18, 50, 0));
     m_fake.Install();
 }
 
@@ -215,7 +222,7 @@ void tst_DaytimeExchange::ValidReplySetsTheClock()
     // The old labels keep the fake clock's moment before the change; the local ones show the server's moment in
     // local time.
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(changed.at(0), (QVariantList{"07:04:09", "5.3.2008", "18:52:43", "8.1.2009"}));
+    QCOMPARE(changed.at(0), (QVariantList{"18:50:00", "8.1.2009", "18:52:43", "8.1.2009"}));
     QCOMPARE(Texts(m_fake.shownMessages), QStringList{"Synchronization done!"});
     QCOMPARE(m_fake.shownMessages[0].title, QStringLiteral("Corvane"));
     QCOMPARE(m_fake.shownMessages[0].icon, MessageIcon::Information);
@@ -354,6 +361,90 @@ void tst_DaytimeExchange::UsesTheSectionsTimer()
     QCOMPARE(finished.size(), 1);
     QCOMPARE(Texts(m_fake.shownMessages), QStringList{kTimeout});
     QVERIFY(!tmrTimeout.isActive());
+}
+
+void tst_DaytimeExchange::FarOffClockIsSetOnlyWhenTheUserSaysSo_data()
+{
+    QTest::addColumn<QDateTime>("localNow");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<MessageAnswer>("answer");
+    // The server's second, 17:52:43 UTC on 8 January 2009, is taken at its middle: 18:52:43.5 in local time.
+    const QDate day(2009, 1, 8);
+    QTest::newRow("a day behind to the second: set unasked")
+        << QDateTime(day.addDays(-1), QTime(18, 52, 43, 500)) << false << MessageAnswer::Yes;
+    QTest::newRow("a day ahead to the second: set unasked")
+        << QDateTime(day.addDays(1), QTime(18, 52, 43, 500)) << false << MessageAnswer::Yes;
+    QTest::newRow("a day and a second behind: asked, Yes sets it")
+        << QDateTime(day.addDays(-1), QTime(18, 52, 42, 500)) << true << MessageAnswer::Yes;
+    QTest::newRow("a day and a second ahead: asked, No keeps it")
+        << QDateTime(day.addDays(1), QTime(18, 52, 44, 500)) << true << MessageAnswer::No;
+    QTest::newRow("ten years behind: asked, No keeps it")
+        << QDateTime(QDate(1999, 1, 8), QTime(18, 52, 43)) << true << MessageAnswer::No;
+    QTest::newRow("a year ahead: asked, Yes sets it")
+        << QDateTime(QDate(2010, 1, 8), QTime(18, 52, 43)) << true << MessageAnswer::Yes;
+}
+
+void tst_DaytimeExchange::FarOffClockIsSetOnlyWhenTheUserSaysSo()
+{
+    QFETCH(QDateTime, localNow);
+    QFETCH(bool, asked);
+    QFETCH(MessageAnswer, answer);
+    m_fake.now = localNow;
+    m_fake.nextAnswers = {answer};
+    DaytimeServer server(Behaviour::Answer, kReply);
+    DaytimeExchange exchange;
+    QSignalSpy changed(&exchange, &DaytimeExchange::ClockChanged);
+    QSignalSpy finished(&exchange, &DaytimeExchange::Finished);
+    // The user takes a while to answer, longer than the guard's six seconds as far as the guard can tell.
+    constexpr int kReading = 300;
+    m_fake.whileMessageShown = [&] {
+        if (m_fake.shownMessages.size() == 1) {
+            QVERIFY(QMetaObject::invokeMethod(exchange.Timer(), "timeout"));
+            QTest::qSleep(kReading);
+        }
+    };
+    QElapsedTimer took;
+    took.start();
+
+    QVERIFY(Exchange(exchange, QStringLiteral("127.0.0.1:%1").arg(server.Port())));
+
+    const qint64 tookMs = took.elapsed();
+    const bool set = !asked || answer == MessageAnswer::Yes;
+    QStringList messages = set ? QStringList{"Synchronization done!"} : QStringList{};
+    if (asked) {
+        const RecordingPlatform::ShownMessage& question = m_fake.shownMessages.first();
+        QVERIFY2(question.text.contains(QStringLiteral("\n\nTime server: 8.1.2009 18:52:43\nYour clock: ")),
+                 qPrintable(question.text));
+        QVERIFY(question.text.endsWith(QStringLiteral("\n\nSet your clock to the time server's time?")));
+        QCOMPARE(question.title, QStringLiteral("Corvane"));
+        QCOMPARE(question.icon, MessageIcon::Question);
+        QCOMPARE(question.buttons, platform::MessageButtons::YesNo);
+        messages.prepend(question.text);
+    }
+    QCOMPARE(Texts(m_fake.shownMessages), messages); // the guard said nothing while the question was open
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).value<Outcome>(), set ? Outcome::Synchronized : Outcome::Declined);
+    QCOMPARE(changed.size(), set ? 1 : 0);
+    QVERIFY(!exchange.IsWaiting());
+    const QStringList calls = m_fake.calls.filter(QStringLiteral("SetSystemTime"));
+    if (!set) {
+        QVERIFY(calls.isEmpty());
+        return;
+    }
+    if (!asked) {
+        QCOMPARE(calls, QStringList{kSetCall});
+        return;
+    }
+    // Set to the server's moment and the time the question was open, which the answer took from it.
+    QCOMPARE(calls.size(), 1);
+    QString moment = calls[0].section(QLatin1Char('('), 1).section(QStringLiteral(" UTC"), 0, 0);
+    if (!moment.contains(QLatin1Char('.'))) {
+        moment += QStringLiteral(".000"); // whole seconds are written without their milliseconds
+    }
+    // Both read as local times: only their distance counts.
+    const qint64 later = QDateTime(QDate(2009, 1, 8), QTime(17, 52, 43))
+                             .msecsTo(QDateTime::fromString(moment, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+    QVERIFY2(later >= kReading && later <= tookMs, qPrintable(calls[0]));
 }
 
 CORVANE_TEST_MAIN(tst_DaytimeExchange)

@@ -17,10 +17,14 @@ Q_DECLARE_METATYPE(DaytimeVerdict)
 
 namespace {
 
-// A reply as NIST servers send it: 50 characters with both line feeds.
-QByteArray Nist(const QByteArray& dateAndTime, const QByteArray& label = "UTC(NIST)")
+// A reply as NIST servers send it: 50 characters with both line feeds, led by the modified Julian day of its date
+// (moved by the days given); a date that is none keeps the day of 8 January 2009.
+QByteArray Nist(const QByteArray& dateAndTime, const QByteArray& label = "UTC(NIST)", qint64 daysOff = 0)
 {
-    return "\n54839 " + dateAndTime + " 00 0 0  50.0 " + label + " *\n";
+    const QDate date = QDate::fromString(QStringLiteral("20") + QString::fromLatin1(dateAndTime.left(8)),
+                                         QStringLiteral("yyyy-MM-dd"));
+    const qint64 day = date.isValid() ? date.toJulianDay() - 2400001 : 54839;
+    return "\n" + QByteArray::number(day + daysOff) + " " + dateAndTime + " 00 0 0  50.0 " + label + " *\n";
 }
 
 SystemTime Local(int year, int month, int day, int hour, int minute, int second, int milliseconds)
@@ -50,6 +54,8 @@ private slots:
     void SecondsAheadOfServer();
     void ClockOffsetText_data();
     void ClockOffsetText();
+    void FarOffClockQuestion_data();
+    void FarOffClockQuestion();
 };
 
 void tst_DaytimeReply::initTestCase()
@@ -71,6 +77,9 @@ void tst_DaytimeReply::Parse_data()
     QTest::newRow("year 99 is 2099") << Nist("99-12-31 23:59:59") << DaytimeVerdict::Valid << "2099-12-31 23:59:59 UTC";
     QTest::newRow("year 00 is 2000") << Nist("00-01-01 00:00:00") << DaytimeVerdict::Valid << "2000-01-01 00:00:00 UTC";
     QTest::newRow("leap day") << Nist("08-02-29 12:00:00") << DaytimeVerdict::Valid << "2008-02-29 12:00:00 UTC";
+    QTest::newRow("modified Julian day 51544 is 1 January 2000")
+        << QByteArray("\n51544 00-01-01 00:00:00 00 0 0  50.0 UTC(NIST) *\n") << DaytimeVerdict::Valid
+        << "2000-01-01 00:00:00 UTC";
     QTest::newRow("CR LF line ends") << QByteArray(example).replace("\n", "\r\n") << DaytimeVerdict::Valid
                                      << "2009-01-08 17:52:43 UTC";
     QTest::newRow("no leading line feed")
@@ -96,6 +105,14 @@ void tst_DaytimeReply::Parse_data()
     QTest::newRow("letter in the year") << Nist("0a-01-08 17:52:43") << DaytimeVerdict::Invalid << "";
     QTest::newRow("Julian day not five digits")
         << QByteArray(example).replace("54839", "5483x") << DaytimeVerdict::Invalid << "";
+    // The line names its day twice; a server that disagrees with itself has a date nobody can trust.
+    QTest::newRow("Julian day a day after the date")
+        << Nist("09-01-08 17:52:43", "UTC(NIST)", 1) << DaytimeVerdict::Invalid << "";
+    QTest::newRow("Julian day a day before the date")
+        << Nist("09-01-08 17:52:43", "UTC(NIST)", -1) << DaytimeVerdict::Invalid << "";
+    QTest::newRow("Julian day of 8 January 2109, a century after the date")
+        << QByteArray(example).replace("54839", "91363") << DaytimeVerdict::Invalid << "";
+    QTest::newRow("Julian day 00000") << QByteArray(example).replace("54839", "00000") << DaytimeVerdict::Invalid << "";
     QTest::newRow("month 13") << Nist("09-13-08 17:52:43") << DaytimeVerdict::Invalid << "";
     QTest::newRow("month 00") << Nist("09-00-08 17:52:43") << DaytimeVerdict::Invalid << "";
     QTest::newRow("day 00") << Nist("09-01-00 17:52:43") << DaytimeVerdict::Invalid << "";
@@ -167,6 +184,30 @@ void tst_DaytimeReply::ClockOffsetText()
     QFETCH(qint64, ahead);
     QFETCH(QString, text);
     QCOMPARE(corvane::ClockOffsetText(ahead), text);
+}
+
+void tst_DaytimeReply::FarOffClockQuestion_data()
+{
+    QTest::addColumn<SystemTime>("localNow");
+    QTest::addColumn<QString>("question");
+    // The server says 17:52:43 UTC on 8 January 2009, 18:52:43 in Central European time.
+    QTest::newRow("a year behind")
+        << Local(2008, 1, 8, 18, 52, 43, 500)
+        << "Your clock is 366 days behind the time server.\n\nTime server: 8.1.2009 18:52:43\n"
+           "Your clock: 8.1.2008 18:52:43\n\nSet your clock to the time server's time?";
+    QTest::newRow("half a year ahead, in summer time")
+        << Local(2009, 7, 1, 12, 0, 0, 0)
+        << "Your clock is 173 days, 16 hours, 7 minutes and 17 seconds ahead of the time server.\n\n"
+           "Time server: 8.1.2009 18:52:43\nYour clock: 1.7.2009 12:00:00\n\n"
+           "Set your clock to the time server's time?";
+}
+
+void tst_DaytimeReply::FarOffClockQuestion()
+{
+    QFETCH(SystemTime, localNow);
+    QFETCH(QString, question);
+    const SystemTime server = ParseDaytimeReply(Nist("09-01-08 17:52:43")).utc;
+    QCOMPARE(corvane::FarOffClockQuestion(localNow, server), question);
 }
 
 CORVANE_TEST_MAIN(tst_DaytimeReply)

@@ -25,13 +25,37 @@ LinuxSession::~LinuxSession()
     }
 }
 
+namespace {
+
+// A folder nobody else can put a file in: ours, and closed to the writing of our group and of others. Only then
+// does a lock file found there tell of this user's own instance.
+bool IsPrivateFolder(const QString& path)
+{
+    if (!QDir::isAbsolutePath(path)) {
+        return false;
+    }
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+QString ConfigLockFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/corvane");
+}
+
+} // namespace
+
 QString LinuxSession::LockFilePath()
 {
+    // A relative runtime folder would move with the working folder, and one others may write to lets another user
+    // plant or hold the lock: two instances would then run every task twice. The user's own config folder is the
+    // place the lock can always be kept.
     const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtimeDir.isEmpty() && QFileInfo(runtimeDir).isDir()) {
-        return QDir(runtimeDir).filePath(QStringLiteral("corvane.lock"));
-    }
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("corvane-%1.lock").arg(::getuid()));
+    const QString folder = IsPrivateFolder(runtimeDir) ? runtimeDir : ConfigLockFolder();
+    return QDir(folder).filePath(QStringLiteral("corvane.lock"));
 }
 
 bool LinuxSession::IsAnotherInstanceRunning()
@@ -39,9 +63,17 @@ bool LinuxSession::IsAnotherInstanceRunning()
     if (m_instanceAnswer >= 0) {
         return m_instanceAnswer == 1;
     }
+    const QString lockFile = LockFilePath();
+    const QString folder = QFileInfo(lockFile).path();
+    if (!QFileInfo::exists(folder)) {
+        // Only the config folder can be missing here; made before anything else of ours lands in it, it is made
+        // private, as a runtime folder is.
+        QDir().mkpath(QFileInfo(folder).path());
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    }
     // flock is released by the kernel however the holder ends, SIGKILL included, so a stale file never
     // blocks a start. O_CLOEXEC keeps programs we launch from inheriting the claim.
-    const QByteArray path = QFile::encodeName(LockFilePath());
+    const QByteArray path = QFile::encodeName(lockFile);
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     struct stat info
     {
