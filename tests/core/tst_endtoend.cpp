@@ -394,7 +394,7 @@ void tst_endtoend::SynchronizeInTheWindowSetsTheServersTime()
         QTest::qWait(50); // the Daytime server answers from this loop
         out += corvane.readAllStandardOutput();
         err += corvane.readAllStandardError();
-        const QString question = display.TopLevel(QStringLiteral("Corvane"));
+        const QString question = display.TopLevel(QStringLiteral("Corvane (dry run)"));
         if (!asked.isValid() && err.contains("\n\nSet your clock to the time server's time?\n") &&
             display.Viewable(question)) {
             asked.start();
