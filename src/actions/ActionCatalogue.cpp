@@ -25,10 +25,14 @@ const QStringList& MainWindowActionItems()
 
 std::optional<ActionKind> ActionKindFromName(const QString& name)
 {
-    const QString trimmed = name.trimmed();
+    // Names as the program writes them first: a list of thousands of tasks is checked at every start.
     const QStringList& names = ActionNames();
+    if (const qsizetype exact = names.indexOf(name); exact >= 0) {
+        return ActionKind(exact);
+    }
+    const QStringView trimmed = QStringView(name).trimmed();
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names[i].compare(trimmed, Qt::CaseInsensitive) == 0) {
+        if (trimmed.compare(names[i], Qt::CaseInsensitive) == 0) {
             return ActionKind(i);
         }
     }

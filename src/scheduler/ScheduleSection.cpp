@@ -191,7 +191,8 @@ void ScheduleSection::LoadTaskList()
         return;
     }
     QStringList unknown;
-    for (const ScheduledTask& task : ui->tasks->All()) {
+    const QList<ScheduledTask> tasks = ui->tasks->All();
+    for (const ScheduledTask& task : tasks) {
         if (!ActionKindFromName(task.action) && !unknown.contains(task.action) && unknown.size() < 5) {
             unknown << task.action;
         }
