@@ -92,8 +92,7 @@ int ConfirmationTimeout(const QString& stored)
 
 bool ConfirmAction(int kind)
 {
-    const int timeout =
-        ConfirmationTimeout(ReadSetting(QStringLiteral("General"), QStringLiteral("ShutDownConfirmationTimeout")));
+    const int timeout = ConfirmationTimeout(ReadSetting(Setting::ShutdownConfirmationTimeout));
     QPointer<frmConfirm> window = new frmConfirm(MainWindow());
     const QString notice = ActionNotice(kind);
     const QString text = timeout >= 1

@@ -103,8 +103,8 @@ bool frmSelectFile::eventFilter(QObject* watched, QEvent* event)
 void frmSelectFile::cmdClose_Click()
 {
     if (SelectingActionFile) {
-        WriteSetting(QStringLiteral("General"), QStringLiteral("FileParameters"), txtParameters->text());
-        WriteSetting(QStringLiteral("General"), QStringLiteral("FileName"), txtFile->text());
+        WriteSetting(Setting::FileParameters, txtParameters->text());
+        WriteSetting(Setting::FileName, txtFile->text());
     }
     g_selectedParameters = txtParameters->text();
     g_selectedFile = txtFile->text();

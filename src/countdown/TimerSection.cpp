@@ -17,7 +17,7 @@
 #include "countdown/frmGetDate.h"
 #include "countdown/frmMsg.h"
 #include "platform/Platform.h"
-#include "settings/modSettings.h"
+#include "settings/Options.h"
 #include "shell/Layouts.h"
 #include "shell/Look.h"
 #include "shell/Twips.h"
@@ -83,11 +83,6 @@ void SelectIndex(QComboBox* list, double number)
     if (index >= 0 && index < list->count()) {
         list->setCurrentIndex(index);
     }
-}
-
-QString Flag(const QCheckBox* box)
-{
-    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 } // namespace
@@ -239,6 +234,11 @@ TimerSection::TimerSection(QWidget* parent, Context context)
 
 TimerSection::~TimerSection() = default;
 
+Options& TimerSection::Settings() const
+{
+    return *m_context.settings;
+}
+
 void TimerSection::Connect()
 {
     const Controls& c = *ui;
@@ -309,31 +309,28 @@ void TimerSection::FillAbsoluteTimeLists()
 void TimerSection::LoadSettings()
 {
     Controls& c = *ui;
-    const auto number = [](const char* section, const char* key) {
-        return SettingNumber(ReadSetting(QLatin1String(section), QLatin1String(key)));
-    };
-    const auto flag = [&number](const char* section, const char* key) { return number(section, key) == 1; };
-    c.chkAbsolute->setChecked(flag("Time", "UseAbsoluteTime"));
+    const Options& o = Settings();
+    c.chkAbsolute->setChecked(o.Flag(Setting::UseAbsoluteTime));
     // Only multiples of 5 up to 95 are ours; anything beyond the list stays at its top.
-    const double floorIndex = std::trunc(number("General", "MinVolume") / 5);
+    const double floorIndex = std::trunc(o.Number(Setting::MinVolume) / 5);
     c.cmbMinVolume->setCurrentIndex(int(qBound(0.0, floorIndex, double(c.cmbMinVolume->count() - 1))));
-    c.chkDecreaseVolume->setChecked(flag("General", "DecreaseVolume"));
+    c.chkDecreaseVolume->setChecked(o.Flag(Setting::DecreaseVolume));
     // -1 stores no time: the lists keep the default. A time no list holds (an hour of 24, written by hand) leaves
     // its list without a choice, so that a start refuses it as it would a mistyped time, rather than put another
     // hour in its place and arm the action a day off.
-    const auto restore = [&number](QComboBox* list, const char* key) {
-        if (const double stored = number("Time", key); stored != -1) {
+    const auto restore = [&o](QComboBox* list, Setting setting) {
+        if (const double stored = o.Number(setting); stored != -1) {
             list->setCurrentIndex(stored >= 0 && stored < list->count() ? int(stored) : -1);
         }
     };
-    restore(c.cmbHour, "AbsoluteHour");
-    restore(c.cmbMinute, "AbsoluteMin");
-    restore(c.cmbSecond, "AbsoluteSec");
-    if (const double minutes = number("Time", "RelativeMinutes"); minutes > 0) {
+    restore(c.cmbHour, Setting::AbsoluteHour);
+    restore(c.cmbMinute, Setting::AbsoluteMin);
+    restore(c.cmbSecond, Setting::AbsoluteSec);
+    if (const double minutes = o.Number(Setting::RelativeMinutes); minutes > 0) {
         c.cmbFromNow->setEditText(NumberText(minutes));
     }
-    double action = number("General", "DefaultAction");
-    if (action < 0 || action > 7) {
+    double action = o.Number(Setting::DefaultAction);
+    if (action < About(Setting::DefaultAction).low || action > About(Setting::DefaultAction).high) {
         action = 0;
     }
     c.cmbActions->setCurrentIndex(int(RoundHalfEven(action)));
@@ -468,14 +465,14 @@ void TimerSection::StoreAbsoluteTime()
 {
     // A list left without a choice (its stored time was none of its items) keeps what is stored: an empty value
     // would read as 0 at the next start.
-    const auto store = [](const QComboBox* list, const QString& key) {
+    const auto store = [this](const QComboBox* list, Setting setting) {
         if (list->currentIndex() >= 0) {
-            WriteSetting(QStringLiteral("Time"), key, list->currentText());
+            Settings().Set(setting, list->currentText());
         }
     };
-    store(ui->cmbHour, QStringLiteral("AbsoluteHour"));
-    store(ui->cmbMinute, QStringLiteral("AbsoluteMin"));
-    store(ui->cmbSecond, QStringLiteral("AbsoluteSec"));
+    store(ui->cmbHour, Setting::AbsoluteHour);
+    store(ui->cmbMinute, Setting::AbsoluteMin);
+    store(ui->cmbSecond, Setting::AbsoluteSec);
 }
 
 void TimerSection::SaveAbsoluteTime()
@@ -542,26 +539,26 @@ void TimerSection::cmdPickDate_Click()
 
 void TimerSection::cmbFromNow_Change()
 {
-    WriteSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes"), ui->cmbFromNow->currentText());
+    Settings().Set(Setting::RelativeMinutes, ui->cmbFromNow->currentText());
     RefreshRelativeTimeLabel();
 }
 
 void TimerSection::cmbFromNow_Click()
 {
     RefreshRelativeTimeLabel();
-    WriteSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes"), ui->cmbFromNow->currentText());
+    Settings().Set(Setting::RelativeMinutes, ui->cmbFromNow->currentText());
 }
 
 void TimerSection::cmbFromNow_KeyDown()
 {
-    WriteSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes"), ui->cmbFromNow->currentText());
+    Settings().Set(Setting::RelativeMinutes, ui->cmbFromNow->currentText());
     RefreshRelativeTimeLabel();
 }
 
 void TimerSection::chkAbsolute_Click()
 {
     const bool absolute = ui->chkAbsolute->isChecked();
-    WriteSetting(QStringLiteral("Time"), QStringLiteral("UseAbsoluteTime"), Flag(ui->chkAbsolute));
+    Settings().SetFlag(Setting::UseAbsoluteTime, ui->chkAbsolute->isChecked());
     ui->fraAbsolute->setVisible(absolute);
     ui->fraRelative->setVisible(!absolute);
 }
@@ -576,12 +573,12 @@ void TimerSection::cmdCurrentTime_Click()
 
 void TimerSection::chkDecreaseVolume_Click()
 {
-    WriteSetting(QStringLiteral("General"), QStringLiteral("DecreaseVolume"), Flag(ui->chkDecreaseVolume));
+    Settings().SetFlag(Setting::DecreaseVolume, ui->chkDecreaseVolume->isChecked());
 }
 
 void TimerSection::cmbMinVolume_Click()
 {
-    WriteSetting(QStringLiteral("General"), QStringLiteral("MinVolume"), ui->cmbMinVolume->currentText());
+    Settings().Set(Setting::MinVolume, ui->cmbMinVolume->currentText());
 }
 
 // ---- The action and its configuration ----
@@ -595,8 +592,7 @@ void TimerSection::ConfButtonCheck()
 void TimerSection::cmbActions_Click()
 {
     if (!IsStarting) {
-        WriteSetting(QStringLiteral("General"), QStringLiteral("DefaultAction"),
-                     QString::number(ui->cmbActions->currentIndex()));
+        Settings().Set(Setting::DefaultAction, QString::number(ui->cmbActions->currentIndex()));
     }
     ConfButtonCheck();
     if (!IsStarting) {
@@ -607,8 +603,7 @@ void TimerSection::cmbActions_Click()
 void TimerSection::cmbActions_KeyDown()
 {
     if (!IsStarting) {
-        WriteSetting(QStringLiteral("General"), QStringLiteral("DefaultAction"),
-                     QString::number(ui->cmbActions->currentIndex()));
+        Settings().Set(Setting::DefaultAction, QString::number(ui->cmbActions->currentIndex()));
     }
     ConfButtonCheck();
 }
@@ -628,7 +623,7 @@ void TimerSection::cmdConf_Click()
             ActionMessage = QStringLiteral("Alert!");
         }
         // Line breaks survive in settings.ini as they do in schedule.ini.
-        WriteSetting(QStringLiteral("General"), QStringLiteral("Message"), EncodeValue(ActionMessage));
+        Settings().Set(Setting::Message, EncodeValue(ActionMessage));
     }
 }
 

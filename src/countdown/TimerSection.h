@@ -11,6 +11,7 @@
 namespace corvane {
 
 struct CountdownRequest;
+class Options;
 
 // The Timer section (fraTime): the clock, the countdown's action and moment, its options, Start and Stop, and the
 // volume shown and faded while it runs. Its controls are the working copy of the countdown's settings.
@@ -26,6 +27,8 @@ public:
         std::function<void(int kind)> performCountdown;
         // The clock as the tick has just shown it, for the Atomic Clock section's copy.
         std::function<void(const QString& time, const QString& date)> showLocalClock;
+        // The options, loaded by the window and stored as the section's controls change.
+        Options* settings = nullptr;
     };
 
     TimerSection(QWidget* parent, Context context);
@@ -56,6 +59,7 @@ public:
     void SaveAbsoluteTime();
 
 private:
+    Options& Settings() const;
     CountdownRequest CountdownState() const;
     void StoreAbsoluteTime();
     void ConfButtonCheck();

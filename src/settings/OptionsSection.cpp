@@ -9,8 +9,8 @@
 #include "common/Guard.h"
 #include "common/Numbers.h"
 #include "platform/Platform.h"
+#include "settings/Options.h"
 #include "settings/modRegistry.h"
-#include "settings/modSettings.h"
 #include "shell/Icons.h"
 #include "shell/Layouts.h"
 #include "shell/Look.h"
@@ -56,15 +56,10 @@ struct OptionsSection::Controls
 
 namespace {
 const QString kMinimizeToTrayTip = QStringLiteral("Corvane will be minimized to system tray");
-
-QString Flag(const QCheckBox* box)
-{
-    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-}
 } // namespace
 
-OptionsSection::OptionsSection(QWidget* parent)
-    : QGroupBox(QStringLiteral("Options"), parent), ui(std::make_unique<Controls>())
+OptionsSection::OptionsSection(QWidget* parent, Options* settings)
+    : QGroupBox(QStringLiteral("Options"), parent), ui(std::make_unique<Controls>()), m_settings(settings)
 {
     setObjectName(QStringLiteral("fraOptions"));
     SetMinimumTwips(this, 5685, 4965);
@@ -340,31 +335,30 @@ void OptionsSection::FillLists()
 void OptionsSection::LoadSettings()
 {
     Controls& c = *ui;
-    const auto number = [](const char* section, const char* key) {
-        return SettingNumber(ReadSetting(QLatin1String(section), QLatin1String(key)));
-    };
-    const auto flag = [&number](const char* section, const char* key) { return number(section, key) == 1; };
-    c.chkAutoStart->setChecked(flag("General", "RunOnStartup"));
-    c.chkAutoTimer->setChecked(flag("General", "AutoTimer"));
-    c.chkRunMinimized->setChecked(flag("General", "RunMinimized"));
-    c.chkNoMsg->setChecked(flag("General", "NoNoticeOnStartup"));
-    if (number("General", "MinimizeToTray") == 1) {
+    const Options& o = *m_settings;
+    c.chkAutoStart->setChecked(o.Flag(Setting::RunOnStartup));
+    c.chkAutoTimer->setChecked(o.Flag(Setting::AutoTimer));
+    c.chkRunMinimized->setChecked(o.Flag(Setting::RunMinimized));
+    c.chkNoMsg->setChecked(o.Flag(Setting::NoNoticeOnStartup));
+    if (o.Number(Setting::MinimizeToTray) == 1) {
         c.optMinimizeToTray->setChecked(true);
     } else {
         c.optMinimizeNormally->setChecked(true);
     }
-    c.chkShutdownConfirmation->setChecked(flag("General", "ShutDownConfirmation"));
+    c.chkShutdownConfirmation->setChecked(o.Flag(Setting::ShutDownConfirmation));
     ConfirmShutdown = c.chkShutdownConfirmation->isChecked();
     {
-        const double timeout = number("General", "ShutdownConfirmationTimeout");
+        const double timeout = o.Number(Setting::ShutdownConfirmationTimeout);
         const int exact = c.cmbConfirmTimeout->findText(NumberText(timeout));
         // A timeout that names no entry takes the nearest one the window can wait.
-        c.cmbConfirmTimeout->setCurrentIndex(exact >= 0 ? exact : int(qBound(0.0, RoundHalfEven(timeout), 60.0)));
+        const SettingInfo& range = About(Setting::ShutdownConfirmationTimeout);
+        c.cmbConfirmTimeout->setCurrentIndex(exact >= 0 ? exact
+                                                        : int(qBound(range.low, RoundHalfEven(timeout), range.high)));
     }
-    c.chkCloseMinimize->setChecked(flag("General", "CloseMinimize"));
-    c.chkEnableScheduling->setChecked(flag("General", "EnableScheduling"));
+    c.chkCloseMinimize->setChecked(o.Flag(Setting::CloseMinimize));
+    c.chkEnableScheduling->setChecked(o.Flag(Setting::EnableScheduling));
     {
-        const double delay = number("General", "MaxDeflection");
+        const double delay = o.Number(Setting::MaxDeflection);
         c.cmbTimeDeflection->setCurrentIndex(1);
         for (int i = 0; i < c.cmbTimeDeflection->count(); ++i) {
             if (LeadingNumber(c.cmbTimeDeflection->itemText(i)) == delay) {
@@ -372,28 +366,29 @@ void OptionsSection::LoadSettings()
             }
         }
     }
-    if (flag("General", "ForceShutdown")) {
+    if (o.Flag(Setting::ForceShutdown)) {
         c.chkForceShutdown->setChecked(true);
     } else {
         c.chkForceShutdown->setChecked(false);
         DisableAutoEndTasks();
     }
-    c.chkOptLaunchProgram->setChecked(flag("General", "StartProgram"));
+    c.chkOptLaunchProgram->setChecked(o.Flag(Setting::StartProgram));
     {
-        double wait = number("General", "StartProgramTime");
+        double wait = o.Number(Setting::StartProgramTime);
         if (wait < 0) {
             wait = 0;
         }
-        if (wait > 60 && wait != 300) {
+        // Up to a minute, or the five minutes the list offers last.
+        if (wait > 60 && wait != About(Setting::StartProgramTime).high) {
             wait = 60;
         }
         c.cmbWaitAfterLaunch->setCurrentIndex(wait == 300 ? 61 : int(RoundHalfEven(wait)));
     }
-    PreShutdownProgram = ReadSetting(QStringLiteral("General"), QStringLiteral("StartProgramFile"));
-    PreShutdownParameters = ReadSetting(QStringLiteral("General"), QStringLiteral("StartProgramParams"));
-    ActionFile = ReadSetting(QStringLiteral("General"), QStringLiteral("FileName"));
-    ActionFileParameters = ReadSetting(QStringLiteral("General"), QStringLiteral("FileParameters"));
-    ActionMessage = DecodeValue(ReadSetting(QStringLiteral("General"), QStringLiteral("Message")));
+    PreShutdownProgram = o.Text(Setting::StartProgramFile);
+    PreShutdownParameters = o.Text(Setting::StartProgramParams);
+    ActionFile = o.Text(Setting::FileName);
+    ActionFileParameters = o.Text(Setting::FileParameters);
+    ActionMessage = DecodeValue(o.Text(Setting::Message));
 }
 
 void OptionsSection::SetTrayAvailable(bool available)
@@ -456,8 +451,7 @@ void OptionsSection::chkAutoStart_Click()
         }
         return;
     }
-    Guarded(
-        [this] { WriteSetting(QStringLiteral("General"), QStringLiteral("RunOnStartup"), Flag(ui->chkAutoStart)); });
+    Guarded([this] { m_settings->SetFlag(Setting::RunOnStartup, ui->chkAutoStart->isChecked()); });
     ui->chkRunMinimized->setEnabled(on);
     ui->chkAutoTimer->setEnabled(on);
     ui->chkNoMsg->setEnabled(on);
@@ -476,7 +470,7 @@ void OptionsSection::chkRunMinimized_Click()
     if (IsStarting || !ui->chkRunMinimized->isEnabledTo(ui->chkRunMinimized->parentWidget())) {
         return;
     }
-    WriteSetting(QStringLiteral("General"), QStringLiteral("RunMinimized"), Flag(ui->chkRunMinimized));
+    m_settings->SetFlag(Setting::RunMinimized, ui->chkRunMinimized->isChecked());
     EnableAutostart(ui->chkRunMinimized->isChecked(), ui->chkAutoTimer->isChecked());
 }
 
@@ -485,23 +479,23 @@ void OptionsSection::chkAutoTimer_Click()
     if (IsStarting || !ui->chkAutoTimer->isEnabledTo(ui->chkAutoTimer->parentWidget())) {
         return;
     }
-    WriteSetting(QStringLiteral("General"), QStringLiteral("AutoTimer"), Flag(ui->chkAutoTimer));
+    m_settings->SetFlag(Setting::AutoTimer, ui->chkAutoTimer->isChecked());
     EnableAutostart(ui->chkRunMinimized->isChecked(), ui->chkAutoTimer->isChecked());
 }
 
 void OptionsSection::chkNoMsg_Click()
 {
-    WriteSetting(QStringLiteral("General"), QStringLiteral("NoNoticeOnStartup"), Flag(ui->chkNoMsg));
+    m_settings->SetFlag(Setting::NoNoticeOnStartup, ui->chkNoMsg->isChecked());
 }
 
 void OptionsSection::optMinimizeNormally_Click()
 {
-    WriteSetting(QStringLiteral("General"), QStringLiteral("MinimizeToTray"), QStringLiteral("0"));
+    m_settings->SetFlag(Setting::MinimizeToTray, false);
 }
 
 void OptionsSection::optMinimizeToTray_Click()
 {
-    WriteSetting(QStringLiteral("General"), QStringLiteral("MinimizeToTray"), QStringLiteral("1"));
+    m_settings->SetFlag(Setting::MinimizeToTray, true);
 }
 
 void OptionsSection::chkCloseMinimize_Click()
@@ -509,7 +503,7 @@ void OptionsSection::chkCloseMinimize_Click()
     if (IsStarting) {
         return;
     }
-    WriteSetting(QStringLiteral("General"), QStringLiteral("CloseMinimize"), Flag(ui->chkCloseMinimize));
+    m_settings->SetFlag(Setting::CloseMinimize, ui->chkCloseMinimize->isChecked());
 }
 
 void OptionsSection::chkForceShutdown_Click()
@@ -517,7 +511,7 @@ void OptionsSection::chkForceShutdown_Click()
     if (IsStarting) {
         return;
     }
-    WriteSetting(QStringLiteral("General"), QStringLiteral("ForceShutdown"), Flag(ui->chkForceShutdown));
+    m_settings->SetFlag(Setting::ForceShutdown, ui->chkForceShutdown->isChecked());
     if (ui->chkForceShutdown->isChecked()) {
         EnableAutoEndTasks();
     } else {
@@ -530,7 +524,7 @@ void OptionsSection::chkOptLaunchProgram_Click()
     if (IsStarting) {
         return;
     }
-    WriteSetting(QStringLiteral("General"), QStringLiteral("StartProgram"), Flag(ui->chkOptLaunchProgram));
+    m_settings->SetFlag(Setting::StartProgram, ui->chkOptLaunchProgram->isChecked());
 }
 
 void OptionsSection::cmbWaitAfterLaunch_Click()
@@ -538,12 +532,12 @@ void OptionsSection::cmbWaitAfterLaunch_Click()
     if (IsStarting) {
         return;
     }
-    WriteSetting(QStringLiteral("General"), QStringLiteral("StartProgramTime"), ui->cmbWaitAfterLaunch->currentText());
+    m_settings->Set(Setting::StartProgramTime, ui->cmbWaitAfterLaunch->currentText());
 }
 
 void OptionsSection::chkShutdownConfirmation_Click()
 {
-    WriteSetting(QStringLiteral("General"), QStringLiteral("ShutDownConfirmation"), Flag(ui->chkShutdownConfirmation));
+    m_settings->SetFlag(Setting::ShutDownConfirmation, ui->chkShutdownConfirmation->isChecked());
     ConfirmShutdown = ui->chkShutdownConfirmation->isChecked();
 }
 
@@ -552,26 +546,25 @@ void OptionsSection::cmbConfirmTimeout_Click()
     if (IsStarting) {
         return;
     }
-    WriteSetting(QStringLiteral("General"), QStringLiteral("ShutdownConfirmationTimeout"),
-                 ui->cmbConfirmTimeout->currentText());
+    m_settings->Set(Setting::ShutdownConfirmationTimeout, ui->cmbConfirmTimeout->currentText());
 }
 
 void OptionsSection::chkEnableScheduling_Click()
 {
-    WriteSetting(QStringLiteral("General"), QStringLiteral("EnableScheduling"), Flag(ui->chkEnableScheduling));
+    m_settings->SetFlag(Setting::EnableScheduling, ui->chkEnableScheduling->isChecked());
 }
 
 void OptionsSection::cmbTimeDeflection_Click()
 {
-    WriteSetting(QStringLiteral("General"), QStringLiteral("MaxDeflection"), ui->cmbTimeDeflection->currentText());
+    m_settings->Set(Setting::MaxDeflection, ui->cmbTimeDeflection->currentText());
 }
 
 void OptionsSection::cmdSelectShutProgram_Click()
 {
     SelectingActionFile = false;
     AskForFile(PreShutdownProgram, PreShutdownParameters);
-    WriteSetting(QStringLiteral("General"), QStringLiteral("StartProgramFile"), PreShutdownProgram);
-    WriteSetting(QStringLiteral("General"), QStringLiteral("StartProgramParams"), PreShutdownParameters);
+    m_settings->Set(Setting::StartProgramFile, PreShutdownProgram);
+    m_settings->Set(Setting::StartProgramParams, PreShutdownParameters);
 }
 
 } // namespace corvane

@@ -11,6 +11,8 @@ class QStackedLayout;
 
 namespace corvane {
 
+class Options;
+
 // The Options section (fraOptions): the four tabs Startup, Minimizing, Shutdown and Scheduling. Each change a
 // user makes is written to settings.ini at once by its handler; the rest of the program reads the options here.
 class OptionsSection : public QGroupBox
@@ -18,7 +20,8 @@ class OptionsSection : public QGroupBox
     Q_OBJECT
 
 public:
-    explicit OptionsSection(QWidget* parent);
+    // settings: the options the tabs show and store each change in.
+    OptionsSection(QWidget* parent, Options* settings);
     ~OptionsSection() override;
 
     // Start-up: the lists' items, then the stored options.
@@ -65,6 +68,7 @@ private:
 
     struct Controls;
     std::unique_ptr<Controls> ui;
+    Options* m_settings;
     QStackedLayout* m_pages;
 };
 

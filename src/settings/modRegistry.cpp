@@ -66,7 +66,7 @@ QString AutostartCommandLine(const QString& programPath, const QStringList& opti
 
 void DisableAutostart()
 {
-    WriteSetting(QStringLiteral("General"), QStringLiteral("RunOnStartup"), QStringLiteral("0"));
+    WriteSetting(Setting::RunOnStartup, QStringLiteral("0"));
     if (ReadRunValue().isEmpty()) {
         return;
     }
@@ -76,7 +76,7 @@ void DisableAutostart()
 void EnableAutostart(bool runMinimized, bool autoTimer)
 {
     DisableAutostart();
-    WriteSetting(QStringLiteral("General"), QStringLiteral("RunOnStartup"), QStringLiteral("1"));
+    WriteSetting(Setting::RunOnStartup, QStringLiteral("1"));
     WriteRunValue(kRunValueName,
                   AutostartCommandLine(session().ProgramPath(), session().ProgramOptions(), runMinimized, autoTimer));
 }

@@ -13,7 +13,6 @@
 #include "scheduler/ScheduleSection.h"
 #include "settings/OptionsSection.h"
 #include "settings/WindowPlacement.h"
-#include "settings/modSettings.h"
 #include "shell/AboutSection.h"
 #include "shell/Help.h"
 #include "shell/Icons.h"
@@ -55,7 +54,7 @@ frmMain* frmMain::Instance()
     return g_instance;
 }
 
-frmMain::frmMain()
+frmMain::frmMain() : m_settings(corvane::Options::Load(SettingsPath))
 {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -69,13 +68,14 @@ frmMain::frmMain()
     // The column first, so that the keyboard starts on it rather than on a section's control.
     QVBoxLayout* column = BuildSectionColumn();
     m_timer = new TimerSection(
-        this, {[this](int kind) { PerformAction(kind, NoDataMarker, false); },
-               [this](const QString& time, const QString& date) { m_atomicClock->ShowLocalClock(time, date); }});
+        this,
+        {[this](int kind) { PerformAction(kind, NoDataMarker, false); },
+         [this](const QString& time, const QString& date) { m_atomicClock->ShowLocalClock(time, date); }, &m_settings});
     m_schedule = new ScheduleSection(
         this, {[this] { return m_options->SchedulingEnabled(); }, [this] { return m_options->MaximalDelay(); },
                [this](int kind, const QString& data) { PerformAction(kind, data, true); }});
     m_atomicClock = new AtomicClockSection(this);
-    m_options = new OptionsSection(this);
+    m_options = new OptionsSection(this, &m_settings);
     m_about = new AboutSection(this);
     const QList<QGroupBox*> sections = {m_timer, m_schedule, m_atomicClock, m_options, m_about};
     // The sections lie at the same place; the chosen one is in front.
@@ -250,15 +250,14 @@ void frmMain::RestoreWindowPosition()
     if (!screen) {
         return;
     }
-    move(RestoredPosition(screen->availableGeometry(), frameGeometry().size(),
-                          ReadSetting(QStringLiteral("WindowPos"), objectName() + QStringLiteral("X")),
-                          ReadSetting(QStringLiteral("WindowPos"), objectName() + QStringLiteral("Y"))));
+    move(RestoredPosition(screen->availableGeometry(), frameGeometry().size(), m_settings.Text(Setting::WindowX),
+                          m_settings.Text(Setting::WindowY)));
 }
 
 void frmMain::SaveWindowPosition()
 {
-    WriteSetting(QStringLiteral("WindowPos"), objectName() + QStringLiteral("X"), QString::number(x() * 15));
-    WriteSetting(QStringLiteral("WindowPos"), objectName() + QStringLiteral("Y"), QString::number(y() * 15));
+    m_settings.Set(Setting::WindowX, QString::number(x() * 15));
+    m_settings.Set(Setting::WindowY, QString::number(y() * 15));
 }
 
 // ---- Sections ----

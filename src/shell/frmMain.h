@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/Options.h"
+
 #include <QWidget>
 
 class QButtonGroup;
@@ -73,6 +75,8 @@ private:
     // Options section comes to the front, so a tray that appears later is found without polling.
     void RefreshTrayChoice();
 
+    // settings.ini, read as the window is made, before it is placed; each section stores its changes through it.
+    corvane::Options m_settings;
     TimerSection* m_timer;
     ScheduleSection* m_schedule;
     AtomicClockSection* m_atomicClock;

@@ -126,7 +126,7 @@ bool WriteSeries::WriteOneSetting()
     }
     const QString section = QLatin1String(key.section);
     const QString name = QLatin1String(key.key);
-    WriteSetting(section, name, value);
+    WriteSetting(*SettingNamed(section, name), value);
     m_settings[section + QLatin1Char('/') + name] = value;
     // WriteSetting tells its failure in a message box, which the writer prints.
     return true;

@@ -210,7 +210,7 @@ void tst_crashwrites::KilledWriterLeavesWholeFiles()
     AppFolder = binary.Folder() + QLatin1Char('/');
     SettingsPath = AppFolder + kSettings;
     CreateDefaultSettings();
-    WriteSetting(QStringLiteral("General"), QStringLiteral("MaxDeflection"), QStringLiteral("3"));
+    WriteSetting(Setting::MaxDeflection, QStringLiteral("3"));
     const QStringList ownEntries = {QStringLiteral("corvane"), QStringLiteral("portable"), kSchedule, kSettings,
                                     QStringLiteral("timeservers.txt")};
 

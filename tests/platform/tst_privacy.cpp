@@ -111,7 +111,7 @@ private:
 QString Save(const QString& file, const QString& text, const QString& folder)
 {
     if (file == QLatin1String("settings.ini")) {
-        WriteSetting(QStringLiteral("General"), QStringLiteral("FileName"), text);
+        WriteSetting(Setting::FileName, text);
         return folder + file;
     }
     if (file == QLatin1String("schedule.ini")) {

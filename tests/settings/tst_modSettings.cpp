@@ -15,6 +15,8 @@
 
 #include <sys/stat.h>
 
+Q_DECLARE_METATYPE(corvane::Setting)
+
 using namespace corvane;
 using corvane::platform::MessageIcon;
 using corvane::platform::RecordingPlatform;
@@ -42,13 +44,13 @@ class tst_modSettings : public QObject
 private slots:
     void init();
     void DefaultFileHasItsThirtyLines();
-    void MissingFileIsRecreatedOnRead();
+    void MissingFileReadsTheDefaults();
     void FirstWriteOfANewKeyEndsItsSection();
     void KeyNamesIgnoreCase();
     void LongValueReadsBackCut();
     void WriteToDeletedFileHoldsOnlyThatKey();
     void WriteFailureIsTold();
-    void CreationFailureIsToldOnEveryRead();
+    void CreationFailureIsTold();
     void UnreadableFileIsNeverReplaced();
     void FifoIsRefusedWithoutWaiting();
     void MissingKeysReadTheirDefaults_data();
@@ -79,19 +81,19 @@ void tst_modSettings::DefaultFileHasItsThirtyLines()
     QVERIFY(m_fake.shownMessages.isEmpty());
 }
 
-void tst_modSettings::MissingFileIsRecreatedOnRead()
+void tst_modSettings::MissingFileReadsTheDefaults()
 {
-    QCOMPARE(ReadSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes")), QStringLiteral("5"));
-    QCOMPARE(ReadBytes(SettingsPath), kDefaultFile);
-    QCOMPARE(ReadSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes")), QStringLiteral("5"));
-    QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("MaxDeflection")), QString());
+    // Reading never creates the file: the start does that, once, before anything reads it.
+    QCOMPARE(ReadSetting(Setting::RelativeMinutes), QStringLiteral("5"));
+    QCOMPARE(ReadSetting(Setting::MaxDeflection), QStringLiteral("3"));
+    QVERIFY(!QFile::exists(SettingsPath));
     QVERIFY(m_fake.shownMessages.isEmpty());
 }
 
 void tst_modSettings::FirstWriteOfANewKeyEndsItsSection()
 {
     CreateDefaultSettings();
-    WriteSetting(QStringLiteral("General"), QStringLiteral("MaxDeflection"), QStringLiteral("3"));
+    WriteSetting(Setting::MaxDeflection, QStringLiteral("3"));
     QByteArray expected = kDefaultFile;
     expected.replace("StartProgramTime=\r\n", "StartProgramTime=\r\nMaxDeflection=3\r\n");
     QCOMPARE(ReadBytes(SettingsPath), expected);
@@ -99,27 +101,26 @@ void tst_modSettings::FirstWriteOfANewKeyEndsItsSection()
 
 void tst_modSettings::KeyNamesIgnoreCase()
 {
-    CreateDefaultSettings();
-    QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("ShutDownConfirmationTimeout")),
-             QStringLiteral("10"));
-    WriteSetting(QStringLiteral("General"), QStringLiteral("ShutDownConfirmationTimeout"), QStringLiteral("25"));
-    QCOMPARE(ReadSetting(QStringLiteral("general"), QStringLiteral("ShutdownConfirmationTimeout")),
-             QStringLiteral("25"));
+    QVERIFY(WriteBytes(SettingsPath, "[general]\r\nshutdownCONFIRMATIONtimeout=10\r\n"));
+    QCOMPARE(ReadSetting(Setting::ShutdownConfirmationTimeout), QStringLiteral("10"));
+    WriteSetting(Setting::ShutdownConfirmationTimeout, QStringLiteral("25"));
+    QCOMPARE(ReadSetting(Setting::ShutdownConfirmationTimeout), QStringLiteral("25"));
     QCOMPARE(ReadBytes(SettingsPath).count("onfirmationTimeout"), 1);
+    QCOMPARE(SettingNamed(u" general", u"SHUTDOWNConfirmationTimeout "), Setting::ShutdownConfirmationTimeout);
 }
 
 void tst_modSettings::LongValueReadsBackCut()
 {
     CreateDefaultSettings();
-    WriteSetting(QStringLiteral("General"), QStringLiteral("Message"), QString(300, QLatin1Char('m')));
-    QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("Message")), QString(254, QLatin1Char('m')));
+    WriteSetting(Setting::Message, QString(300, QLatin1Char('m')));
+    QCOMPARE(ReadSetting(Setting::Message), QString(254, QLatin1Char('m')));
 }
 
 void tst_modSettings::WriteToDeletedFileHoldsOnlyThatKey()
 {
     CreateDefaultSettings();
     QVERIFY(QFile::remove(SettingsPath));
-    WriteSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes"), QStringLiteral("45"));
+    WriteSetting(Setting::RelativeMinutes, QStringLiteral("45"));
     QCOMPARE(ReadBytes(SettingsPath), QByteArray("[Time]\r\nRelativeMinutes=45\r\n"));
 }
 
@@ -130,7 +131,7 @@ void tst_modSettings::WriteFailureIsTold()
     QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool binds = PermissionsBind(m_dir->path());
     if (binds) {
-        WriteSetting(QStringLiteral("General"), QStringLiteral("Message"), QStringLiteral("lost"));
+        WriteSetting(Setting::Message, QStringLiteral("lost"));
     }
     QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!binds) {
@@ -144,23 +145,23 @@ void tst_modSettings::WriteFailureIsTold()
     QCOMPARE(ReadBytes(SettingsPath), kDefaultFile);
 }
 
-void tst_modSettings::CreationFailureIsToldOnEveryRead()
+void tst_modSettings::CreationFailureIsTold()
 {
     QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool binds = PermissionsBind(m_dir->path());
     QStringList reads;
     if (binds) {
-        reads << ReadSetting(QStringLiteral("Time"), QStringLiteral("RelativeMinutes"))
-              << ReadSetting(QStringLiteral("General"), QStringLiteral("Message"));
+        CreateDefaultSettings();
+        reads << ReadSetting(Setting::RelativeMinutes) << ReadSetting(Setting::Message);
     }
     QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!binds) {
         QFAIL(kPermissionsIgnored);
     }
-    QCOMPARE(reads, (QStringList{"5", "Alert!"}));
-    QCOMPARE(m_fake.shownMessages.size(), 2);
-    QCOMPARE(m_fake.shownMessages[1].text, QStringLiteral("Error while creating settings file!"));
-    QCOMPARE(m_fake.shownMessages[1].icon, MessageIcon::Critical);
+    QCOMPARE(reads, (QStringList{"5", "Alert!"})); // the defaults all the same
+    QCOMPARE(m_fake.shownMessages.size(), 1);
+    QCOMPARE(m_fake.shownMessages[0].text, QStringLiteral("Error while creating settings file!"));
+    QCOMPARE(m_fake.shownMessages[0].icon, MessageIcon::Critical);
     QVERIFY(!QFile::exists(SettingsPath));
 }
 
@@ -173,8 +174,8 @@ void tst_modSettings::UnreadableFileIsNeverReplaced()
     if (probe.open(QIODevice::ReadOnly)) {
         QFAIL(kPermissionsIgnored);
     }
-    QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("Message")), QStringLiteral("Alert!"));
-    WriteSetting(QStringLiteral("General"), QStringLiteral("Message"), QStringLiteral("lost"));
+    QCOMPARE(ReadSetting(Setting::Message), QStringLiteral("Alert!"));
+    WriteSetting(Setting::Message, QStringLiteral("lost"));
     const QString told = QStringLiteral("Unable to read settings! Please check if you have got read permissions to ") +
                          SettingsPath +
                          QStringLiteral(". Corvane goes on with its default settings and leaves the file as it is.");
@@ -189,9 +190,9 @@ void tst_modSettings::FifoIsRefusedWithoutWaiting()
 {
     // Opened as a file, a FIFO would hold the program until something wrote into it.
     QVERIFY(::mkfifo(QFile::encodeName(SettingsPath).constData(), 0600) == 0);
-    QCOMPARE(ReadSetting(QStringLiteral("General"), QStringLiteral("EnableScheduling")), QStringLiteral("1"));
+    QCOMPARE(ReadSetting(Setting::EnableScheduling), QStringLiteral("1"));
     QVERIFY(!SettingsFileMissing());
-    WriteSetting(QStringLiteral("General"), QStringLiteral("EnableScheduling"), QStringLiteral("0"));
+    WriteSetting(Setting::EnableScheduling, QStringLiteral("0"));
     QCOMPARE(m_fake.shownMessages.size(), 1);
     QCOMPARE(m_fake.shownMessages[0].text, QStringLiteral("Unable to read settings! ") + SettingsPath +
                                                QStringLiteral(" is not a regular file. Corvane goes on with its "
@@ -202,43 +203,30 @@ void tst_modSettings::FifoIsRefusedWithoutWaiting()
 void tst_modSettings::MissingKeysReadTheirDefaults_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("section");
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<Setting>("setting");
     QTest::addColumn<QString>("value");
-    QTest::newRow("an empty file: scheduling on") << QByteArray() << "General"
-                                                  << "EnableScheduling"
-                                                  << "1";
-    QTest::newRow("an empty file: confirmation on") << QByteArray() << "General"
-                                                    << "ShutDownConfirmation"
-                                                    << "1";
-    QTest::newRow("garbled bytes: five minutes") << QByteArray("\x01\xff\xfe garbage\r\n[[[\r\n=\r\n") << "Time"
-                                                 << "RelativeMinutes"
-                                                 << "5";
-    QTest::newRow("a section without the key") << QByteArray("[General]\r\nAutoTimer=1\r\n") << "General"
-                                               << "ForceShutdown"
-                                               << "1";
-    QTest::newRow("a key the user emptied stays empty") << QByteArray("[General]\r\nEnableScheduling=\r\n") << "General"
-                                                        << "EnableScheduling"
-                                                        << "";
-    QTest::newRow("a stored value wins") << QByteArray("[General]\r\nEnableScheduling=0\r\n") << "General"
-                                         << "EnableScheduling"
-                                         << "0";
-    QTest::newRow("a key the default file lacks reads empty") << QByteArray() << "General"
-                                                              << "MaxDeflection"
-                                                              << "";
-    QTest::newRow("the window's place: none") << QByteArray() << "WindowPos"
-                                              << "frmMainX"
-                                              << "";
+    QTest::newRow("an empty file: scheduling on") << QByteArray() << Setting::EnableScheduling << "1";
+    QTest::newRow("an empty file: confirmation on") << QByteArray() << Setting::ShutDownConfirmation << "1";
+    QTest::newRow("garbled bytes: five minutes")
+        << QByteArray("\x01\xff\xfe garbage\r\n[[[\r\n=\r\n") << Setting::RelativeMinutes << "5";
+    QTest::newRow("a section without the key")
+        << QByteArray("[General]\r\nAutoTimer=1\r\n") << Setting::ForceShutdown << "1";
+    QTest::newRow("a key the user emptied stays empty")
+        << QByteArray("[General]\r\nEnableScheduling=\r\n") << Setting::EnableScheduling << "";
+    QTest::newRow("a stored value wins") << QByteArray("[General]\r\nEnableScheduling=0\r\n")
+                                         << Setting::EnableScheduling << "0";
+    QTest::newRow("a key the default file lacks: its default") << QByteArray() << Setting::MaxDeflection << "3";
+    QTest::newRow("the window's place: none") << QByteArray() << Setting::WindowX << "";
 }
 
 void tst_modSettings::MissingKeysReadTheirDefaults()
 {
     QFETCH(QByteArray, file);
-    QFETCH(QString, section);
-    QFETCH(QString, key);
+    QFETCH(Setting, setting);
     QFETCH(QString, value);
     QVERIFY(WriteBytes(SettingsPath, file));
-    QCOMPARE(ReadSetting(section, key), value);
+    QCOMPARE(ReadSetting(setting), value);
+    QCOMPARE(Options::Load(SettingsPath).Text(setting), value);
     QCOMPARE(ReadBytes(SettingsPath), file); // reading never writes
     QVERIFY(m_fake.shownMessages.isEmpty());
 }
