@@ -166,6 +166,9 @@ void BM_TickVolumeRead(benchmark::State& state)
     }
 }
 
+// The volume the tick reads and fades, as the Timer section holds it.
+SoundVolume g_volume;
+
 // The tick's label step: the read and its caption.
 void BM_RefreshVolumeLabel(benchmark::State& state)
 {
@@ -174,7 +177,7 @@ void BM_RefreshVolumeLabel(benchmark::State& state)
     }
     InstallMixer(&g_fixture->mixer);
     for (auto _ : state) {
-        QString caption = RefreshVolumeLabel();
+        QString caption = g_volume.RefreshLabel();
         benchmark::DoNotOptimize(caption);
     }
 }
@@ -183,9 +186,9 @@ void BM_RefreshVolumeLabel(benchmark::State& state)
 void StartLongFade(platform::Mixer& mixer)
 {
     mixer.SetVolumeValue(65535);
-    RefreshVolumeLabel();
-    FadeRange = 65535;
-    FadeSeconds = 65535;
+    g_volume.RefreshLabel();
+    g_volume.StartFade(0);
+    g_volume.SetFadeSeconds(65535);
 }
 
 // What the call costs the tick; between calls the event loop takes the server's answers, as it does between
@@ -200,7 +203,7 @@ void BM_FadeStep(benchmark::State& state)
     StartLongFade(mixer);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        std::optional<QString> caption = DecreaseVolumeStep(true, true, 0);
+        std::optional<QString> caption = g_volume.DecreaseStep(true, true, 0);
         const auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(caption);
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -213,7 +216,7 @@ void BM_FadeStep(benchmark::State& state)
         } while (qint64(g_fixture->blocking.DefaultSinkVolume()) != (qint64(written) * 65536 + 32767) / 65535 &&
                  waited.elapsed() < 1000);
         QCoreApplication::processEvents();
-        if (CurrentVolume < 1000) {
+        if (g_volume.Current() < 1000) {
             StartLongFade(mixer);
         }
     }
@@ -226,9 +229,9 @@ void BM_FadeStepArithmetic(benchmark::State& state)
     fake.Install();
     StartLongFade(fake);
     for (auto _ : state) {
-        std::optional<QString> caption = DecreaseVolumeStep(true, true, 0);
+        std::optional<QString> caption = g_volume.DecreaseStep(true, true, 0);
         benchmark::DoNotOptimize(caption);
-        if (CurrentVolume < 1000) {
+        if (g_volume.Current() < 1000) {
             StartLongFade(fake);
         }
     }

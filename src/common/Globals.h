@@ -11,12 +11,6 @@ extern QString SettingsPath; // AppFolder + "settings.ini"
 extern bool IsQuitting;      // ending for real: a close must not merely minimize
 extern bool IsStarting;      // the main window is being prepared: guarded option handlers store nothing
 extern qint16 OpenWindowCount;
-extern bool TargetOnLaterDay;
-extern qint32 CountdownSeconds;
-extern qint32 FadeRange;
-extern qint32 FadeSeconds;
-extern bool FadeAwaitsVolume; // the countdown started before the volume could be read: no FadeRange yet
-extern double CurrentVolume;
 extern bool ConfirmShutdown;
 extern bool ConfirmCancelled;
 extern QString ActionFile;

@@ -58,7 +58,7 @@ void StartCountdownByItself(frmMain* window)
     if (!timer.IsRunning()) {
         return;
     }
-    if (CountdownSeconds < 180) {
+    if (timer.Countdown().seconds < 180) {
         timer.cmdActivate_Click();
         messageBoxes().Show(
             QStringLiteral("Countdown time is smaller than three minutes. Therefore, for safety reasons, "
@@ -70,7 +70,7 @@ void StartCountdownByItself(frmMain* window)
         return;
     }
     frmMsg* bar = frmMsg::Load();
-    bar->lblMsg->setText(notice + QStringLiteral(" ") + QString::number(CountdownSeconds) +
+    bar->lblMsg->setText(notice + QStringLiteral(" ") + QString::number(timer.Countdown().seconds) +
                          QStringLiteral(" seconds."));
     bar->show();
     SetTopmost(bar, true);
@@ -197,7 +197,6 @@ bool InitMainWindow()
     TrayIconShown = false;
     OpenWindowCount = 0;
     Guarded([window] { window->RestoreWindowPosition(); });
-    TargetOnLaterDay = false;
     timer.ShowClock(CurrentTimeText(), CurrentDateText());
     Guarded([&timer] { timer.RefreshVolumeLabel(); });
     window->setWindowTitle(QStringLiteral("Corvane 3.62"));

@@ -32,6 +32,15 @@ struct CountdownStart
 
 CountdownStart StartCountdown(const CountdownRequest& request);
 
+// The countdown as the Timer section holds it.
+struct Countdown
+{
+    bool running = false;
+    QDateTime moment;      // when its action is due, in UTC
+    qint32 seconds = 0;    // the length its start worked out
+    bool laterDay = false; // its moment falls on a later day than the clock shows
+};
+
 // Due once the clock has reached the moment, however it got there: ticking, woken from sleep, or set forward.
 bool CountdownDue(const QDateTime& moment, const QDateTime& now);
 

@@ -340,15 +340,15 @@ void TimerSection::LoadSettings()
 
 void TimerSection::DecreaseVolumeStep()
 {
-    if (const std::optional<QString> caption = corvane::DecreaseVolumeStep(
-            IsRunning(), ui->chkDecreaseVolume->isChecked(), LeadingNumber(ui->cmbMinVolume->currentText()))) {
+    if (const std::optional<QString> caption = m_volume.DecreaseStep(IsRunning(), ui->chkDecreaseVolume->isChecked(),
+                                                                     LeadingNumber(ui->cmbMinVolume->currentText()))) {
         ui->lblSoundVolume->setText(*caption);
     }
 }
 
 void TimerSection::RefreshVolumeLabel()
 {
-    ui->lblSoundVolume->setText(corvane::RefreshVolumeLabel());
+    ui->lblSoundVolume->setText(m_volume.RefreshLabel());
 }
 
 void TimerSection::RefreshTime()
@@ -374,8 +374,8 @@ void TimerSection::RefreshTime()
         return;
     }
     const QDateTime now = platform::clock().CurrentUtc();
-    TargetOnLaterDay = now.toLocalTime().date() < m_moment.toLocalTime().date();
-    if (CountdownDue(m_moment, now) && m_context.performCountdown) {
+    m_countdown.laterDay = now.toLocalTime().date() < m_countdown.moment.toLocalTime().date();
+    if (CountdownDue(m_countdown.moment, now) && m_context.performCountdown) {
         m_context.performCountdown(c.cmbActions->currentIndex());
     }
 }
@@ -414,11 +414,6 @@ void TimerSection::RefreshRelativeTimeLabel()
 
 // ---- Start and Stop ----
 
-bool TimerSection::IsRunning() const
-{
-    return ui->cmdActivate->text() == QLatin1String("&Stop");
-}
-
 int TimerSection::ActionIndex() const
 {
     return ui->cmbActions->currentIndex();
@@ -429,12 +424,13 @@ std::optional<qint64> TimerSection::SecondsToGo() const
     if (!IsRunning()) {
         return std::nullopt;
     }
-    return corvane::SecondsToGo(m_moment, platform::clock().CurrentUtc());
+    return corvane::SecondsToGo(m_countdown.moment, platform::clock().CurrentUtc());
 }
 
 void TimerSection::SetCountdownState(bool stopped)
 {
     Controls& c = *ui;
+    m_countdown.running = !stopped;
     if (stopped) {
         c.cmdActivate->setText(QStringLiteral("&Start"));
         c.lblCountdown->setText(QStringLiteral("Deactivated"));
@@ -490,9 +486,7 @@ void TimerSection::cmdActivate_Click()
         SetCountdownState(true);
         return;
     }
-    Guarded([&c] { FadeRange = FadeRangeFor(CurrentVolume, LeadingNumber(c.cmbMinVolume->currentText())); });
-    FadeAwaitsVolume = CurrentVolume < 0;
-    FadeSeconds = 0;
+    Guarded([this, &c] { m_volume.StartFade(LeadingNumber(c.cmbMinVolume->currentText())); });
     // Stored before the checks, so a refused start keeps the time the user chose.
     SaveAbsoluteTime();
     // The window shows the running state only once every value of the countdown is set: the tick goes on while
@@ -503,13 +497,13 @@ void TimerSection::cmdActivate_Click()
         platform::messageBoxes().Show(start.refusal, QStringLiteral("Corvane"), platform::MessageIcon::Information);
         return;
     }
-    FadeSeconds = start.seconds;
-    CountdownSeconds = start.seconds;
-    TargetOnLaterDay = start.targetOnLaterDay;
-    m_moment = start.moment;
+    m_volume.SetFadeSeconds(start.seconds);
+    m_countdown.moment = start.moment;
+    m_countdown.seconds = start.seconds;
+    m_countdown.laterDay = start.targetOnLaterDay;
     if (!c.chkAbsolute->isChecked()) {
         // The moment as the clock will show it, on a night the clock changes too.
-        c.lblRelativeTime->setText(m_moment.toLocalTime().time().toString(QStringLiteral("HH:mm:ss")));
+        c.lblRelativeTime->setText(m_countdown.moment.toLocalTime().time().toString(QStringLiteral("HH:mm:ss")));
     }
     SetCountdownState(false);
     c.chkAbsolute->setEnabled(false);

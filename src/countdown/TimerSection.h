@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDateTime>
+#include "countdown/Countdown.h"
+#include "volume/modSoundVolume.h"
+
 #include <QGroupBox>
 
 #include <functional>
@@ -10,7 +12,6 @@
 
 namespace corvane {
 
-struct CountdownRequest;
 class Options;
 
 // The Timer section (fraTime): the clock, the countdown's action and moment, its options, Start and Stop, and the
@@ -47,8 +48,10 @@ public:
     void RefreshVolumeLabel();
     void RefreshRelativeTimeLabel();
 
-    // Running means the Start button shows "&Stop"; the rest of the program reads the state here.
-    bool IsRunning() const;
+    // The rest of the program reads the countdown's state here.
+    bool IsRunning() const { return m_countdown.running; }
+    const corvane::Countdown& Countdown() const { return m_countdown; }
+    const SoundVolume& Volume() const { return m_volume; }
     void SetCountdownState(bool stopped);
     // The Start button's press, also made by the "autotimer" start-up.
     void cmdActivate_Click();
@@ -80,7 +83,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Context m_context;
-    QDateTime m_moment; // when the running countdown is due, in UTC
+    corvane::Countdown m_countdown;
+    SoundVolume m_volume;
     struct Controls;
     std::unique_ptr<Controls> ui;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "volume/modSoundVolume.h"
 
-#include "common/Globals.h"
 #include "common/Numbers.h"
 #include "platform/Platform.h"
 
@@ -25,46 +24,53 @@ qint32 FadeRangeFor(double volume, double floor)
     return qint32(RoundHalfEven(volume - kUnitsPerPercent * floor));
 }
 
-QString RefreshVolumeLabel()
+QString SoundVolume::RefreshLabel()
 {
-    CurrentVolume = platform::mixer().GetVolumeValue();
-    return NumberText(VolumePercent(CurrentVolume)) + QStringLiteral("%");
+    m_current = platform::mixer().GetVolumeValue();
+    return NumberText(VolumePercent(m_current)) + QStringLiteral("%");
 }
 
-std::optional<QString> DecreaseVolumeStep(bool countdownRunning, bool decreaseTicked, double floor)
+void SoundVolume::StartFade(double floor)
+{
+    m_range = FadeRangeFor(m_current, floor);
+    m_awaitsVolume = m_current < 0;
+    m_seconds = 0;
+}
+
+std::optional<QString> SoundVolume::DecreaseStep(bool countdownRunning, bool decreaseTicked, double floor)
 {
     if (!countdownRunning || !decreaseTicked) {
         return std::nullopt;
     }
     // Read afresh rather than taken from the last tick, so that a volume the user or another program set since
     // then is where this step starts, and is not overwritten by a step from the old one.
-    CurrentVolume = platform::mixer().GetVolumeValue();
+    m_current = platform::mixer().GetVolumeValue();
     // The sound server answers a moment after the connection is made, and a countdown may start before: a range
     // worked out from no reading would fade one unit a second. The first reading sets the range instead, over the
     // seconds then left.
-    if (FadeAwaitsVolume) {
-        if (CurrentVolume < 0) {
-            if (FadeSeconds > 1) {
-                --FadeSeconds;
+    if (m_awaitsVolume) {
+        if (m_current < 0) {
+            if (m_seconds > 1) {
+                --m_seconds;
             }
             return std::nullopt;
         }
-        FadeAwaitsVolume = false;
-        FadeRange = FadeRangeFor(CurrentVolume, floor);
+        m_awaitsVolume = false;
+        m_range = FadeRangeFor(m_current, floor);
     }
-    if (!(CurrentVolume > 0)) {
+    if (!(m_current > 0)) {
         return std::nullopt;
     }
-    if (VolumePercent(CurrentVolume) > RoundHalfEven(floor)) {
-        if (FadeSeconds == 0) {
+    if (VolumePercent(m_current) > RoundHalfEven(floor)) {
+        if (m_seconds == 0) {
             return std::nullopt;
         }
-        const double step = double(FadeRange) / FadeSeconds;
-        CurrentVolume -= RoundHalfEven(step) >= 1 ? step : 1;
+        const double step = double(m_range) / m_seconds;
+        m_current -= RoundHalfEven(step) >= 1 ? step : 1;
         // A step larger than what is left must not wrap round to a loud unsigned value.
-        platform::mixer().SetVolumeValue(quint32(std::max(0.0, RoundHalfEven(CurrentVolume))));
+        platform::mixer().SetVolumeValue(quint32(std::max(0.0, RoundHalfEven(m_current))));
     }
-    return RefreshVolumeLabel();
+    return RefreshLabel();
 }
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting, stopping and following a countdown on the fake clock, with the real handlers of the main window.
 #include "common/Globals.h"
+#include "countdown/TimerSection.h"
 #include "countdown/frmGetDate.h"
 #include "countdown/frmMsg.h"
 
@@ -114,9 +115,9 @@ void tst_countdown::RelativeStart()
     QVERIFY(f.fake.shownMessages.isEmpty());
     QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Stop"));
     QCOMPARE(w->lblCountdown->text(), QStringLiteral("Activated"));
-    QCOMPARE(CountdownSeconds, seconds);
-    QCOMPARE(FadeSeconds, seconds);
-    QCOMPARE(TargetOnLaterDay, laterDay);
+    QCOMPARE(f.window->Timer().Countdown().seconds, seconds);
+    QCOMPARE(f.window->Timer().Volume().FadeSeconds(), seconds);
+    QCOMPARE(f.window->Timer().Countdown().laterDay, laterDay);
     QVERIFY(!w->cmbActions->isEnabled() && !w->cmbFromNow->isEnabled() && !w->chkAbsolute->isEnabled());
 }
 
@@ -176,8 +177,8 @@ void tst_countdown::AbsoluteStart()
         return;
     }
     QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Stop"));
-    QCOMPARE(CountdownSeconds, seconds);
-    QCOMPARE(TargetOnLaterDay, laterDay);
+    QCOMPARE(f.window->Timer().Countdown().seconds, seconds);
+    QCOMPARE(f.window->Timer().Countdown().laterDay, laterDay);
 }
 
 void tst_countdown::RefusedStartNeverFiresWhileItsMessageWaits_data()
@@ -260,11 +261,11 @@ void tst_countdown::RelativeAcrossMidnight()
     MainWindow* w = f.Start(SettingsWith({kHibernate, "RelativeMinutes=15"}));
     w->cmdActivate->click();
     QCOMPARE(w->lblRelativeTime->text(), QStringLiteral("00:05:10"));
-    QVERIFY(TargetOnLaterDay);
+    QVERIFY(f.window->Timer().Countdown().laterDay);
     QVERIFY(f.Tick(589)); // 23:59:59
     QCOMPARE(Fired(f), 0);
     QVERIFY(f.Tick(1)); // 00:00:00: the later day has come
-    QVERIFY(!TargetOnLaterDay);
+    QVERIFY(!f.window->Timer().Countdown().laterDay);
     QVERIFY(f.Tick(309)); // 00:05:09
     QCOMPARE(Fired(f), 0);
     QVERIFY(f.Tick(1)); // 00:05:10
@@ -325,13 +326,13 @@ void tst_countdown::AbsoluteCurrentPassedFiresTomorrow()
     MainWindow* w =
         f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=22", "AbsoluteMin=30", "AbsoluteSec=0"}));
     w->cmdActivate->click();
-    QCOMPARE(CountdownSeconds, 86400 - 1800);
-    QVERIFY(TargetOnLaterDay);
+    QCOMPARE(f.window->Timer().Countdown().seconds, 86400 - 1800);
+    QVERIFY(f.window->Timer().Countdown().laterDay);
     QVERIFY(f.Tick(3599)); // 23:59:59, past 22:30 but still the day of the start
-    QVERIFY(TargetOnLaterDay);
+    QVERIFY(f.window->Timer().Countdown().laterDay);
     QCOMPARE(Fired(f), 0);
     QVERIFY(f.Tick(1)); // midnight releases it
-    QVERIFY(!TargetOnLaterDay);
+    QVERIFY(!f.window->Timer().Countdown().laterDay);
     QVERIFY(f.Tick(22 * 3600 + 1799)); // 22:29:59
     QCOMPARE(Fired(f), 0);
     QVERIFY(f.Tick(1)); // 22:30:00
@@ -388,7 +389,7 @@ void tst_countdown::CurrentIsWorkedOutAfreshAtEachStart()
     MainWindow* w =
         f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=22", "AbsoluteMin=30", "AbsoluteSec=0"}));
     w->cmdActivate->click(); // 22:30 has passed: tomorrow
-    QCOMPARE(CountdownSeconds, 86400 - 1800);
+    QCOMPARE(f.window->Timer().Countdown().seconds, 86400 - 1800);
     w->cmdActivate->click(); // Stop
     QCOMPARE(w->lblAbsoluteDate->text(), QStringLiteral("Current"));
     w->cmbMinute->setCurrentIndex(0);
@@ -396,7 +397,7 @@ void tst_countdown::CurrentIsWorkedOutAfreshAtEachStart()
     QVERIFY(f.Tick(10));
     w->cmbMinute->setCurrentIndex(30); // 23:30:00, later today
     w->cmdActivate->click();
-    QCOMPARE(CountdownSeconds, 1790);
+    QCOMPARE(f.window->Timer().Countdown().seconds, 1790);
     QVERIFY(f.Tick(1789));
     QCOMPARE(Fired(f), 0);
     QVERIFY(f.Tick(1)); // 23:30:00 today, not tomorrow
@@ -419,7 +420,8 @@ void tst_countdown::UnwritableSettingsNeverStartTheCountdownEarly()
     QVERIFY(f.fake.shownMessages[0].text.startsWith(QStringLiteral("Unable to write settings!")));
     QCOMPARE(Fired(f), 0);
     QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Stop"));
-    QCOMPARE(CountdownSeconds, 86400 - 1800 - 3); // worked out once the messages were answered, at 23:00:03
+    QCOMPARE(f.window->Timer().Countdown().seconds,
+             86400 - 1800 - 3); // worked out once the messages were answered, at 23:00:03
     f.fake.whileMessageShown = nullptr;
     QVERIFY(f.Tick(86400 - 1800 - 4));
     QCOMPARE(Fired(f), 0);

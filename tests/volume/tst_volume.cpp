@@ -51,6 +51,7 @@ private:
     QString Tick(double floor);
 
     std::optional<RecordingPlatform> m_fake;
+    SoundVolume m_volume;
 };
 
 void tst_volume::init()
@@ -58,20 +59,20 @@ void tst_volume::init()
     ResetProcessValues();
     m_fake.emplace();
     m_fake->Install();
+    m_volume = {};
 }
 
 void tst_volume::StartFade(double floor, qint32 seconds)
 {
-    corvane::RefreshVolumeLabel();
-    FadeRange = FadeRangeFor(CurrentVolume, floor);
-    FadeAwaitsVolume = CurrentVolume < 0;
-    FadeSeconds = seconds;
+    m_volume.RefreshLabel();
+    m_volume.StartFade(floor);
+    m_volume.SetFadeSeconds(seconds);
 }
 
 QString tst_volume::Tick(double floor)
 {
-    DecreaseVolumeStep(true, true, floor);
-    return corvane::RefreshVolumeLabel();
+    m_volume.DecreaseStep(true, true, floor);
+    return m_volume.RefreshLabel();
 }
 
 void tst_volume::RefreshVolumeLabel_data()
@@ -97,8 +98,8 @@ void tst_volume::RefreshVolumeLabel()
     QFETCH(double, current);
     m_fake->soundServerRunning = server;
     m_fake->volumeValue = volume;
-    QCOMPARE(corvane::RefreshVolumeLabel(), caption);
-    QCOMPARE(CurrentVolume, current);
+    QCOMPARE(m_volume.RefreshLabel(), caption);
+    QCOMPARE(m_volume.Current(), current);
 }
 
 void tst_volume::FadeRangeAtStart_data()
@@ -192,7 +193,7 @@ void tst_volume::NoStep()
     m_fake->soundServerRunning = server;
     m_fake->volumeValue = volume;
     StartFade(50, seconds);
-    QCOMPARE(DecreaseVolumeStep(running, ticked, 50).value_or(QString()), caption);
+    QCOMPARE(m_volume.DecreaseStep(running, ticked, 50).value_or(QString()), caption);
     QCOMPARE(Written(*m_fake), QList<qint64>{});
 }
 
