@@ -80,7 +80,7 @@ void DisplayMessage(const QString& data)
     window->SetMessage(data == NoDataMarker ? ActionMessage : data);
     CloseDataWindows();
     window->show();
-    if (OpenWindowCount == 0) {
+    if (OpenModalWindows() == 0) {
         SetTopmost(window, true);
     }
 }

@@ -70,13 +70,13 @@ frmConfirm* frmConfirm::Instance()
 
 void frmConfirm::cmdShutDown_Click()
 {
-    ConfirmCancelled = false;
+    m_cancelled = false;
     done(QDialog::Accepted);
 }
 
 void frmConfirm::cmdCancel_Click()
 {
-    ConfirmCancelled = true;
+    m_cancelled = true;
     done(QDialog::Rejected);
 }
 
@@ -106,8 +106,10 @@ bool ConfirmAction(int kind)
     }
     SetTopmost(window, true);
     ExecCounted(window);
+    // Gone without an answer (the program ending meanwhile): not cancelled, as a window never answered is not.
+    const bool cancelled = window && window->Cancelled();
     delete window.data();
-    return ConfirmCancelled;
+    return cancelled;
 }
 
 } // namespace corvane

@@ -30,6 +30,11 @@ public:
 
     // Escape, the close box and the system's close key all cancel: the safe reading of a window shut unanswered.
     void reject() override;
+
+    bool Cancelled() const { return m_cancelled; }
+
+private:
+    bool m_cancelled = false;
 };
 
 // True when the user cancelled, false when the action goes ahead.

@@ -11,10 +11,7 @@ namespace corvane {
 
 void QuitProgram()
 {
-    IsQuitting = true;
-    if (QWidget* window = MainWindow()) {
-        window->close();
-    }
+    CloseMainWindowForGood();
     platform::session().EndProcess(0);
 }
 

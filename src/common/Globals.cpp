@@ -5,11 +5,8 @@ namespace corvane {
 
 QString AppFolder;
 QString SettingsPath;
-bool IsQuitting = false;
 bool IsStarting = false;
-qint16 OpenWindowCount = 0;
 bool ConfirmShutdown = false;
-bool ConfirmCancelled = false;
 QString ActionFile;
 QString ActionFileParameters;
 QString ActionMessage;
@@ -20,18 +17,13 @@ QString TaskFile;
 QString TaskParameters;
 QString TaskMessage;
 bool IsFillingTaskEditor = false;
-bool TrayIconShown = false;
-bool IsExitingFromTray = false;
 
 void ResetProcessValues()
 {
     AppFolder.clear();
     SettingsPath.clear();
-    IsQuitting = false;
     IsStarting = false;
-    OpenWindowCount = 0;
     ConfirmShutdown = false;
-    ConfirmCancelled = false;
     ActionFile.clear();
     ActionFileParameters.clear();
     ActionMessage.clear();
@@ -42,8 +34,6 @@ void ResetProcessValues()
     TaskParameters.clear();
     TaskMessage.clear();
     IsFillingTaskEditor = false;
-    TrayIconShown = false;
-    IsExitingFromTray = false;
 }
 
 } // namespace corvane

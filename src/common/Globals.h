@@ -8,11 +8,8 @@ namespace corvane {
 
 extern QString AppFolder;    // where settings.ini, schedule.ini and timeservers.txt live; ends in "/"
 extern QString SettingsPath; // AppFolder + "settings.ini"
-extern bool IsQuitting;      // ending for real: a close must not merely minimize
 extern bool IsStarting;      // the main window is being prepared: guarded option handlers store nothing
-extern qint16 OpenWindowCount;
 extern bool ConfirmShutdown;
-extern bool ConfirmCancelled;
 extern QString ActionFile;
 extern QString ActionFileParameters;
 extern QString ActionMessage;
@@ -23,8 +20,6 @@ extern QString TaskFile;
 extern QString TaskParameters;
 extern QString TaskMessage;
 extern bool IsFillingTaskEditor; // Add New or Edit is filling the task editor: no dialog may open
-extern bool TrayIconShown;
-extern bool IsExitingFromTray;
 
 // Back to the values a fresh process has; tests start from here.
 void ResetProcessValues();

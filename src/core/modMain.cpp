@@ -131,7 +131,6 @@ private:
 MainResult Main()
 {
     if (session().IsAnotherInstanceRunning()) {
-        IsQuitting = true;
         // A power word comes from a script, a timer job or a launcher, where nobody may be there to close a message
         // box and a wait for one would hold the caller; the exit status and standard error tell it instead.
         if (const PowerWord* word = PowerWordIn(session().CommandLine())) {
@@ -161,7 +160,6 @@ MainResult Main()
 
     Guarded([] { AppFolder = FolderPath(session().ProgramFolder()); });
     SettingsPath = AppFolder + QStringLiteral("settings.ini");
-    IsQuitting = false;
     IsStarting = true;
 
     if (!InitMainWindow()) {
@@ -194,8 +192,6 @@ bool InitMainWindow()
 
     frmMain* window = frmMain::Create();
     TimerSection& timer = window->Timer();
-    TrayIconShown = false;
-    OpenWindowCount = 0;
     Guarded([window] { window->RestoreWindowPosition(); });
     timer.ShowClock(CurrentTimeText(), CurrentDateText());
     Guarded([&timer] { timer.RefreshVolumeLabel(); });
@@ -216,13 +212,11 @@ bool InitMainWindow()
 
     Guarded([window] { window->Schedule().LoadTaskList(); });
     Guarded([window] { window->AtomicClock().LoadTimeServers(); });
-    ConfirmCancelled = false;
     Guarded([window] { window->Schedule().ScheduleButtonsCheck(); });
-    IsExitingFromTray = false;
     QApplication::restoreOverrideCursor();
     // A "minimized" start that went to the tray has hidden the window already; showing it would put it on the
     // taskbar as well.
-    if (!TrayIconShown) {
+    if (!window->InTray()) {
         window->show();
     }
     IsStarting = false;

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace corvane {
 
@@ -36,6 +37,8 @@ void SetTopmost(QWidget* window, bool topmost)
 namespace {
 
 QPointer<QWidget> g_mainWindow;
+std::function<void()> g_closeForGood;
+int g_openModalWindows = 0;
 
 QRect ScreenOf(const QWidget* window)
 {
@@ -79,9 +82,32 @@ void CentreOnScreenWhenShown(QWidget* window)
     window->setProperty("corvaneCentreOnScreen", true);
 }
 
-void SetMainWindow(QWidget* window)
+void SetMainWindow(QWidget* window, std::function<void()> closeForGood)
 {
     g_mainWindow = window;
+    g_closeForGood = std::move(closeForGood);
+}
+
+void CloseMainWindowForGood()
+{
+    if (g_mainWindow && g_closeForGood) {
+        g_closeForGood();
+    }
+}
+
+int OpenModalWindows()
+{
+    return g_openModalWindows;
+}
+
+ModalWindowCount::ModalWindowCount()
+{
+    ++g_openModalWindows;
+}
+
+ModalWindowCount::~ModalWindowCount()
+{
+    --g_openModalWindows;
 }
 
 QWidget* MainWindow()
@@ -91,14 +117,8 @@ QWidget* MainWindow()
 
 int ExecCounted(QDialog* dialog)
 {
-    ++OpenWindowCount;
-    auto lowered = std::make_shared<bool>(false);
-    const auto lower = [lowered] {
-        if (!*lowered) {
-            *lowered = true;
-            --OpenWindowCount;
-        }
-    };
+    auto counted = std::make_shared<std::optional<ModalWindowCount>>(std::in_place);
+    const auto lower = [counted] { counted->reset(); };
     QObject::connect(dialog, &QDialog::finished, dialog, lower);
     const int result = dialog->exec();
     lower(); // closed some other way, or gone

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/ModalWindows.h"
+
+#include <functional>
+
 class QDialog;
 class QWidget;
 
@@ -18,8 +22,8 @@ void CenterFormVertically(QWidget* window);
 // Moves the window, frame and all, into the room its screen's panels leave, as far as it fits.
 void KeepOnScreen(QWidget* window);
 
-// Shows one of the program's modal windows, counted in OpenWindowCount from before it is shown until it closes:
-// the count falls as the window closes, not when exec() returns, which waits for the handler that closed it.
+// Shows one of the program's modal windows, counted from before it is shown until it closes: the count falls as the
+// window closes, not when exec() returns, which waits for the handler that closed it.
 int ExecCounted(QDialog* dialog);
 
 // Closes the task editor, the date picker, the message entry and the file selection windows if they are open,
@@ -31,7 +35,8 @@ void CloseDataWindows();
 void CentreOnScreenWhenShown(QWidget* window);
 
 // The main window, once it exists: the owner of the program's modal windows, closed when the program quits.
-void SetMainWindow(QWidget* window);
+// closeForGood ends the program through the window's unload, as a plain close with "Close minimizes" would not.
+void SetMainWindow(QWidget* window, std::function<void()> closeForGood = {});
 QWidget* MainWindow();
 
 } // namespace corvane

@@ -61,7 +61,10 @@ frmMain::frmMain() : m_settings(corvane::Options::Load(SettingsPath))
     // Fixed single border, a minimize button and no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    SetMainWindow(this);
+    SetMainWindow(this, [this] {
+        m_quitting = true;
+        close();
+    });
 
     QWidget* page = ScrollingPage(this);
     QWidget* banner = BuildBanner();
@@ -292,6 +295,11 @@ void frmMain::ConnectShell()
     RefreshTrayChoice();
 }
 
+bool frmMain::InTray() const
+{
+    return m_tray && m_tray->IconShown();
+}
+
 QString frmMain::TrayTip() const
 {
     return corvane::TrayTip(m_timer->ActionIndex(), m_timer->SecondsToGo());
@@ -324,7 +332,7 @@ void frmMain::Form_Resize()
     // Once the minimize has run its course: showMinimized() shows the window after setting its state, which would
     // undo a hide made here.
     QTimer::singleShot(0, this, [this] {
-        if (TrayIconShown && isMinimized()) {
+        if (m_tray->IconShown() && isMinimized()) {
             hide();
         }
     });
@@ -337,8 +345,7 @@ void frmMain::cmdHelp_Click()
 
 void frmMain::cmdExit_Click()
 {
-    IsQuitting = true;
-    close();
+    CloseMainWindowForGood();
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event)
@@ -348,8 +355,7 @@ void frmMain::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
-        IsQuitting = true;
-        close();
+        CloseMainWindowForGood();
         return;
     }
     if (event->key() == Qt::Key_F1) {
@@ -372,7 +378,7 @@ void frmMain::moveEvent(QMoveEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (!IsQuitting && m_options->CloseMinimize()) {
+    if (!m_quitting && m_options->CloseMinimize()) {
         showMinimized();
         event->ignore();
         return;
@@ -380,7 +386,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     tmrTime->stop();
     Guarded([this] { m_timer->SaveAbsoluteTime(); });
     Guarded([this] {
-        if (!IsExitingFromTray) {
+        if (!m_tray->ExitingFromTray()) {
             SaveWindowPosition();
         }
     });

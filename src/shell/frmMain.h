@@ -38,6 +38,11 @@ public:
     AtomicClockSection& AtomicClock() const { return *m_atomicClock; }
     OptionsSection& Options() const { return *m_options; }
 
+    // The window waits in the tray, its icon shown there.
+    bool InTray() const;
+    // The program is ending for real, not merely minimizing on a close.
+    bool IsQuitting() const { return m_quitting; }
+
     // The stored options and the countdown's last settings into the sections.
     void LoadSettings();
     void RestoreWindowPosition();
@@ -75,6 +80,7 @@ private:
     // Options section comes to the front, so a tray that appears later is found without polling.
     void RefreshTrayChoice();
 
+    bool m_quitting = false; // ending for real: a close must not merely minimize
     // settings.ini, read as the window is made, before it is placed; each section stores its changes through it.
     corvane::Options m_settings;
     TimerSection* m_timer;

@@ -2,10 +2,10 @@
 #include "shell/modSystemtray.h"
 
 #include "actions/frmConfirm.h"
-#include "common/Globals.h"
 #include "platform/Platform.h"
 #include "shell/Help.h"
 #include "shell/Look.h"
+#include "shell/Windows.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -37,7 +37,7 @@ SystemTray::~SystemTray()
 {
     platform::tray().SetActivationHandler({});
     platform::tray().SetMenu(nullptr);
-    if (TrayIconShown) {
+    if (m_iconShown) {
         RemoveTrayIcon();
     }
 }
@@ -46,18 +46,18 @@ void SystemTray::AddTrayIcon(const QString& tip)
 {
     platform::tray().Show(tip);
     m_tip = tip;
-    TrayIconShown = true;
+    m_iconShown = true;
 }
 
 void SystemTray::RemoveTrayIcon()
 {
     platform::tray().Hide();
-    TrayIconShown = false;
+    m_iconShown = false;
 }
 
 void SystemTray::SetTip(const QString& tip)
 {
-    if (!TrayIconShown || tip == m_tip) {
+    if (!m_iconShown || tip == m_tip) {
         return;
     }
     platform::tray().SetToolTip(tip);
@@ -66,7 +66,7 @@ void SystemTray::SetTip(const QString& tip)
 
 void SystemTray::HandleTrayMessage(TrayActivation reason)
 {
-    if (!TrayIconShown) {
+    if (!m_iconShown) {
         return;
     }
     switch (reason) {
@@ -96,7 +96,7 @@ void SystemTray::ShowTrayMenu()
 
 void SystemTray::RestoreFromTray()
 {
-    if (OpenWindowCount != 0) {
+    if (OpenModalWindows() != 0) {
         if (frmConfirm* confirm = frmConfirm::Instance(); confirm && confirm->isVisible()) {
             confirm->raise();
             confirm->activateWindow();
@@ -115,7 +115,7 @@ void SystemTray::KeepReachable()
     constexpr int kTicksBetweenLooks = 10;
     // A modal window open meanwhile (the confirmation among them) is reachable by itself, and the main window
     // stays hidden behind it as it does when the icon is pressed: a minimized owner would take it from the screen.
-    if (!TrayIconShown || m_window->isVisible() || OpenWindowCount != 0) {
+    if (!m_iconShown || m_window->isVisible() || OpenModalWindows() != 0) {
         m_ticksInTray = 0;
         return;
     }
@@ -138,9 +138,8 @@ void SystemTray::mnuHelp_Click()
 
 void SystemTray::mnuExit_Click()
 {
-    IsExitingFromTray = true;
-    IsQuitting = true;
-    m_window->close();
+    m_exitingFromTray = true;
+    CloseMainWindowForGood();
 }
 
 } // namespace corvane

@@ -14,7 +14,7 @@ namespace corvane {
 
 // The main window's icon in the notification area while the window waits there, and the icon's menu
 // (mnuCorvaneMenu: Restore, Help, Exit). The icon is added each time the window goes to the tray and removed each
-// time it comes back; TrayIconShown tells the rest of the program which it is.
+// time it comes back; IconShown tells the rest of the program which it is.
 class SystemTray : public QObject
 {
     Q_OBJECT
@@ -23,6 +23,9 @@ public:
     explicit SystemTray(QWidget* window);
     ~SystemTray() override;
 
+    bool IconShown() const { return m_iconShown; }
+    // Exit was chosen from the icon's menu: the window's place, in the tray, is not stored.
+    bool ExitingFromTray() const { return m_exitingFromTray; }
     void AddTrayIcon(const QString& tip);
     void RemoveTrayIcon();
     // Changes the tip of the icon shown; the tray hears of it only when the text changes.
@@ -46,6 +49,8 @@ private:
     QMenu* mnuCorvaneMenu;
     QString m_tip;
     int m_ticksInTray = 0;
+    bool m_iconShown = false;
+    bool m_exitingFromTray = false;
 };
 
 } // namespace corvane

@@ -9,6 +9,7 @@
 #include "actions/frmSelectFile.h"
 #include "common/Escaping.h"
 #include "common/Globals.h"
+#include "shell/ModalWindows.h"
 
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"
@@ -122,7 +123,7 @@ void tst_PerformAction::Kinds()
     const bool ended = !Perform(w, kind);
     QCOMPARE(PowerCalls(f), calls);
     QCOMPARE(ended, IsSessionEndingAction(kind));
-    QCOMPARE(IsQuitting, ended);
+    QCOMPARE(f.window->IsQuitting(), ended);
     if (!ended) {
         QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
         QVERIFY(f.fake.shownMessages.isEmpty());
@@ -148,7 +149,7 @@ void tst_PerformAction::RefusedSessionEndIsTold()
     f.fake.exitWindowsResult = false;
     QVERIFY(Perform(w, kind)); // the program goes on
     QCOMPARE(f.fake.calls.filter("EndProcess"), QStringList{});
-    QVERIFY(!IsQuitting);
+    QVERIFY(!f.window->IsQuitting());
     QCOMPARE(f.fake.shownMessages.size(), 1);
     QCOMPARE(f.fake.shownMessages[0].text, message);
     QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
@@ -388,8 +389,7 @@ void tst_PerformAction::ConfirmationAnswers()
         QCOMPARE(interval, timeout.toInt() * 1000);
     }
     QCOMPARE(ended, goesAhead);
-    QCOMPARE(ConfirmCancelled, !goesAhead);
-    QCOMPARE(OpenWindowCount, qint16(0));
+    QCOMPARE(OpenModalWindows(), 0);
     QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start")); // stopped either way
     if (!goesAhead) {
         QCOMPARE(PowerCalls(f), QStringList{}); // nothing launched, nothing ended
@@ -552,7 +552,7 @@ void tst_PerformAction::MessageEntry()
     OnNextModal([&](QWidget* modal) {
         auto* input = qobject_cast<frmInput*>(modal);
         offered = input->txtInput->toPlainText();
-        openWhileShown = OpenWindowCount;
+        openWhileShown = OpenModalWindows();
         if (typed == "<cancel>") {
             QTest::keyClick(input, Qt::Key_Escape);
             return;
@@ -563,7 +563,7 @@ void tst_PerformAction::MessageEntry()
     w->cmdConf->click();
     QCOMPARE(offered, before.isEmpty() ? QStringLiteral("Alert!") : before);
     QCOMPARE(openWhileShown, 1);
-    QCOMPARE(OpenWindowCount, qint16(0));
+    QCOMPARE(OpenModalWindows(), 0);
     QCOMPARE(ActionMessage, after);
     QVERIFY(f.Settings().contains("\r\nMessage=" + EncodeValue(after).toUtf8() + "\r\n"));
     // And back, line breaks included, at the next start.

@@ -191,24 +191,26 @@ void tst_modMain::OtherCommandLinesOpenTheWindow()
     QCOMPARE(frmMain::Instance()->isVisible(), !toTray);
     QCOMPARE(m_fake.trayIconShown, toTray);
     QCOMPARE(frmMain::Instance()->windowTitle(), QStringLiteral("Corvane 3.62"));
-    QVERIFY(!IsQuitting);
+    QVERIFY(!frmMain::Instance()->IsQuitting());
     QVERIFY(!IsStarting);
 }
 
 void tst_modMain::SecondInstanceRefused_data()
 {
     QTest::addColumn<QString>("commandLine");
-    QTest::addColumn<QString>("error");         // for standard error; "" when the message box says it
+    QTest::addColumn<QString>("error"); // for standard error; "" when the message box says it
     QTest::addColumn<QStringList>("calls");
     const QStringList told{"IsAnotherInstanceRunning", "MessageBox(Corvane is already running!)"};
-    QTest::newRow("plain start") << "" << "" << told;
-    QTest::newRow("start-up words") << "minimized autotimer" << "" << told;
+    QTest::newRow("plain start") << ""
+                                 << "" << told;
+    QTest::newRow("start-up words") << "minimized autotimer"
+                                    << "" << told;
     QTest::newRow("power word") << "shutdownforce"
                                 << "shutdownforce was not performed: Corvane is already running"
                                 << QStringList{"IsAnotherInstanceRunning"};
-    QTest::newRow("the first power word is named") << "logoff rebootforce"
-                                                   << "rebootforce was not performed: Corvane is already running"
-                                                   << QStringList{"IsAnotherInstanceRunning"};
+    QTest::newRow("the first power word is named")
+        << "logoff rebootforce"
+        << "rebootforce was not performed: Corvane is already running" << QStringList{"IsAnotherInstanceRunning"};
 }
 
 void tst_modMain::SecondInstanceRefused()
@@ -232,7 +234,6 @@ void tst_modMain::SecondInstanceRefused()
         QCOMPARE(m_fake.shownMessages[0].title, QStringLiteral("Corvane"));
         QCOMPARE(m_fake.shownMessages[0].icon, MessageIcon::Information);
     }
-    QVERIFY(IsQuitting);
     QVERIFY(frmMain::Instance() == nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "countdown/TimerSection.h"
 #include "countdown/frmGetDate.h"
 #include "countdown/frmMsg.h"
+#include "shell/ModalWindows.h"
 
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"
@@ -593,7 +594,7 @@ void tst_countdown::PickDate()
     OnNextModal([&](QWidget* modal) {
         auto* picker = qobject_cast<frmGetDate*>(modal);
         seen = picker->mvDatePick->selectedDate();
-        countWhileOpen = OpenWindowCount;
+        countWhileOpen = OpenModalWindows();
         if (key.startsWith("double:")) {
             picker->mvDatePick->setSelectedDate(QDate::fromString(key.mid(7), Qt::ISODate));
             emit picker->mvDatePick->activated(picker->mvDatePick->selectedDate());
@@ -608,7 +609,7 @@ void tst_countdown::PickDate()
     w->cmdPickDate->click();
     QCOMPARE(seen, shown);
     QCOMPARE(countWhileOpen, 1);
-    QCOMPARE(OpenWindowCount, qint16(0));
+    QCOMPARE(OpenModalWindows(), 0);
     QCOMPARE(w->lblAbsoluteDate->text(), result);
 }
 

@@ -4,6 +4,7 @@
 #include "scheduler/ScheduleFile.h"
 #include "scheduler/TaskList.h"
 #include "scheduler/frmAddTask.h"
+#include "shell/ModalWindows.h"
 
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"
@@ -114,7 +115,7 @@ void tst_ScheduleSection::NewTaskStartsAsOnceWithCommentNone()
     QVERIFY(f.fake.shownMessages.isEmpty()); // tomorrow, earlier in the day: no question
     QVERIFY(ReadBytes(SchedulePath()).contains("o-08:00:0014.12.2026"));
     QVERIFY(w->cmdEdit->isEnabledTo(w->fraSchedule));
-    QCOMPARE(OpenWindowCount, qint16(0));
+    QCOMPARE(OpenModalWindows(), 0);
 }
 
 void tst_ScheduleSection::RepetitionKinds_data()
@@ -517,7 +518,7 @@ void tst_ScheduleSection::MessageThatClosesTheEditorComesOnTop()
         editorClosed = !e->isVisible();
     });
     QVERIFY(editorClosed);
-    QCOMPARE(OpenWindowCount, qint16(0));
+    QCOMPARE(OpenModalWindows(), 0);
     QWidget* message = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QLatin1String("frmMessagebox") && top->isVisible()) {

@@ -15,6 +15,7 @@
 #include "scheduler/ScheduleSection.h"
 #include "scheduler/frmAddTask.h"
 #include "settings/modSettings.h"
+#include "shell/ModalWindows.h"
 #include "shell/TitleSuffix.h"
 #include "shell/frmMain.h"
 
@@ -455,8 +456,7 @@ void tst_frmMain::WindowPlacement()
     // Saved back in twips when the program ends.
     const QByteArray saved = "\r\nfrmMainX=" + QByteArray::number(w->window->x() * 15) +
                              "\r\nfrmMainY=" + QByteArray::number(w->window->y() * 15);
-    IsQuitting = true;
-    w->window->close();
+    CloseMainWindowForGood();
     QVERIFY2(SettingsBytes().contains(saved), SettingsBytes().constData());
 }
 

@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "shell/Icons.h"
+#include "shell/ModalWindows.h"
 #include "shell/TrayTip.h"
 
 #include "MainWindowFixture.h"
@@ -28,17 +29,17 @@ const QByteArrayList kOddPosition = {"frmMainX=301", "frmMainY=451"};
 
 bool InTray(const MainWindow* w, const platform::RecordingPlatform& fake)
 {
-    return !w->window->isVisible() && fake.trayIconShown && TrayIconShown;
+    return !w->window->isVisible() && fake.trayIconShown && w->window->InTray();
 }
 
 bool OnTaskbar(const MainWindow* w, const platform::RecordingPlatform& fake)
 {
-    return w->window->isVisible() && w->window->isMinimized() && !fake.trayIconShown && !TrayIconShown;
+    return w->window->isVisible() && w->window->isMinimized() && !fake.trayIconShown && !w->window->InTray();
 }
 
 bool Shown(const MainWindow* w, const platform::RecordingPlatform& fake)
 {
-    return w->window->isVisible() && !w->window->isMinimized() && !fake.trayIconShown && !TrayIconShown;
+    return w->window->isVisible() && !w->window->isMinimized() && !fake.trayIconShown && !w->window->InTray();
 }
 
 } // namespace
@@ -318,7 +319,6 @@ void tst_tray::ConfirmationComesForwardWhileTheWindowStaysHidden()
         qobject_cast<QDialog*>(confirm)->reject();
     });
     w->PerformAction(ActionShutdown, NoDataMarker, false);
-    QVERIFY(ConfirmCancelled);
     QVERIFY(raisedByPress > 0);
     QVERIFY(mainHidden);
     QVERIFY(iconKept);
@@ -383,13 +383,13 @@ void tst_tray::TrayGoneBringsTheWindowToTheTaskbar()
     // The panel holding the tray ends while a modal window of the program is open: that window is reachable by
     // itself, and the main window stays hidden behind it.
     m_f->fake.trayAvailable = false;
-    OpenWindowCount = 1;
+    auto modal = std::make_optional<ModalWindowCount>();
     for (int second = 0; second < 20; ++second) {
         m_f->Tick();
     }
     QVERIFY(!w->window->isVisible());
     // Once it has closed, within a few seconds the window is in the taskbar, minimized.
-    OpenWindowCount = 0;
+    modal.reset();
     for (int second = 0; second < 10 && !w->window->isVisible(); ++second) {
         m_f->Tick();
     }
