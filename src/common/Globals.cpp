@@ -5,7 +5,6 @@ namespace corvane {
 
 QString AppFolder;
 QString SettingsPath;
-bool IsStarting = false;
 bool ConfirmShutdown = false;
 QString ActionFile;
 QString ActionFileParameters;
@@ -22,7 +21,6 @@ void ResetProcessValues()
 {
     AppFolder.clear();
     SettingsPath.clear();
-    IsStarting = false;
     ConfirmShutdown = false;
     ActionFile.clear();
     ActionFileParameters.clear();

@@ -8,7 +8,6 @@ namespace corvane {
 
 extern QString AppFolder;    // where settings.ini, schedule.ini and timeservers.txt live; ends in "/"
 extern QString SettingsPath; // AppFolder + "settings.ini"
-extern bool IsStarting;      // the main window is being prepared: guarded option handlers store nothing
 extern bool ConfirmShutdown;
 extern QString ActionFile;
 extern QString ActionFileParameters;

@@ -160,7 +160,6 @@ MainResult Main()
 
     Guarded([] { AppFolder = FolderPath(session().ProgramFolder()); });
     SettingsPath = AppFolder + QStringLiteral("settings.ini");
-    IsStarting = true;
 
     if (!InitMainWindow()) {
         return {false, 1, {}};
@@ -219,7 +218,7 @@ bool InitMainWindow()
     if (!window->InTray()) {
         window->show();
     }
-    IsStarting = false;
+    window->Started();
     // The task list is loaded and the tick runs: whatever the start has to say may now wait for an answer.
     held.Release();
     return true;

@@ -585,18 +585,18 @@ void TimerSection::ConfButtonCheck()
 
 void TimerSection::cmbActions_Click()
 {
-    if (!IsStarting) {
+    if (!m_starting) {
         Settings().Set(Setting::DefaultAction, QString::number(ui->cmbActions->currentIndex()));
     }
     ConfButtonCheck();
-    if (!IsStarting) {
+    if (!m_starting) {
         cmdConf_Click();
     }
 }
 
 void TimerSection::cmbActions_KeyDown()
 {
-    if (!IsStarting) {
+    if (!m_starting) {
         Settings().Set(Setting::DefaultAction, QString::number(ui->cmbActions->currentIndex()));
     }
     ConfButtonCheck();

@@ -35,7 +35,9 @@ public:
     TimerSection(QWidget* parent, Context context);
     ~TimerSection() override;
 
-    // Start-up, in the order the window is prepared.
+    // Start-up, in the order the window is prepared. Until Started, setting the controls from the stored values stores
+    // nothing and opens no window.
+    void Started() { m_starting = false; }
     void ShowClock(const QString& time, const QString& date);
     // The absolute time's lists, set to the hour of the moment the relative countdown points at, minute and
     // second 0.
@@ -83,6 +85,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Context m_context;
+    bool m_starting = true;
     corvane::Countdown m_countdown;
     SoundVolume m_volume;
     struct Controls;

@@ -442,7 +442,7 @@ int OptionsSection::MaximalDelay() const
 void OptionsSection::chkAutoStart_Click()
 {
     const bool on = ui->chkAutoStart->isChecked();
-    if (IsStarting) {
+    if (m_starting) {
         // Loading only brings the dependent boxes to life; the stored entry stays as it is.
         if (on) {
             ui->chkRunMinimized->setEnabled(true);
@@ -467,7 +467,7 @@ void OptionsSection::chkAutoStart_Click()
 void OptionsSection::chkRunMinimized_Click()
 {
     // Its own enabled state, whatever the tab it lies on.
-    if (IsStarting || !ui->chkRunMinimized->isEnabledTo(ui->chkRunMinimized->parentWidget())) {
+    if (m_starting || !ui->chkRunMinimized->isEnabledTo(ui->chkRunMinimized->parentWidget())) {
         return;
     }
     m_settings->SetFlag(Setting::RunMinimized, ui->chkRunMinimized->isChecked());
@@ -476,7 +476,7 @@ void OptionsSection::chkRunMinimized_Click()
 
 void OptionsSection::chkAutoTimer_Click()
 {
-    if (IsStarting || !ui->chkAutoTimer->isEnabledTo(ui->chkAutoTimer->parentWidget())) {
+    if (m_starting || !ui->chkAutoTimer->isEnabledTo(ui->chkAutoTimer->parentWidget())) {
         return;
     }
     m_settings->SetFlag(Setting::AutoTimer, ui->chkAutoTimer->isChecked());
@@ -500,7 +500,7 @@ void OptionsSection::optMinimizeToTray_Click()
 
 void OptionsSection::chkCloseMinimize_Click()
 {
-    if (IsStarting) {
+    if (m_starting) {
         return;
     }
     m_settings->SetFlag(Setting::CloseMinimize, ui->chkCloseMinimize->isChecked());
@@ -508,7 +508,7 @@ void OptionsSection::chkCloseMinimize_Click()
 
 void OptionsSection::chkForceShutdown_Click()
 {
-    if (IsStarting) {
+    if (m_starting) {
         return;
     }
     m_settings->SetFlag(Setting::ForceShutdown, ui->chkForceShutdown->isChecked());
@@ -521,7 +521,7 @@ void OptionsSection::chkForceShutdown_Click()
 
 void OptionsSection::chkOptLaunchProgram_Click()
 {
-    if (IsStarting) {
+    if (m_starting) {
         return;
     }
     m_settings->SetFlag(Setting::StartProgram, ui->chkOptLaunchProgram->isChecked());
@@ -529,7 +529,7 @@ void OptionsSection::chkOptLaunchProgram_Click()
 
 void OptionsSection::cmbWaitAfterLaunch_Click()
 {
-    if (IsStarting) {
+    if (m_starting) {
         return;
     }
     m_settings->Set(Setting::StartProgramTime, ui->cmbWaitAfterLaunch->currentText());
@@ -543,7 +543,7 @@ void OptionsSection::chkShutdownConfirmation_Click()
 
 void OptionsSection::cmbConfirmTimeout_Click()
 {
-    if (IsStarting) {
+    if (m_starting) {
         return;
     }
     m_settings->Set(Setting::ShutdownConfirmationTimeout, ui->cmbConfirmTimeout->currentText());

@@ -24,9 +24,11 @@ public:
     OptionsSection(QWidget* parent, Options* settings);
     ~OptionsSection() override;
 
-    // Start-up: the lists' items, then the stored options.
+    // Start-up: the lists' items, then the stored options. Until Started, the handlers that would store what loading
+    // sets store nothing.
     void FillLists();
     void LoadSettings();
+    void Started() { m_starting = false; }
     // Enables the selected tab's frame and brings it to the front, as a click on the tab does.
     void tsOptions_Click();
 
@@ -69,6 +71,7 @@ private:
     struct Controls;
     std::unique_ptr<Controls> ui;
     Options* m_settings;
+    bool m_starting = true;
     QStackedLayout* m_pages;
 };
 

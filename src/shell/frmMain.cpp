@@ -295,6 +295,13 @@ void frmMain::ConnectShell()
     RefreshTrayChoice();
 }
 
+void frmMain::Started()
+{
+    m_starting = false;
+    m_timer->Started();
+    m_options->Started();
+}
+
 bool frmMain::InTray() const
 {
     return m_tray && m_tray->IconShown();

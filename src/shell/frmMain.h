@@ -38,6 +38,9 @@ public:
     AtomicClockSection& AtomicClock() const { return *m_atomicClock; }
     OptionsSection& Options() const { return *m_options; }
 
+    // The window is prepared: from now on a change of a control is the user's, and stored.
+    void Started();
+    bool IsStarting() const { return m_starting; }
     // The window waits in the tray, its icon shown there.
     bool InTray() const;
     // The program is ending for real, not merely minimizing on a close.
@@ -81,6 +84,7 @@ private:
     void RefreshTrayChoice();
 
     bool m_quitting = false; // ending for real: a close must not merely minimize
+    bool m_starting = true;
     // settings.ini, read as the window is made, before it is placed; each section stores its changes through it.
     corvane::Options m_settings;
     TimerSection* m_timer;

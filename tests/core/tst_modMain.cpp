@@ -192,7 +192,7 @@ void tst_modMain::OtherCommandLinesOpenTheWindow()
     QCOMPARE(m_fake.trayIconShown, toTray);
     QCOMPARE(frmMain::Instance()->windowTitle(), QStringLiteral("Corvane 3.62"));
     QVERIFY(!frmMain::Instance()->IsQuitting());
-    QVERIFY(!IsStarting);
+    QVERIFY(!frmMain::Instance()->IsStarting());
 }
 
 void tst_modMain::SecondInstanceRefused_data()

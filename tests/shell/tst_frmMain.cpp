@@ -105,7 +105,7 @@ void tst_frmMain::FirstStartCreatesTheDefaults()
     MainWindow* w = Start();
     QCOMPARE(SettingsBytes(), kDefaults);
     QCOMPARE(w->window->windowTitle(), QStringLiteral("Corvane 3.62"));
-    QVERIFY(!IsStarting);
+    QVERIFY(!frmMain::Instance()->IsStarting());
     QVERIFY(!w->chkAutoStart->isChecked());
     QVERIFY(!w->chkRunMinimized->isEnabledTo(w->fraOptStartUp) && !w->chkAutoTimer->isEnabledTo(w->fraOptStartUp) &&
             !w->chkNoMsg->isEnabledTo(w->fraOptStartUp));

@@ -179,7 +179,7 @@ void tst_tray::MinimizedStart()
     m_f->fake.trayAvailable = trayAvailable;
     MainWindow* w = m_f->Start(SettingsWith({option}), QStringLiteral("MINIMIZED"));
     QVERIFY(toTray ? InTray(w, m_f->fake) : OnTaskbar(w, m_f->fake));
-    QVERIFY(!IsStarting);
+    QVERIFY(!frmMain::Instance()->IsStarting());
     if (toTray) {
         m_f->fake.ActivateTray(TrayActivation::Press);
         QVERIFY(Shown(w, m_f->fake));

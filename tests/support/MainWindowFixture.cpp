@@ -49,7 +49,6 @@ MainWindow* MainWindowFixture::Start(const QByteArray& settings, const QString& 
         WriteDefaultTimeServers();
     }
     fake.commandLine = commandLine;
-    IsStarting = true;
     InitMainWindow();
     window = frmMain::Instance();
     window->findChild<QTimer*>(QStringLiteral("tmrTime"))->stop();
