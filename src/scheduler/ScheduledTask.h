@@ -46,7 +46,4 @@ QString TextAfterLastStar(const QString& text);
 // The text before the last "*" (the parameters), "" when there is no "*".
 QString TextBeforeLastStar(const QString& text);
 
-// The day letters of a Specified days task, Monday to Sunday.
-inline constexpr char kDayLetters[] = "mtwhfsu";
-
 } // namespace corvane
