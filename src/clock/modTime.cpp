@@ -141,8 +141,48 @@ QString NextDayText(const QString& date)
     if (!day.isValid()) {
         return {};
     }
-    const QDate next = day.addDays(1);
-    return QStringLiteral("%1.%2.%3").arg(next.day()).arg(next.month()).arg(next.year());
+    return DateText(day.addDays(1));
+}
+
+QString ClockText(const QTime& time)
+{
+    return TwoDigits(time.hour()) + QLatin1Char(':') + TwoDigits(time.minute()) + QLatin1Char(':') +
+           TwoDigits(time.second());
+}
+
+QString DateText(const QDate& date)
+{
+    return QStringLiteral("%1.%2.%3").arg(date.day()).arg(date.month()).arg(date.year());
+}
+
+QTime TimeFromClockText(QStringView text)
+{
+    if (text.size() != 8 || text.at(2) != QLatin1Char(':') || text.at(5) != QLatin1Char(':')) {
+        return {};
+    }
+    for (const int i : {0, 1, 3, 4, 6, 7}) {
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9')) {
+            return {};
+        }
+    }
+    const auto two = [&text](int at) { return (text[at].unicode() - '0') * 10 + (text[at + 1].unicode() - '0'); };
+    const int hour = two(0);
+    const int minute = two(3);
+    const int second = two(6);
+    return hour < 24 && minute < 60 && second < 60 ? QTime(hour, minute, second) : QTime();
+}
+
+QDate DateFromDateText(QStringView text)
+{
+    const qsizetype firstDot = text.indexOf(QLatin1Char('.'));
+    const qsizetype secondDot = firstDot < 0 ? -1 : text.indexOf(QLatin1Char('.'), firstDot + 1);
+    if (secondDot < 0) {
+        return {};
+    }
+    const QDate date(text.sliced(secondDot + 1).toInt(), text.sliced(firstDot + 1, secondDot - firstDot - 1).toInt(),
+                     text.first(firstDot).toInt());
+    // Whatever the numbers were read from, only the one spelling of the date stands for it.
+    return date.isValid() && DateText(date) == text ? date : QDate();
 }
 
 QString ComposeTimeText(const QString& second, const QString& minute, const QString& hour)

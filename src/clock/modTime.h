@@ -3,7 +3,9 @@
 
 #include "platform/SystemTime.h"
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 
 #include <stdexcept>
 
@@ -21,6 +23,17 @@ QString CurrentTimeText();
 QString CurrentDateText();
 // The date text of the day after the given one; "" when it is no date.
 QString NextDayText(const QString& date);
+
+// A valid time as its clock text, a valid date as its date text: the forms CurrentTimeText and CurrentDateText write.
+QString ClockText(const QTime& time);
+QString DateText(const QDate& date);
+// The time a clock text names: "HH:MM:SS", two ASCII digits each, hours below 24 and minutes and seconds below 60.
+// Any other text names no time (an invalid one).
+QTime TimeFromClockText(QStringView text);
+// The date a date text names, written exactly as DateText writes it (no leading zeros, no blanks); any other
+// text, "05.01.2027" among them, names no date (an invalid one). A date read back this way is the same day as
+// another exactly when the two texts are the same.
+QDate DateFromDateText(QStringView text);
 
 // Seconds first, as the lists hand them over; one-character fields get a leading "0".
 QString ComposeTimeText(const QString& second, const QString& minute, const QString& hour);

@@ -9,7 +9,4 @@ namespace corvane {
 // empty path are not.
 bool FileExists(const QString& path);
 
-// Every occurrence of search replaced, left to right, never re-scanning inserted text. search is never empty.
-QString ReplaceText(const QString& text, const QString& search, const QString& replacement);
-
 } // namespace corvane

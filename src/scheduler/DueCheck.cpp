@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/Guard.h"
 #include "platform/Platform.h"
+#include "scheduler/ScheduleTag.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -20,27 +21,29 @@ enum class Found
     Performed,
 };
 
-int SecondsOfDay(QStringView time)
-{
-    const auto two = [&time](int at) { return (time[at].unicode() - '0') * 10 + (time[at + 1].unicode() - '0'); };
-    return two(0) * 3600 + two(3) * 60 + two(6);
-}
-
 // The clock reads the task's time, or a time at most the maximal delay after it, on the same day. A time the clock
 // skips today, when it is put forward, is taken as the first second after the change: the task runs then, once,
 // rather than not at all that day.
-bool TimeTestPasses(QStringView time, int now, int maximalDelay, const std::optional<SkippedTimes>& skipped)
+bool TimeTestPasses(const QTime& time, int now, int maximalDelay, const std::optional<SkippedTimes>& skipped)
 {
     // A time written by hand that is no clock text is never due.
-    if (!IsClockText(time)) {
+    if (!time.isValid()) {
         return false;
     }
-    int at = SecondsOfDay(time);
+    int at = time.msecsSinceStartOfDay() / 1000;
     if (skipped && at >= skipped->start && at < skipped->end) {
         at = skipped->end;
     }
     const int seconds = at - now;
     return seconds <= 0 && seconds >= -maximalDelay;
+}
+
+// The date after the first blank of a Once task's When, blanks around it left out; an invalid date when it is no date
+// text, which no day of the clock matches.
+QDate OnceDate(const QString& when)
+{
+    const qsizetype blank = when.indexOf(QLatin1Char(' '));
+    return blank < 0 ? QDate() : DateFromDateText(QStringView(when).mid(blank + 1).trimmed());
 }
 
 bool LastRunTestPasses(const QString& lastRun)
@@ -90,22 +93,23 @@ Found Scan(TaskRows& rows, const DueCheckContext& context)
     const int count = rows.Count();
     const int delay = context.maximalDelay();
     // The clock as this scan sees it; a second that ticks over meanwhile belongs to the next scan.
-    const QString nowText = CurrentTimeText();
-    const int now = SecondsOfDay(nowText);
-    const QString today = CurrentDateText();
     const platform::SystemTime clock = platform::clock().GetLocalTime();
-    const std::optional<SkippedTimes> skipped = SkippedTimesOn(QDate(clock.year, clock.month, clock.day));
+    const int now = clock.hour * 3600 + clock.minute * 60 + clock.second;
+    const QDate today(clock.year, clock.month, clock.day);
+    const auto weekday = Qt::DayOfWeek(today.dayOfWeek());
+    const std::optional<SkippedTimes> skipped = SkippedTimesOn(today);
     for (int i = 1; i <= count && i <= rows.Count(); ++i) {
         if (!rows.IsActive(i)) {
             continue;
         }
-        const QString tag = rows.ScheduleTag(i);
-        const QChar kind = tag.isEmpty() ? QChar() : tag.at(0);
-        if (kind != QLatin1Char('o') && kind != QLatin1Char('e') && kind != QLatin1Char('x')) {
+        const ScheduleTag tag = ScheduleTag::Parse(rows.ScheduleTagText(i));
+        if (tag.Kind() == ScheduleTag::Repetition::Unknown) {
             continue;
         }
+        // The time and a Once task's date are the When column's, not the tag's: a row edited by hand in one of the
+        // two places has always gone by this one.
         const QString when = rows.When(i);
-        if (!TimeTestPasses(QStringView(when).left(8), now, delay, skipped)) {
+        if (!TimeTestPasses(TimeFromClockText(QStringView(when).left(8)), now, delay, skipped)) {
             continue;
         }
         const ScheduledTask task = rows.Row(i);
@@ -115,22 +119,15 @@ Found Scan(TaskRows& rows, const DueCheckContext& context)
         if (!action) {
             continue;
         }
-        if (kind == QLatin1Char('o')) {
-            const qsizetype blank = when.indexOf(QLatin1Char(' '));
-            if (blank < 0 || QStringView(when).mid(blank + 1).trimmed() != today) {
+        if (tag.Kind() == ScheduleTag::Repetition::Once) {
+            if (OnceDate(when) != today) {
                 continue;
             }
             Perform(rows, i, task, *action, true, context);
             return Found::Performed;
         }
-        if (!LastRunTestPasses(task.lastRun)) {
+        if (!LastRunTestPasses(task.lastRun) || !tag.FallsOn(weekday)) {
             continue;
-        }
-        if (kind == QLatin1Char('x')) {
-            const QChar letter = DayLetter(platform::clock().GetLocalTime().dayOfWeek);
-            if (!tag.contains(letter, Qt::CaseInsensitive)) {
-                continue;
-            }
         }
         Perform(rows, i, task, *action, false, context);
         return Found::Performed;
@@ -167,20 +164,6 @@ std::optional<SkippedTimes> SkippedTimesOn(const QDate& day)
         break;
     }
     return answer;
-}
-
-bool IsClockText(QStringView text)
-{
-    if (text.size() != 8 || text.at(2) != QLatin1Char(':') || text.at(5) != QLatin1Char(':')) {
-        return false;
-    }
-    for (const int i : {0, 1, 3, 4, 6, 7}) {
-        if (!text.at(i).isDigit() || text.at(i).unicode() > '9') {
-            return false;
-        }
-    }
-    const auto two = [&text](int at) { return (text[at].unicode() - '0') * 10 + (text[at + 1].unicode() - '0'); };
-    return two(0) < 24 && two(3) < 60 && two(6) < 60;
 }
 
 void CheckScheduledTasks(TaskRows& rows, const DueCheckContext& context)

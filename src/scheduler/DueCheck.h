@@ -33,7 +33,4 @@ struct SkippedTimes
 };
 std::optional<SkippedTimes> SkippedTimesOn(const QDate& day);
 
-// True for "HH:MM:SS" with hours below 24 and minutes and seconds below 60.
-bool IsClockText(QStringView text);
-
 } // namespace corvane

@@ -245,30 +245,7 @@ void ScheduleSection::cmdEdit_Click()
     IsFillingTaskEditor = true;
     auto* editor = new frmAddTask(this);
     editor->cmdOK->setText(QStringLiteral("&OK"));
-    const auto setTime = [editor, &task] {
-        editor->cmbHours->setCurrentIndex(task.scheduleTag.mid(2, 2).toInt());
-        editor->cmbMinutes->setCurrentIndex(task.scheduleTag.mid(5, 2).toInt());
-        editor->cmbSeconds->setCurrentIndex(task.scheduleTag.mid(8, 2).toInt());
-    };
-    const QString kind = task.scheduleTag.left(2);
-    if (kind == QLatin1String("e-")) {
-        editor->optEveryDay->setChecked(true);
-        setTime();
-    } else if (kind == QLatin1String("o-")) {
-        editor->optOnce->setChecked(true);
-        setTime();
-        editor->lblDate->setText(task.scheduleTag.mid(10).trimmed());
-    } else if (kind == QLatin1String("x-")) {
-        editor->optSpecifiedDays->setChecked(true);
-        setTime();
-        const QList<QCheckBox*> boxes = editor->DayBoxes();
-        for (int i = 0; i < boxes.size(); ++i) {
-            boxes[i]->setChecked(task.scheduleTag.mid(10).contains(QLatin1Char(kDayLetters[i]), Qt::CaseSensitive));
-        }
-    } else {
-        // A row that could never be due (a tag edited by hand) must not become a due Once task by an edit.
-        editor->ClearRepetition();
-    }
+    editor->ShowTag(ScheduleTag::Parse(task.scheduleTag));
     const std::optional<ActionKind> action = ActionKindFromName(task.action);
     if (action == ActionDisplayMessage) {
         TaskMessage = task.actionData;

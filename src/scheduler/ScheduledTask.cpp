@@ -15,10 +15,4 @@ QString TextBeforeLastStar(const QString& text)
     return star < 0 ? QString() : text.left(star);
 }
 
-QChar DayLetter(int dayOfWeek)
-{
-    static const char letters[] = "umtwhfs"; // Sunday first
-    return dayOfWeek >= 0 && dayOfWeek < 7 ? QLatin1Char(letters[dayOfWeek]) : QChar();
-}
-
 } // namespace corvane

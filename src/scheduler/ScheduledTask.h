@@ -13,7 +13,7 @@ struct ScheduledTask
     QString lastRun;     // sub-item 1 tag: "never", a date text, or empty for a task created as Once
     QString when;        // sub-item 2 text, column When: "17:00:00 24.12.2009", "07:30:00 Every day", ...
     QString actionData;  // sub-item 2 tag: "parameters*file" or the message
-    QString scheduleTag; // row tag: "o-17:00:0024.12.2009", "e-07:30:00", "x-22:15:00mwf"
+    QString scheduleTag; // row tag, as ScheduleTag reads and writes it: "o-17:00:0024.12.2009", "e-07:30:00", ...
     bool active = false; // the row's check box
 
     friend bool operator==(const ScheduledTask&, const ScheduledTask&) = default;
@@ -29,7 +29,7 @@ public:
     virtual ScheduledTask Row(int position) const = 0;
     // The slots the due check reads for every row each second, without copying the rest.
     virtual bool IsActive(int position) const { return Row(position).active; }
-    virtual QString ScheduleTag(int position) const { return Row(position).scheduleTag; }
+    virtual QString ScheduleTagText(int position) const { return Row(position).scheduleTag; }
     virtual QString When(int position) const { return Row(position).when; }
     virtual void SetRow(int position, const ScheduledTask& task) = 0;
     virtual void Add(ScheduledTask task) = 0;
@@ -45,10 +45,5 @@ public:
 QString TextAfterLastStar(const QString& text);
 // The text before the last "*" (the parameters), "" when there is no "*".
 QString TextBeforeLastStar(const QString& text);
-
-// The day letters of a Specified days task, Monday to Sunday.
-inline constexpr char kDayLetters[] = "mtwhfsu";
-// The letter of a weekday, Sunday being 0 as the system clock counts.
-QChar DayLetter(int dayOfWeek);
 
 } // namespace corvane

@@ -30,7 +30,7 @@ bool TaskList::IsActive(int position) const
     return Exists(position) && m_rows[position - 1].active;
 }
 
-QString TaskList::ScheduleTag(int position) const
+QString TaskList::ScheduleTagText(int position) const
 {
     return Exists(position) ? m_rows[position - 1].scheduleTag : QString();
 }

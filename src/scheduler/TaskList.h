@@ -22,7 +22,7 @@ public:
     int Count() const override;
     ScheduledTask Row(int position) const override;
     bool IsActive(int position) const override;
-    QString ScheduleTag(int position) const override;
+    QString ScheduleTagText(int position) const override;
     QString When(int position) const override;
     void SetRow(int position, const ScheduledTask& task) override;
     void Add(ScheduledTask task) override;

@@ -309,6 +309,66 @@ void frmAddTask::optRepeating_Click(bool specifiedDays)
     EnableDateControls(false);
 }
 
+void frmAddTask::ShowTag(const ScheduleTag& tag)
+{
+    if (!tag.Editable()) {
+        // A tag edited by hand that the editor cannot read back: no repetition is chosen, so that OK keeps the row's
+        // When and tag as they stand rather than turn it into a task that falls due.
+        ClearRepetition();
+        return;
+    }
+    const ScheduleTag::Repetition kind = tag.Kind();
+    switch (kind) {
+    case ScheduleTag::Repetition::Once:
+        optOnce->setChecked(true);
+        break;
+    case ScheduleTag::Repetition::EveryDay:
+        optEveryDay->setChecked(true);
+        break;
+    case ScheduleTag::Repetition::SpecifiedDays:
+        optSpecifiedDays->setChecked(true);
+        break;
+    case ScheduleTag::Repetition::Unknown:
+        break; // never editable
+    }
+    const ScheduleTag::ClockNumbers clock = tag.Clock();
+    cmbHours->setCurrentIndex(clock.hour);
+    cmbMinutes->setCurrentIndex(clock.minute);
+    cmbSeconds->setCurrentIndex(clock.second);
+    if (kind == ScheduleTag::Repetition::Once) {
+        lblDate->setText(tag.WrittenDate());
+    } else if (kind == ScheduleTag::Repetition::SpecifiedDays) {
+        const Weekdays days = tag.Days();
+        const QList<QCheckBox*> boxes = DayBoxes();
+        for (int i = 0; i < boxes.size(); ++i) {
+            boxes[i]->setChecked(days.Has(Qt::DayOfWeek(Qt::Monday + i)));
+        }
+    }
+}
+
+ScheduleTag frmAddTask::ChosenTag(const QString& shownTime, Weekdays days) const
+{
+    const ScheduleTag::Repetition kind = optOnce->isChecked()       ? ScheduleTag::Repetition::Once
+                                         : optEveryDay->isChecked() ? ScheduleTag::Repetition::EveryDay
+                                                                    : ScheduleTag::Repetition::SpecifiedDays;
+    // A list left empty reads as -1, which makes no time.
+    const QTime time(cmbHours->currentIndex(), cmbMinutes->currentIndex(), cmbSeconds->currentIndex());
+    const QDate date = DateFromDateText(lblDate->text());
+    if (!time.isValid() || (kind == ScheduleTag::Repetition::Once && !date.isValid())) {
+        // Only a tag edited by hand leaves a list empty (an hour of 25) or a date in the label that the program
+        // never writes; it is written back as the controls show it.
+        return ScheduleTag::Spelled(kind, shownTime, lblDate->text(), days);
+    }
+    switch (kind) {
+    case ScheduleTag::Repetition::Once:
+        return ScheduleTag::Once(time, date);
+    case ScheduleTag::Repetition::EveryDay:
+        return ScheduleTag::EveryDay(time);
+    default:
+        return ScheduleTag::SpecifiedDays(time, days);
+    }
+}
+
 void frmAddTask::JustifyActions(bool noDialog)
 {
     const int action = cmbActions->currentIndex();
@@ -388,12 +448,12 @@ void frmAddTask::cmdOK_Click()
             }
         }
     }
-    QString days;
+    Weekdays days;
     if (optSpecifiedDays->isChecked()) {
         const QList<QCheckBox*> boxes = DayBoxes();
         for (int i = 0; i < boxes.size(); ++i) {
             if (boxes[i]->isChecked()) {
-                days += QLatin1Char(kDayLetters[i]);
+                days = days.With(Qt::DayOfWeek(Qt::Monday + i));
             }
         }
     }
@@ -416,25 +476,20 @@ void frmAddTask::cmdOK_Click()
     } else if (repeats && cmbActions->currentIndex() == ActionDisplayMessage) {
         task.actionData = TaskMessage;
     }
-    bool warnNoDay = false;
-    if (optOnce->isChecked()) {
-        task.when = time + QLatin1Char(' ') + lblDate->text();
-        task.scheduleTag = QStringLiteral("o-") + time + lblDate->text();
-    } else if (optEveryDay->isChecked()) {
-        const QString tag = QStringLiteral("e-") + time;
-        task.when = time + QStringLiteral(" Every day");
-        if (adding || task.scheduleTag != tag) {
-            task.lastRun = QStringLiteral("never");
+    const bool warnNoDay = optSpecifiedDays->isChecked() && days.IsEmpty();
+    if (repeats) {
+        const QString tag = ChosenTag(time, days).Compose();
+        if (optOnce->isChecked()) {
+            task.when = time + QLatin1Char(' ') + lblDate->text();
+        } else {
+            task.when =
+                time + (optEveryDay->isChecked() ? QStringLiteral(" Every day") : QStringLiteral(" Specified days"));
+            // A new time or other days let a repeating task run again today; a Once task keeps what it had.
+            if (adding || task.scheduleTag != tag) {
+                task.lastRun = QStringLiteral("never");
+            }
         }
         task.scheduleTag = tag;
-    } else if (optSpecifiedDays->isChecked()) {
-        const QString tag = QStringLiteral("x-") + time + days;
-        task.when = time + QStringLiteral(" Specified days");
-        if (adding || task.scheduleTag != tag) {
-            task.lastRun = QStringLiteral("never");
-        }
-        task.scheduleTag = tag;
-        warnNoDay = days.isEmpty();
     }
     if (adding) {
         task.active = true;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "scheduler/ScheduleTag.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -45,6 +47,8 @@ public:
     QString RememberedDate;
 
     void JustifyActions(bool noDialog);
+    // The repetition, time and date or days of a task being edited.
+    void ShowTag(const ScheduleTag& tag);
     // No repetition option chosen: OK then changes only the comment and the action.
     void ClearRepetition();
     void EnableDayBoxes(bool on);
@@ -59,6 +63,9 @@ protected:
 private:
     void optOnce_Click();
     void optRepeating_Click(bool specifiedDays);
+    // The tag the chosen repetition, the time lists (shownTime as their texts make it) and the date label or the days
+    // make.
+    ScheduleTag ChosenTag(const QString& shownTime, Weekdays days) const;
 
     ScheduleSection* m_section;
 };

@@ -23,6 +23,10 @@ private slots:
     void ComposeTimeText();
     void AddMinutesToTime_data();
     void AddMinutesToTime();
+    void TimeFromClockText_data();
+    void TimeFromClockText();
+    void DateFromDateText_data();
+    void DateFromDateText();
     void ParseTimeAndDate_data();
     void ParseTimeAndDate();
     void ParseTimeAndDateRejectsNonNumbers_data();
@@ -114,6 +118,60 @@ void tst_modTime::AddMinutesToTime()
     QFETCH(int, minutes);
     QFETCH(QString, expected);
     QCOMPARE(corvane::AddMinutesToTime(time, qint16(minutes)), expected);
+}
+
+void tst_modTime::TimeFromClockText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QTime>("expected"); // invalid: names no time
+    QTest::newRow("morning") << "07:05:09" << QTime(7, 5, 9);
+    QTest::newRow("last second of the day") << "23:59:59" << QTime(23, 59, 59);
+    QTest::newRow("midnight") << "00:00:00" << QTime(0, 0, 0);
+    QTest::newRow("hour 24") << "24:00:00" << QTime();
+    QTest::newRow("minute 60") << "12:60:00" << QTime();
+    QTest::newRow("one-digit hour") << "7:05:09" << QTime();
+    QTest::newRow("a blank behind") << "07:05:09 " << QTime();
+    QTest::newRow("other separators") << "07.05.09" << QTime();
+    QTest::newRow("digits that are not ASCII") << QString::fromUtf8("0\u0667:05:09") << QTime();
+    QTest::newRow("empty") << "" << QTime();
+}
+
+void tst_modTime::TimeFromClockText()
+{
+    QFETCH(QString, text);
+    QFETCH(QTime, expected);
+    const QTime time = corvane::TimeFromClockText(text);
+    QCOMPARE(time, expected);
+    if (time.isValid()) {
+        QCOMPARE(ClockText(time), text);
+    }
+}
+
+void tst_modTime::DateFromDateText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("expected"); // invalid: names no date
+    QTest::newRow("two-digit day and month") << "24.12.2009" << QDate(2009, 12, 24);
+    QTest::newRow("one-digit day and month") << "5.1.2027" << QDate(2027, 1, 5);
+    QTest::newRow("leading zeros") << "05.01.2027" << QDate();
+    QTest::newRow("a blank behind") << "5.1.2027 " << QDate();
+    QTest::newRow("a plus sign") << "+5.1.2027" << QDate();
+    QTest::newRow("no such day") << "29.2.2027" << QDate();
+    QTest::newRow("leap day") << "29.2.2028" << QDate(2028, 2, 29);
+    QTest::newRow("a third dot") << "5.1.2027." << QDate();
+    QTest::newRow("one dot") << "5.2027" << QDate();
+    QTest::newRow("n/a") << "n/a" << QDate();
+}
+
+void tst_modTime::DateFromDateText()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, expected);
+    const QDate date = corvane::DateFromDateText(text);
+    QCOMPARE(date, expected);
+    if (date.isValid()) {
+        QCOMPARE(DateText(date), text);
+    }
 }
 
 void tst_modTime::ParseTimeAndDate_data()

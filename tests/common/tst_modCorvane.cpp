@@ -25,8 +25,6 @@ private slots:
     void FileExists_data();
     void FileExists();
     void FileExistsLeavesNoFileOpen();
-    void ReplaceText_data();
-    void ReplaceText();
     void GuardedStepsAllRunInOrder();
 };
 
@@ -84,59 +82,6 @@ void tst_modCorvane::FileExistsLeavesNoFileOpen()
     }
     const int after = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
     QCOMPARE(after, before);
-}
-
-void tst_modCorvane::ReplaceText_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("search");
-    QTest::addColumn<QString>("replacement");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("colon dropped from a clock text") << "12:30:00"
-                                                     << ":"
-                                                     << ""
-                                                     << "123000";
-    QTest::newRow("occurrences do not overlap") << "aaa"
-                                                << "aa"
-                                                << "b"
-                                                << "ba";
-    QTest::newRow("inserted text is not searched again") << "aa"
-                                                         << "a"
-                                                         << "aa"
-                                                         << "aaaa";
-    QTest::newRow("replacement that forms a new occurrence") << "xab"
-                                                             << "a"
-                                                             << "xa"
-                                                             << "xxab";
-    QTest::newRow("letter case significant") << "Corvane corvane"
-                                             << "corvane"
-                                             << "X"
-                                             << "Corvane X";
-    QTest::newRow("no occurrence") << "abc"
-                                   << "z"
-                                   << "y"
-                                   << "abc";
-    QTest::newRow("empty text") << ""
-                                << "a"
-                                << "b"
-                                << "";
-    QTest::newRow("whole text") << "abc"
-                                << "abc"
-                                << ""
-                                << "";
-    QTest::newRow("non-ASCII") << "Grüße, Grüße"
-                               << "ü"
-                               << "ue"
-                               << "Grueße, Grueße";
-}
-
-void tst_modCorvane::ReplaceText()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, search);
-    QFETCH(QString, replacement);
-    QFETCH(QString, expected);
-    QCOMPARE(corvane::ReplaceText(text, search, replacement), expected);
 }
 
 void tst_modCorvane::GuardedStepsAllRunInOrder()

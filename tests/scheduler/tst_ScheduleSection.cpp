@@ -73,6 +73,8 @@ private slots:
     void EditKeepsOrResetsLastRun();
     void EditLoadsTheTask();
     void EditKeepsARowWithoutRepetitionAsItStands();
+    void EditWritesAHandEditedTagBackAsShown_data();
+    void EditWritesAHandEditedTagBackAsShown();
     void FullListRefusesANewTask();
     void AddNewBorrowsTheSelectedAction();
     void RemoveSelectsTheNextRow();
@@ -320,6 +322,58 @@ void tst_ScheduleSection::EditKeepsARowWithoutRepetitionAsItStands()
     QCOMPARE(task.scheduleTag, QStringLiteral("z-10:00:00"));
     QCOMPARE(task.actionData, QStringLiteral("Hi"));
     QCOMPARE(task.lastRun, QStringLiteral("never"));
+}
+
+// A tag edited by hand goes through an edit of its comment as the editor shows it: tidied where the controls tidy it,
+// kept where they show it as written.
+void tst_ScheduleSection::EditWritesAHandEditedTagBackAsShown_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<QString>("savedTag");
+    QTest::addColumn<QString>("savedWhen");
+    QTest::addColumn<QString>("lastRun");
+    QTest::newRow("a blank after the date") << "o-15:00:0013.12.2026 "
+                                            << "15:00:00 13.12.2026 "
+                                            << "o-15:00:0013.12.2026"
+                                            << "15:00:00 13.12.2026"
+                                            << "13.12.2026";
+    QTest::newRow("a date with leading zeros") << "o-10:00:0005.01.2027"
+                                               << "10:00:00 05.01.2027"
+                                               << "o-10:00:0005.01.2027"
+                                               << "10:00:00 05.01.2027"
+                                               << "13.12.2026";
+    QTest::newRow("an hour beyond the list") << "e-25:30:00"
+                                             << "25:30:00 Every day"
+                                             << "e-:30:00"
+                                             << ":30:00 Every day"
+                                             << "never";
+    QTest::newRow("an upper-case day letter") << "x-07:00:00mWf"
+                                              << "07:00:00 Specified days"
+                                              << "x-07:00:00mf"
+                                              << "07:00:00 Specified days"
+                                              << "never";
+}
+
+void tst_ScheduleSection::EditWritesAHandEditedTagBackAsShown()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, when);
+    QFETCH(QString, savedTag);
+    QFETCH(QString, savedWhen);
+    QFETCH(QString, lastRun);
+    MainWindowFixture f; // 13.12.2026, 14:20:00
+    MainWindow* w = StartWith(f, {Task("Odd", "Hibernate", "13.12.2026", when, "", tag)});
+    InEditor(w->cmdEdit, [](frmAddTask* e) {
+        e->txtComment->setText(QStringLiteral("Renamed"));
+        e->cmdOK->click();
+    });
+    const ScheduledTask task = w->Tasks().Row(1);
+    QCOMPARE(task.comment, QStringLiteral("Renamed"));
+    QCOMPARE(task.scheduleTag, savedTag);
+    QCOMPARE(task.when, savedWhen);
+    QCOMPARE(task.lastRun, lastRun);
+    QVERIFY(f.fake.shownMessages.isEmpty());
 }
 
 void tst_ScheduleSection::FullListRefusesANewTask()
