@@ -102,10 +102,6 @@ bool frmSelectFile::eventFilter(QObject* watched, QEvent* event)
 
 void frmSelectFile::cmdClose_Click()
 {
-    if (SelectingActionFile) {
-        WriteSetting(Setting::FileParameters, txtParameters->text());
-        WriteSetting(Setting::FileName, txtFile->text());
-    }
     g_selectedParameters = txtParameters->text();
     g_selectedFile = txtFile->text();
     accept();
@@ -128,17 +124,19 @@ void frmSelectFile::cmdBrowse_Click()
     }
 }
 
-void AskForFile(QString& file, QString& parameters)
+bool AskForFile(QString& file, QString& parameters)
 {
     g_selectedFile = file;
     g_selectedParameters = parameters;
+    int result = QDialog::Rejected;
     {
         QPointer<frmSelectFile> window = new frmSelectFile(MainWindow());
-        window->exec();
+        result = window->exec();
         delete window.data();
     }
     file = g_selectedFile;
     parameters = g_selectedParameters;
+    return result == QDialog::Accepted;
 }
 
 } // namespace corvane

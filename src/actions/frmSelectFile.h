@@ -32,7 +32,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Shows the window; file and parameters come back as confirmed, or unchanged when the user cancelled.
-void AskForFile(QString& file, QString& parameters);
+// Shows the window; file and parameters come back as confirmed, or unchanged when the user cancelled. True when
+// confirmed.
+bool AskForFile(QString& file, QString& parameters);
 
 } // namespace corvane

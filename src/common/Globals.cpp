@@ -11,11 +11,8 @@ QString ActionFileParameters;
 QString ActionMessage;
 QString PreShutdownProgram;
 QString PreShutdownParameters;
-bool SelectingActionFile = false;
 QString TaskFile;
 QString TaskParameters;
-QString TaskMessage;
-bool IsFillingTaskEditor = false;
 
 void ResetProcessValues()
 {
@@ -27,11 +24,8 @@ void ResetProcessValues()
     ActionMessage.clear();
     PreShutdownProgram.clear();
     PreShutdownParameters.clear();
-    SelectingActionFile = false;
     TaskFile.clear();
     TaskParameters.clear();
-    TaskMessage.clear();
-    IsFillingTaskEditor = false;
 }
 
 } // namespace corvane

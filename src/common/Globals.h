@@ -14,11 +14,8 @@ extern QString ActionFileParameters;
 extern QString ActionMessage;
 extern QString PreShutdownProgram;
 extern QString PreShutdownParameters;
-extern bool SelectingActionFile;
 extern QString TaskFile;
 extern QString TaskParameters;
-extern QString TaskMessage;
-extern bool IsFillingTaskEditor; // Add New or Edit is filling the task editor: no dialog may open
 
 // Back to the values a fresh process has; tests start from here.
 void ResetProcessValues();

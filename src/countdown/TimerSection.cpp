@@ -606,8 +606,10 @@ void TimerSection::cmdConf_Click()
 {
     const int index = ui->cmbActions->currentIndex();
     if (index == ActionExecuteFile) {
-        SelectingActionFile = true;
-        AskForFile(ActionFile, ActionFileParameters);
+        if (AskForFile(ActionFile, ActionFileParameters)) {
+            Settings().Set(Setting::FileParameters, ActionFileParameters);
+            Settings().Set(Setting::FileName, ActionFile);
+        }
     } else if (index == ActionDisplayMessage) {
         if (ActionMessage.isEmpty()) {
             ActionMessage = QStringLiteral("Alert!");

@@ -45,7 +45,7 @@ struct ScheduleSection::Controls
 namespace {
 void ShowEditor(frmAddTask* editor)
 {
-    IsFillingTaskEditor = false;
+    editor->FinishFilling();
     QPointer<frmAddTask> guard = editor;
     ExecCounted(editor);
     delete guard.data();
@@ -215,7 +215,6 @@ void ScheduleSection::CheckScheduledTasks()
 
 void ScheduleSection::cmdAddNew_Click()
 {
-    IsFillingTaskEditor = true;
     auto* editor = new frmAddTask(this);
     editor->cmdOK->setText(QStringLiteral("&Add"));
     if (ui->tasks->Count() > 0) {
@@ -242,16 +241,15 @@ void ScheduleSection::cmdEdit_Click()
     const int position = selected > 0 ? selected : 1;
     ui->tasks->Select(position);
     const ScheduledTask task = ui->tasks->Row(position);
-    IsFillingTaskEditor = true;
     auto* editor = new frmAddTask(this);
     editor->cmdOK->setText(QStringLiteral("&OK"));
     editor->ShowTag(ScheduleTag::Parse(task.scheduleTag));
     const std::optional<ActionKind> action = ActionKindFromName(task.action);
     if (action == ActionDisplayMessage) {
-        TaskMessage = task.actionData;
+        m_taskData.message = task.actionData;
     } else if (action == ActionExecuteFile) {
-        TaskFile = TextAfterLastStar(task.actionData);
-        TaskParameters = TextBeforeLastStar(task.actionData);
+        m_taskData.file = TextAfterLastStar(task.actionData);
+        m_taskData.parameters = TextBeforeLastStar(task.actionData);
     }
     editor->txtComment->setText(task.comment);
     // A name that names no action shows none: the user picks one, or the row keeps its name and stays inert.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "scheduler/ScheduledTask.h"
+
 #include <QGroupBox>
 
 #include <functional>
@@ -35,6 +37,9 @@ public:
     void ScheduleButtonsCheck();
     // The tick's last step.
     void CheckScheduledTasks();
+    // The file and parameters, or the message, the task editor shows and keeps: an edited task's, or, for a new one,
+    // what the editor last held.
+    TaskData& EditedTaskData() { return m_taskData; }
 
 private:
     void FitColumns();
@@ -46,6 +51,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Context m_context;
+    TaskData m_taskData;
     bool m_saveFailureTold = false; // a message that the list could not be saved is on its way or open
     struct Controls;
     std::unique_ptr<Controls> ui;

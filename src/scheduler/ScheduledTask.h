@@ -19,6 +19,14 @@ struct ScheduledTask
     friend bool operator==(const ScheduledTask&, const ScheduledTask&) = default;
 };
 
+// What an Execute File or a Display Message task carries, apart from the row it is stored in.
+struct TaskData
+{
+    QString file;
+    QString parameters;
+    QString message;
+};
+
 // The task list, addressed by position from 1 to Count(), in the order the rows were added or loaded.
 class TaskRows
 {

@@ -374,22 +374,23 @@ void frmAddTask::JustifyActions(bool noDialog)
     const int action = cmbActions->currentIndex();
     if (action == ActionDisplayMessage) {
         cmdConf->setEnabled(true);
-        if (noDialog || IsFillingTaskEditor) {
+        if (noDialog || m_filling) {
             return;
         }
-        if (TaskMessage.isEmpty()) {
-            TaskMessage = QStringLiteral("Alert!");
+        QString& message = m_section->EditedTaskData().message;
+        if (message.isEmpty()) {
+            message = QStringLiteral("Alert!");
         }
-        TaskMessage = AskForMessage(QStringLiteral("Please enter your message"), TaskMessage, this);
+        message = AskForMessage(QStringLiteral("Please enter your message"), message, this);
         return;
     }
     if (action == ActionExecuteFile) {
         cmdConf->setEnabled(true);
-        if (noDialog || IsFillingTaskEditor) {
+        if (noDialog || m_filling) {
             return;
         }
-        SelectingActionFile = false;
-        AskForFile(TaskFile, TaskParameters);
+        TaskData& data = m_section->EditedTaskData();
+        AskForFile(data.file, data.parameters);
         return;
     }
     cmdConf->setEnabled(false);
@@ -472,9 +473,9 @@ void frmAddTask::cmdOK_Click()
     // The data goes with a repetition: a row without one (a hand-edited tag) keeps all but its comment and action.
     const bool repeats = optOnce->isChecked() || optEveryDay->isChecked() || optSpecifiedDays->isChecked();
     if (repeats && cmbActions->currentIndex() == ActionExecuteFile) {
-        task.actionData = TaskParameters + QLatin1Char('*') + TaskFile;
+        task.actionData = m_section->EditedTaskData().parameters + QLatin1Char('*') + m_section->EditedTaskData().file;
     } else if (repeats && cmbActions->currentIndex() == ActionDisplayMessage) {
-        task.actionData = TaskMessage;
+        task.actionData = m_section->EditedTaskData().message;
     }
     const bool warnNoDay = optSpecifiedDays->isChecked() && days.IsEmpty();
     if (repeats) {

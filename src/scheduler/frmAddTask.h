@@ -46,6 +46,8 @@ public:
     // The date shown before Every day or Specified days put "n/a" there.
     QString RememberedDate;
 
+    // Add New or Edit has filled the editor: from now on choosing Execute File or Display Message asks for its data.
+    void FinishFilling() { m_filling = false; }
     void JustifyActions(bool noDialog);
     // The repetition, time and date or days of a task being edited.
     void ShowTag(const ScheduleTag& tag);
@@ -68,6 +70,7 @@ private:
     ScheduleTag ChosenTag(const QString& shownTime, Weekdays days) const;
 
     ScheduleSection* m_section;
+    bool m_filling = true;
 };
 
 } // namespace corvane

@@ -561,7 +561,6 @@ void OptionsSection::cmbTimeDeflection_Click()
 
 void OptionsSection::cmdSelectShutProgram_Click()
 {
-    SelectingActionFile = false;
     AskForFile(PreShutdownProgram, PreShutdownParameters);
     m_settings->Set(Setting::StartProgramFile, PreShutdownProgram);
     m_settings->Set(Setting::StartProgramParams, PreShutdownParameters);

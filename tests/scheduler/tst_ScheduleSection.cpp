@@ -2,6 +2,7 @@
 // The task editor and the Schedule section, driven as a user would on the fake clock.
 #include "common/Globals.h"
 #include "scheduler/ScheduleFile.h"
+#include "scheduler/ScheduleSection.h"
 #include "scheduler/TaskList.h"
 #include "scheduler/frmAddTask.h"
 #include "shell/ModalWindows.h"
@@ -144,7 +145,7 @@ void tst_ScheduleSection::RepetitionKinds()
     QFETCH(bool, warned);
     MainWindowFixture f;
     MainWindow* w = StartWith(f, {});
-    TaskMessage = QStringLiteral("Stretch your legs");
+    f.window->Schedule().EditedTaskData().message = QStringLiteral("Stretch your legs");
     InEditor(w->cmdAddNew, [&](frmAddTask* e) {
         (kind == "every" ? e->optEveryDay : e->optSpecifiedDays)->setChecked(true);
         QCOMPARE(e->lblDate->text(), QStringLiteral("n/a"));
@@ -153,9 +154,10 @@ void tst_ScheduleSection::RepetitionKinds()
         for (const QString& day : days) {
             e->findChild<QCheckBox*>(day)->setChecked(true);
         }
-        IsFillingTaskEditor = true; // choose the action without the message dialog
-        e->cmbActions->setCurrentIndex(7);
-        IsFillingTaskEditor = false;
+        {
+            const QSignalBlocker quietly(e->cmbActions); // the action chosen without its message dialog
+            e->cmbActions->setCurrentIndex(7);
+        }
         e->cmbHours->setCurrentIndex(7);
         e->cmbMinutes->setCurrentIndex(5);
         e->txtComment->setText(QStringLiteral("Break"));
@@ -291,8 +293,8 @@ void tst_ScheduleSection::EditLoadsTheTask()
         QCOMPARE(e->txtComment->text(), QStringLiteral("Report"));
         e->cmdStorno->click();
     });
-    QCOMPARE(TaskFile, QStringLiteral("/usr/bin/report"));
-    QCOMPARE(TaskParameters, QStringLiteral("-q"));
+    QCOMPARE(f.window->Schedule().EditedTaskData().file, QStringLiteral("/usr/bin/report"));
+    QCOMPARE(f.window->Schedule().EditedTaskData().parameters, QStringLiteral("-q"));
     w->Tasks().Select(2);
     InEditor(w->cmdEdit, [](frmAddTask* e) {
         QVERIFY(e->optSpecifiedDays->isChecked());
@@ -300,7 +302,7 @@ void tst_ScheduleSection::EditLoadsTheTask()
         QVERIFY(e->chkMonday->isChecked() && e->chkFriday->isChecked() && !e->chkWednesday->isChecked());
         e->cmdStorno->click();
     });
-    QCOMPARE(TaskMessage, QStringLiteral("Up!"));
+    QCOMPARE(f.window->Schedule().EditedTaskData().message, QStringLiteral("Up!"));
     QVERIFY(!frmAddTask::Instance());
 }
 
@@ -308,7 +310,7 @@ void tst_ScheduleSection::EditKeepsARowWithoutRepetitionAsItStands()
 {
     MainWindowFixture f;
     MainWindow* w = StartWith(f, {Task("Odd", "Display Message", "never", "whenever", "Hi", "z-10:00:00")});
-    TaskMessage = QStringLiteral("another task's message");
+    f.window->Schedule().EditedTaskData().message = QStringLiteral("another task's message");
     InEditor(w->cmdEdit, [](frmAddTask* e) {
         QVERIFY(!e->optOnce->isChecked() && !e->optEveryDay->isChecked() && !e->optSpecifiedDays->isChecked());
         e->txtComment->setText(QStringLiteral("Renamed"));
