@@ -175,25 +175,25 @@ MessageAnswer RecordingPlatform::Show(const QString& text, const QString& title,
                                                                                       : MessageAnswer::Ok;
 }
 
-bool RecordingPlatform::WriteText(const QString& key, const QString& name, const QString& text)
+bool RecordingPlatform::Enable(const QString& commandLine)
 {
-    Record(QStringLiteral("WriteRegistryText(%1, %2, %3)").arg(key, name, text));
-    if (!registryWritable) {
-        return false;
-    }
-    registryValues.insert(key + QLatin1Char('|') + name, text);
+    Record(QStringLiteral("EnableAutostart(%1)").arg(commandLine));
+    autostartEntry = commandLine;
     return true;
 }
 
-QString RecordingPlatform::ReadText(const QString& key, const QString& name)
+bool RecordingPlatform::Disable()
 {
-    return registryValues.value(key + QLatin1Char('|') + name);
+    Record(QStringLiteral("DisableAutostart"));
+    const bool removed = !autostartEntry.isEmpty();
+    autostartEntry.clear();
+    return removed;
 }
 
-bool RecordingPlatform::DeleteValue(const QString& key, const QString& name)
+// Not logged, as a look at the entry changes nothing.
+bool RecordingPlatform::IsEnabled()
 {
-    Record(QStringLiteral("DeleteRegistryValue(%1, %2)").arg(key, name));
-    return registryValues.remove(key + QLatin1Char('|') + name) > 0;
+    return !autostartEntry.isEmpty();
 }
 
 QString RecordingPlatform::GetLocaleInfo(quint32, quint32 item)

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
-#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -27,7 +26,7 @@ class RecordingPlatform final : public Power,
                                 public Clock,
                                 public Session,
                                 public MessageBoxes,
-                                public Registry,
+                                public Autostart,
                                 public Locale,
                                 public Shell,
                                 public FileDialogs,
@@ -69,8 +68,7 @@ public:
     QList<MessageAnswer> nextAnswers; // taken from the front; Ok (or Yes) when empty
     // Runs while a message box is "open", as the program's own ticks would run inside a real one.
     std::function<void()> whileMessageShown;
-    QMap<QString, QString> registryValues; // "key|name" -> text
-    bool registryWritable = true;
+    QString autostartEntry; // the command line of the autostart entry; "" when there is none
     QString ansiCodePage = QStringLiteral("1252");
     int shellResult = 42;
     QString shellDetail;              // given with shellResult
@@ -123,10 +121,10 @@ public:
     // MessageBoxes
     MessageAnswer Show(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons) override;
 
-    // Registry
-    bool WriteText(const QString& key, const QString& name, const QString& text) override;
-    QString ReadText(const QString& key, const QString& name) override;
-    bool DeleteValue(const QString& key, const QString& name) override;
+    // Autostart
+    bool Enable(const QString& commandLine) override;
+    bool Disable() override;
+    bool IsEnabled() override;
 
     // Locale
     QString GetLocaleInfo(quint32 locale, quint32 item) override;
