@@ -607,12 +607,12 @@ void tst_ScheduleSection::RealTickFiresTasksUnderOpenWindows()
         bool confirmed = false;
         OnNextModal([&](QWidget* confirm) {
             confirmed = true;
-            QTRY_VERIFY_WITH_TIMEOUT(timeOf(f, QStringLiteral("ShellExecute")).isValid(), 6000);
+            QTRY_VERIFY_WITH_TIMEOUT(timeOf(f, QStringLiteral("Run(")).isValid(), 6000);
             confirm->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
         });
         f.RunTimer();
         QTRY_VERIFY_WITH_TIMEOUT(confirmed && !QApplication::activeModalWidget(), 10000);
-        QCOMPARE(second(timeOf(f, QStringLiteral("ShellExecute"))), QTime(14, 20, 3));
+        QCOMPARE(second(timeOf(f, QStringLiteral("Run("))), QTime(14, 20, 3));
         QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty());
     }
     {
@@ -623,7 +623,7 @@ void tst_ScheduleSection::RealTickFiresTasksUnderOpenWindows()
                      Task("Sleep", "Hibernate", "never", "14:20:03 Every day", "", "e-14:20:03")});
         SaveSchedule(rows, f.folder->path() + QStringLiteral("/schedule.ini"));
         f.Start(SettingsWith({"MaxDeflection=1"}));
-        f.fake.shellResult = platform::SE_ERR_FNF;
+        f.fake.shellOutcome = platform::ShellOutcome::NotFound;
         int boxes = 0;
         f.fake.whileMessageShown = [&] {
             if (boxes++ > 0) {

@@ -237,8 +237,7 @@ void tst_tray::IconMenu()
 
     m_f->fake.dataFolder = QStringLiteral("/usr/share/corvane/");
     w->mnuHelp->trigger();
-    QCOMPARE(m_f->fake.calls.filter("ShellExecute"),
-             QStringList{"ShellExecute(Open, /usr/share/corvane/help/index.html, , null, 1)"});
+    QCOMPARE(m_f->fake.calls.filter("Open("), QStringList{"Open(/usr/share/corvane/help/index.html)"});
     QVERIFY(InTray(w, m_f->fake));
 
     w->mnuRestore->trigger();

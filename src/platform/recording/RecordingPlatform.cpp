@@ -206,13 +206,16 @@ bool RecordingPlatform::TranslateCharsetInfo(quint32 codePage, int& charset)
     return CharsetOfCodePage(codePage, charset);
 }
 
-ShellResult RecordingPlatform::ShellExecute(const QString& operation, const QString& file, const QString& parameters,
-                                            const QString& directory, int showCommand)
+ShellResult RecordingPlatform::Open(const QString& target)
 {
-    Record(QStringLiteral("ShellExecute(%1, %2, %3, %4, %5)")
-               .arg(operation, file, parameters, directory.isNull() ? QStringLiteral("null") : directory)
-               .arg(showCommand));
-    return {shellResult, shellDetail};
+    Record(QStringLiteral("Open(%1)").arg(target));
+    return {shellOutcome, shellDetail};
+}
+
+ShellResult RecordingPlatform::Run(const QString& file, const QString& parameters)
+{
+    Record(QStringLiteral("Run(%1, %2)").arg(file, parameters));
+    return {shellOutcome, shellDetail};
 }
 
 QString RecordingPlatform::GetOpenFileName(const QString& presetFile)

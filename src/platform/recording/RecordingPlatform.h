@@ -70,8 +70,8 @@ public:
     std::function<void()> whileMessageShown;
     QString autostartEntry; // the command line of the autostart entry; "" when there is none
     QString ansiCodePage = QStringLiteral("1252");
-    int shellResult = 42;
-    QString shellDetail;              // given with shellResult
+    ShellOutcome shellOutcome = ShellOutcome::Started;
+    QString shellDetail;              // given with shellOutcome
     QList<QString> nextOpenFileNames; // taken from the front; "" (cancelled) when empty
     // The volume the sound system holds: read back as set, as a device would.
     qint32 volumeValue = 65535;
@@ -131,8 +131,8 @@ public:
     bool TranslateCharsetInfo(quint32 codePage, int& charset) override;
 
     // Shell
-    ShellResult ShellExecute(const QString& operation, const QString& file, const QString& parameters,
-                             const QString& directory, int showCommand) override;
+    ShellResult Open(const QString& target) override;
+    ShellResult Run(const QString& file, const QString& parameters) override;
 
     // FileDialogs
     QString GetOpenFileName(const QString& presetFile) override;
