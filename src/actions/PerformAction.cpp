@@ -7,7 +7,6 @@
 #include "actions/frmConfirm.h"
 #include "actions/frmMessagebox.h"
 #include "actions/modShutdown.h"
-#include "actions/modTPShutDown.h"
 #include "common/Globals.h"
 #include "common/Guard.h"
 #include "common/Numbers.h"
@@ -116,8 +115,8 @@ void PerformAction(const ActionContext& context, int kind, const QString& data, 
     };
     // The program ends once the session is on its way out. A request the system refused (a polkit prompt
     // cancelled, an inhibitor, no logind) is told instead: vanishing then would look like success.
-    const auto endSession = [&failed](qint32 what, qint32 mode, const QString& name) {
-        if (ExitSystem(what, mode)) {
+    const auto endSession = [&failed](platform::PowerOperation end, bool forced, const QString& name) {
+        if (platform::power().Perform(end, forced)) {
             QuitProgram();
             return;
         }
@@ -125,25 +124,25 @@ void PerformAction(const ActionContext& context, int kind, const QString& data, 
     };
     switch (kind) {
     case ActionShutdown:
-        endSession(1, force ? 1 : 2, QStringLiteral("Shutdown"));
+        endSession(platform::PowerOperation::PowerOff, force, QStringLiteral("Shutdown"));
         break;
     case ActionReboot:
-        endSession(2, force ? 1 : 2, QStringLiteral("Reboot"));
+        endSession(platform::PowerOperation::Reboot, force, QStringLiteral("Reboot"));
         break;
     case ActionLogOff:
-        endSession(4, 0, QStringLiteral("Log off"));
+        endSession(platform::PowerOperation::LogOff, false, QStringLiteral("Log off"));
         break;
     case ActionBlackScreen:
         CloseDataWindows();
         frmBlack::Load()->Open();
         break;
     case ActionHibernate:
-        if (SetSuspendState(true, force, false) == 0) {
+        if (!platform::power().Hibernate(force)) {
             failed(QStringLiteral("Hibernate has failed. Your system doesn't support this feature."));
         }
         break;
     case ActionSuspend:
-        if (SetSuspendState(false, force, false) == 0) {
+        if (!platform::power().Suspend(force)) {
             failed(QStringLiteral("Suspend has failed. Your system doesn't support this feature."));
         }
         break;

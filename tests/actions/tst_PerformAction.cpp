@@ -39,7 +39,7 @@ namespace {
 QStringList PowerCalls(const MainWindowFixture& f)
 {
     return f.fake.calls.filter(
-        QRegularExpression(QStringLiteral("^(ExitWindowsEx|SetSuspendState|EndProcess|Run|Sleep)\\(")));
+        QRegularExpression(QStringLiteral("^(PowerOff|Reboot|LogOff|Suspend|Hibernate|EndProcess|Run|Sleep)\\(")));
 }
 
 // PerformAction as the tick calls it; false when it ended the process.
@@ -103,16 +103,16 @@ void tst_PerformAction::Kinds_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("force");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("Shutdown forced") << 0 << true << QStringList{"ExitWindowsEx(13, -1)", "EndProcess(0)"};
-    QTest::newRow("Shutdown normal") << 0 << false << QStringList{"ExitWindowsEx(25, -1)", "EndProcess(0)"};
-    QTest::newRow("Reboot forced") << 1 << true << QStringList{"ExitWindowsEx(6, -1)", "EndProcess(0)"};
-    QTest::newRow("Reboot normal") << 1 << false << QStringList{"ExitWindowsEx(18, -1)", "EndProcess(0)"};
-    QTest::newRow("Log Off forced setting") << 2 << true << QStringList{"ExitWindowsEx(0, -1)", "EndProcess(0)"};
-    QTest::newRow("Log Off") << 2 << false << QStringList{"ExitWindowsEx(0, -1)", "EndProcess(0)"};
-    QTest::newRow("Hibernate forced") << 4 << true << QStringList{"SetSuspendState(1, 1, 0)"};
-    QTest::newRow("Hibernate normal") << 4 << false << QStringList{"SetSuspendState(1, 0, 0)"};
-    QTest::newRow("Suspend forced") << 5 << true << QStringList{"SetSuspendState(0, 1, 0)"};
-    QTest::newRow("Suspend normal") << 5 << false << QStringList{"SetSuspendState(0, 0, 0)"};
+    QTest::newRow("Shutdown forced") << 0 << true << QStringList{"PowerOff(forced)", "EndProcess(0)"};
+    QTest::newRow("Shutdown normal") << 0 << false << QStringList{"PowerOff(normal)", "EndProcess(0)"};
+    QTest::newRow("Reboot forced") << 1 << true << QStringList{"Reboot(forced)", "EndProcess(0)"};
+    QTest::newRow("Reboot normal") << 1 << false << QStringList{"Reboot(normal)", "EndProcess(0)"};
+    QTest::newRow("Log Off forced setting") << 2 << true << QStringList{"LogOff(normal)", "EndProcess(0)"};
+    QTest::newRow("Log Off") << 2 << false << QStringList{"LogOff(normal)", "EndProcess(0)"};
+    QTest::newRow("Hibernate forced") << 4 << true << QStringList{"Hibernate(forced)"};
+    QTest::newRow("Hibernate normal") << 4 << false << QStringList{"Hibernate(normal)"};
+    QTest::newRow("Suspend forced") << 5 << true << QStringList{"Suspend(forced)"};
+    QTest::newRow("Suspend normal") << 5 << false << QStringList{"Suspend(normal)"};
     QTest::newRow("outside the catalogue") << 8 << true << QStringList{};
 }
 
@@ -150,7 +150,7 @@ void tst_PerformAction::RefusedSessionEndIsTold()
     MainWindowFixture f;
     MainWindow* w = f.Start(SettingsWith({"ShutDownConfirmation=0"}));
     w->cmdActivate->click();
-    f.fake.exitWindowsResult = false;
+    f.fake.sessionEndResult = false;
     QVERIFY(Perform(w, kind)); // the program goes on
     QCOMPARE(f.fake.calls.filter("EndProcess"), QStringList{});
     QVERIFY(!f.window->IsQuitting());
@@ -174,7 +174,7 @@ void tst_PerformAction::SleepFailureIsTold()
     MainWindowFixture f;
     MainWindow* w = f.Start();
     w->cmdActivate->click();
-    f.fake.suspendResult = 0;
+    f.fake.sleepResult = false;
     QVERIFY(Perform(w, kind));
     QCOMPARE(f.fake.shownMessages.size(), 1);
     QCOMPARE(f.fake.shownMessages[0].text, message);
@@ -406,7 +406,7 @@ void tst_PerformAction::PreShutdownProgram_data()
     QTest::addColumn<ShellOutcome>("result");
     QTest::addColumn<QString>("wait");
     QTest::addColumn<QStringList>("calls");
-    const QString exit = QStringLiteral("ExitWindowsEx(13, -1)");
+    const QString exit = QStringLiteral("PowerOff(forced)");
     QTest::newRow("wait 300") << "/usr/bin/backup" << true << Started << "300"
                               << QStringList{"Run(/usr/bin/backup, --now)", "Sleep(300000)", exit, "EndProcess(0)"};
     QTest::newRow("wait 0") << "/usr/bin/backup" << true << Started << "0"

@@ -245,7 +245,7 @@ void tst_install::InstalledBinaryRuns_data()
     QTest::addColumn<QString>("expectedStart");
     QTest::newRow("version") << QStringList{"--version"} << QStringLiteral("Corvane 3.62\n");
     QTest::newRow("power word, printed only")
-        << QStringList{"--dry-run", "shutdownforce"} << QStringLiteral("dry-run: ExitWindowsEx(");
+        << QStringList{"--dry-run", "shutdownforce"} << QStringLiteral("dry-run: power off");
 }
 
 void tst_install::InstalledBinaryRuns()

@@ -5,17 +5,16 @@
 
 #include "PrivateBus.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QApplication>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <cerrno>
-#include <cstdio>
-#include <unistd.h>
 
 using namespace corvane::platform;
 using corvane::test::PrivateBus;
+using corvane::test::StandardOutputOf;
 
 Q_DECLARE_METATYPE(SetTimeResult)
 
@@ -56,24 +55,6 @@ struct DirectStandIn
                 }};
     }
 };
-
-// What the call wrote on standard output.
-QString StandardOutputOf(const std::function<void()>& work)
-{
-    QTemporaryFile capture;
-    if (!capture.open()) {
-        return QStringLiteral("<no capture file>");
-    }
-    std::fflush(stdout);
-    const int saved = ::dup(STDOUT_FILENO);
-    ::dup2(capture.handle(), STDOUT_FILENO);
-    work();
-    std::fflush(stdout);
-    ::dup2(saved, STDOUT_FILENO);
-    ::close(saved);
-    capture.seek(0);
-    return QString::fromUtf8(capture.readAll());
-}
 
 QString Raise(const QString& errorName)
 {

@@ -522,13 +522,13 @@ void tst_ScheduleSection::ScheduledTaskFiresFromTheTick()
     Q_UNUSED(w);
     f.fake.ClearCalls();
     QVERIFY(f.Tick(1));
-    QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty());
+    QVERIFY(f.fake.SessionEndCalls().isEmpty());
     // The confirmation window's timeout lets the shutdown through.
     OnNextModal([](QWidget* modal) {
         QTest::keyClick(modal->findChild<QPushButton*>(QStringLiteral("cmdShutDown")), Qt::Key_Space);
     });
     QVERIFY(!f.Tick(1));
-    QCOMPARE(f.fake.calls.filter("ExitWindowsEx"), QStringList{"ExitWindowsEx(13, -1)"});
+    QCOMPARE(f.fake.SessionEndCalls(), QStringList{"PowerOff(forced)"});
     QVERIFY(!QFile::exists(SchedulePath())); // gone from the file before the action
 }
 
@@ -554,8 +554,8 @@ void tst_ScheduleSection::TasksFireWhileTheConfirmationWaits()
     });
     QVERIFY(f.Tick(1)); // 14:20:01: the Once shutdown asks first
     QVERIFY(messageShownMeanwhile);
-    QVERIFY(!messageOnTop); // a modal window was open: the message keeps to the normal order
-    QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty()); // cancelled
+    QVERIFY(!messageOnTop);                      // a modal window was open: the message keeps to the normal order
+    QVERIFY(f.fake.SessionEndCalls().isEmpty()); // cancelled
     QCOMPARE(w->Tasks().Count(), 1);
     QCOMPARE(w->Tasks().Row(1).lastRun, QStringLiteral("13.12.2026"));
 }
@@ -613,7 +613,7 @@ void tst_ScheduleSection::RealTickFiresTasksUnderOpenWindows()
         f.RunTimer();
         QTRY_VERIFY_WITH_TIMEOUT(confirmed && !QApplication::activeModalWidget(), 10000);
         QCOMPARE(second(timeOf(f, QStringLiteral("Run("))), QTime(14, 20, 3));
-        QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty());
+        QVERIFY(f.fake.SessionEndCalls().isEmpty());
     }
     {
         // A message box of an earlier task: a program that is not there.
@@ -631,7 +631,7 @@ void tst_ScheduleSection::RealTickFiresTasksUnderOpenWindows()
             }
             QMessageBox box(QMessageBox::Information, QStringLiteral("Corvane"), f.fake.shownMessages.last().text);
             OnNextModal([&](QWidget* modal) {
-                QTRY_VERIFY_WITH_TIMEOUT(timeOf(f, QStringLiteral("SetSuspendState")).isValid(), 6000);
+                QTRY_VERIFY_WITH_TIMEOUT(timeOf(f, QStringLiteral("Hibernate(")).isValid(), 6000);
                 modal->close();
             });
             box.exec();
@@ -640,7 +640,7 @@ void tst_ScheduleSection::RealTickFiresTasksUnderOpenWindows()
         QTRY_VERIFY_WITH_TIMEOUT(boxes > 0 && !QApplication::activeModalWidget(), 10000);
         QCOMPARE(f.fake.shownMessages.first().text,
                  QStringLiteral("File which should be executed now does not exist!"));
-        QCOMPARE(second(timeOf(f, QStringLiteral("SetSuspendState"))), QTime(14, 20, 3));
+        QCOMPARE(second(timeOf(f, QStringLiteral("Hibernate("))), QTime(14, 20, 3));
     }
 }
 
@@ -652,11 +652,11 @@ void tst_ScheduleSection::ScheduledActionStopsTheCountdown()
     w->cmdActivate->click(); // five minutes from now
     QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Stop"));
     QVERIFY(f.Tick(2));
-    QCOMPARE(f.fake.calls.filter("SetSuspendState"), QStringList{"SetSuspendState(1, 1, 0)"});
+    QCOMPARE(f.fake.SleepCalls(), QStringList{"Hibernate(forced)"});
     QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
     QCOMPARE(w->lblCountdown->text(), QStringLiteral("Deactivated"));
     QVERIFY(f.Tick(300)); // the countdown's moment passes: nothing more
-    QCOMPARE(f.fake.calls.filter("SetSuspendState").size(), 1);
+    QCOMPARE(f.fake.SleepCalls().size(), 1);
 }
 
 void tst_ScheduleSection::SaveFailureIsToldOnceAfterTheActions()
@@ -669,8 +669,7 @@ void tst_ScheduleSection::SaveFailureIsToldOnceAfterTheActions()
     AppFolder = f.folder->path() + QStringLiteral("/blocked/");
     QVERIFY(f.Tick(2));
     // Both actions ran, and no message held the tick.
-    QCOMPARE(f.fake.calls.filter("SetSuspendState"),
-             (QStringList{"SetSuspendState(1, 1, 0)", "SetSuspendState(0, 1, 0)"}));
+    QCOMPARE(f.fake.SleepCalls(), (QStringList{"Hibernate(forced)", "Suspend(forced)"}));
     QVERIFY(f.fake.shownMessages.isEmpty());
     QTRY_COMPARE(f.fake.shownMessages.size(), 1);
     QVERIFY2(f.fake.shownMessages[0].text.startsWith(QStringLiteral("Unable to save the task list to ") + AppFolder +
@@ -691,8 +690,8 @@ void tst_ScheduleSection::UnknownActionIsToldAndKept()
                             "list as they are written and are never performed; edit them to choose an action."));
     QCOMPARE(w->Tasks().Row(1).action, QStringLiteral("Shutdwon"));
     QVERIFY(f.Tick(3));
-    QCOMPARE(f.fake.calls.filter("ExitWindowsEx"), QStringList{});
-    QCOMPARE(f.fake.calls.filter("SetSuspendState"), QStringList{"SetSuspendState(1, 1, 0)"});
+    QCOMPARE(f.fake.SessionEndCalls(), QStringList{});
+    QCOMPARE(f.fake.SleepCalls(), QStringList{"Hibernate(forced)"});
 }
 
 void tst_ScheduleSection::FifoScheduleIsRefusedAndKept()

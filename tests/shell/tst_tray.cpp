@@ -321,7 +321,7 @@ void tst_tray::ConfirmationComesForwardWhileTheWindowStaysHidden()
     QVERIFY(raisedByPress > 0);
     QVERIFY(mainHidden);
     QVERIFY(iconKept);
-    QCOMPARE(m_f->fake.calls.filter("ExitWindowsEx"), QStringList{});
+    QCOMPARE(m_f->fake.SessionEndCalls(), QStringList{});
     // With the confirmation gone, the icon brings the main window back.
     m_f->fake.ActivateTray(TrayActivation::Press);
     QVERIFY(Shown(w, m_f->fake));

@@ -3,6 +3,8 @@
 
 #include "platform/CharsetTable.h"
 
+#include <QRegularExpression>
+
 #include <limits>
 
 namespace corvane::platform {
@@ -25,32 +27,51 @@ void RecordingPlatform::Install()
     platform::Install(Backend{this, this, this, this, this, this, this, this, this, this});
 }
 
-bool RecordingPlatform::IsWindowsNT()
+// "PowerOff(forced)", "Suspend(normal)".
+bool RecordingPlatform::RecordPower(const QString& operation, bool forced, bool result)
 {
-    Record(QStringLiteral("IsWindowsNT"));
-    return isWindowsNT;
+    Record(operation + (forced ? QStringLiteral("(forced)") : QStringLiteral("(normal)")));
+    return result;
 }
 
-void RecordingPlatform::EnableShutdownPrivilege()
+bool RecordingPlatform::PowerOff(bool forced)
 {
-    Record(QStringLiteral("EnableShutdownPrivilege"));
+    return RecordPower(QStringLiteral("PowerOff"), forced, sessionEndResult);
 }
 
-void RecordingPlatform::KillDesktopProcess()
+bool RecordingPlatform::Reboot(bool forced)
 {
-    Record(QStringLiteral("KillDesktopProcess"));
+    return RecordPower(QStringLiteral("Reboot"), forced, sessionEndResult);
 }
 
-bool RecordingPlatform::ExitWindowsEx(quint32 flags, qint32 reason)
+bool RecordingPlatform::LogOff(bool forced)
 {
-    Record(QStringLiteral("ExitWindowsEx(%1, %2)").arg(flags).arg(reason));
-    return exitWindowsResult;
+    return RecordPower(QStringLiteral("LogOff"), forced, sessionEndResult);
 }
 
-qint32 RecordingPlatform::SetSuspendState(qint32 hibernate, qint32 forceCritical, qint32 disableWakeEvent)
+bool RecordingPlatform::Suspend(bool forced)
 {
-    Record(QStringLiteral("SetSuspendState(%1, %2, %3)").arg(hibernate).arg(forceCritical).arg(disableWakeEvent));
-    return suspendResult;
+    return RecordPower(QStringLiteral("Suspend"), forced, sleepResult);
+}
+
+bool RecordingPlatform::Hibernate(bool forced)
+{
+    return RecordPower(QStringLiteral("Hibernate"), forced, sleepResult);
+}
+
+QStringList RecordingPlatform::PowerCalls() const
+{
+    return calls.filter(QRegularExpression(QStringLiteral("^(PowerOff|Reboot|LogOff|Suspend|Hibernate)\\(")));
+}
+
+QStringList RecordingPlatform::SessionEndCalls() const
+{
+    return calls.filter(QRegularExpression(QStringLiteral("^(PowerOff|Reboot|LogOff)\\(")));
+}
+
+QStringList RecordingPlatform::SleepCalls() const
+{
+    return calls.filter(QRegularExpression(QStringLiteral("^(Suspend|Hibernate)\\(")));
 }
 
 QDateTime RecordingPlatform::Now() const

@@ -21,7 +21,7 @@ struct ProcessEnded
 };
 
 // A backend that records what it is asked to do and answers from a script. One shared call log keeps the
-// order of calls across the interfaces: "EnableShutdownPrivilege", "ExitWindowsEx(13, -1)", ...
+// order of calls across the interfaces: "Run(/usr/bin/backup, --now)", "Sleep(10000)", "PowerOff(forced)", ...
 class RecordingPlatform final : public Power,
                                 public Clock,
                                 public Session,
@@ -53,9 +53,8 @@ public:
     QList<ShownMessage> shownMessages;
 
     // Script.
-    bool isWindowsNT = true;
-    bool exitWindowsResult = true;
-    qint32 suspendResult = 1;
+    bool sessionEndResult = true; // what PowerOff, Reboot and LogOff answer
+    bool sleepResult = true;      // what Suspend and Hibernate answer
     bool anotherInstanceRunning = false;
     QString commandLine;
     QString programFolder; // empty: a temporary folder of the fake's own, never a real one
@@ -83,6 +82,11 @@ public:
     QMenu* trayMenu = nullptr;
 
     int CallCount(const QString& call) const { return calls.count(call); }
+    // The power calls in their order; those that ended the session (power off, reboot, log off); those that put
+    // the machine to sleep.
+    QStringList PowerCalls() const;
+    QStringList SessionEndCalls() const;
+    QStringList SleepCalls() const;
     void ClearCalls()
     {
         calls.clear();
@@ -97,11 +101,11 @@ public:
     QDateTime Now() const;
 
     // Power
-    bool IsWindowsNT() override;
-    void EnableShutdownPrivilege() override;
-    void KillDesktopProcess() override;
-    bool ExitWindowsEx(quint32 flags, qint32 reason) override;
-    qint32 SetSuspendState(qint32 hibernate, qint32 forceCritical, qint32 disableWakeEvent) override;
+    bool PowerOff(bool forced) override;
+    bool Reboot(bool forced) override;
+    bool LogOff(bool forced) override;
+    bool Suspend(bool forced) override;
+    bool Hibernate(bool forced) override;
 
     // Clock
     SystemTime GetLocalTime() override;
@@ -152,6 +156,7 @@ public:
 
 private:
     void Record(const QString& call);
+    bool RecordPower(const QString& operation, bool forced, bool result);
 
     std::shared_ptr<QTemporaryDir> m_scratch;
     std::shared_ptr<QTemporaryDir> m_dataScratch;
