@@ -412,7 +412,7 @@ void tst_endtoend::SynchronizeInTheWindowSetsTheServersTime()
     QCOMPARE(lines.size(), 1);
     // The server's moment, and the time the question stood open on top of it.
     const QRegularExpressionMatch set =
-        QRegularExpression(QStringLiteral("^dry-run: SetSystemTime\\((2009-01-08 17:52:\\d\\d(\\.\\d{3})?) UTC\\) -> "))
+        QRegularExpression(QStringLiteral("^dry-run: set the clock to (2009-01-08 17:52:\\d\\d(\\.\\d{3})?) UTC -> "))
             .match(lines[0]);
     QVERIFY2(set.hasMatch(), qPrintable(lines[0]));
     const QDateTime moment =

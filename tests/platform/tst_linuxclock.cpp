@@ -192,7 +192,7 @@ void tst_linuxclock::DryRunPrintsTheRouteAndSetsNothing()
 
     QVERIFY(m_bus.StartTemplate(QStringLiteral("timedated"), kTimedated));
     QCOMPARE(StandardOutputOf([&] { result = clock.SetSystemTime(kExample); }),
-             QStringLiteral("dry-run: SetSystemTime(2009-01-08 17:52:43 UTC) -> timedated SetTime(1231437163000000, "
+             QStringLiteral("dry-run: set the clock to 2009-01-08 17:52:43 UTC -> timedated SetTime(1231437163000000, "
                             "false, true)\n"));
     QCOMPARE(result, SetTimeResult::Set);
     QVERIFY(TimedatedCalls().isEmpty());
@@ -200,7 +200,7 @@ void tst_linuxclock::DryRunPrintsTheRouteAndSetsNothing()
     m_bus.StopMocks();
     result = SetTimeResult::Failed;
     QCOMPARE(StandardOutputOf([&] { result = clock.SetSystemTime(kExample); }),
-             QStringLiteral("dry-run: SetSystemTime(2009-01-08 17:52:43 UTC) -> clock_settime(CLOCK_REALTIME, "
+             QStringLiteral("dry-run: set the clock to 2009-01-08 17:52:43 UTC -> clock_settime(CLOCK_REALTIME, "
                             "1231437163000000)\n"));
     QCOMPARE(result, SetTimeResult::Set);
     QVERIFY(direct.requests.isEmpty());
