@@ -7,7 +7,6 @@
 #include "actions/frmConfirm.h"
 #include "actions/frmMessagebox.h"
 #include "actions/modShutdown.h"
-#include "actions/modTPShutDown.h"
 #include "common/Globals.h"
 #include "common/Guard.h"
 #include "common/Numbers.h"
@@ -32,44 +31,43 @@ void ExecuteFile(const QString& data)
         tell(QStringLiteral("No file selected!"));
         return;
     }
-    const platform::ShellResult result =
-        platform::shell().ShellExecute(QStringLiteral("Open"), file, parameters, QString(), platform::SW_SHOWNORMAL);
+    const platform::ShellResult result = platform::shell().Run(file, parameters);
     const QString line = QStringLiteral("\r\n") + file;
-    switch (result.code) {
-    case platform::SE_ERR_NOASSOC:
+    switch (result.outcome) {
+    case platform::ShellOutcome::Started:
+        break;
+    case platform::ShellOutcome::NoApplication:
         tell(QStringLiteral("There is no program associated with the file: ") + line);
         break;
-    case platform::SE_ERR_FNF:
+    case platform::ShellOutcome::NotFound:
         tell(QStringLiteral("File which should be executed now does not exist!"));
         break;
-    case platform::ERROR_BAD_FORMAT:
+    case platform::ShellOutcome::ProgramFailed:
         // A program that is there but would not start is no missing file: saying so would send the user looking
         // for the wrong fault.
         tell(QStringLiteral("The program could not be started: ") + line);
         break;
-    case platform::ERR_NOT_EXECUTABLE:
+    case platform::ShellOutcome::NotExecutable:
         tell(QStringLiteral("The file is not executable. To let it run, make it executable with chmod +x or in its "
                             "Properties: ") +
              line);
         break;
-    case platform::ERR_FOLDER_NOASSOC:
+    case platform::ShellOutcome::FolderWithoutApplication:
         tell(QStringLiteral("This is a folder, and no program is set up to open folders: ") + line);
         break;
-    case platform::ERR_HANDLER_FAILED:
+    case platform::ShellOutcome::ApplicationFailed:
         tell((result.detail.isEmpty()
                   ? QStringLiteral("The program that opens this file could not be started: ")
                   : QStringLiteral("%1, the program that opens this file, could not be started: ").arg(result.detail)) +
              line);
         break;
-    case platform::ERR_SHELL_SYNTAX:
+    case platform::ShellOutcome::NeedsShell:
         tell((result.detail == QLatin1String("\"")
                   ? QStringLiteral("A double quote in the command is not closed: ")
                   : QStringLiteral("Commands run without a shell, so %1 means nothing in them. Put it in double quotes "
                                    "to pass it on as it is, or put the command in a script: ")
                         .arg(result.detail)) +
              line);
-        break;
-    default:
         break;
     }
 }
@@ -117,8 +115,8 @@ void PerformAction(const ActionContext& context, int kind, const QString& data, 
     };
     // The program ends once the session is on its way out. A request the system refused (a polkit prompt
     // cancelled, an inhibitor, no logind) is told instead: vanishing then would look like success.
-    const auto endSession = [&failed](qint32 what, qint32 mode, const QString& name) {
-        if (ExitSystem(what, mode)) {
+    const auto endSession = [&failed](platform::PowerOperation end, bool forced, const QString& name) {
+        if (platform::power().Perform(end, forced)) {
             QuitProgram();
             return;
         }
@@ -126,25 +124,25 @@ void PerformAction(const ActionContext& context, int kind, const QString& data, 
     };
     switch (kind) {
     case ActionShutdown:
-        endSession(1, force ? 1 : 2, QStringLiteral("Shutdown"));
+        endSession(platform::PowerOperation::PowerOff, force, QStringLiteral("Shutdown"));
         break;
     case ActionReboot:
-        endSession(2, force ? 1 : 2, QStringLiteral("Reboot"));
+        endSession(platform::PowerOperation::Reboot, force, QStringLiteral("Reboot"));
         break;
     case ActionLogOff:
-        endSession(4, 0, QStringLiteral("Log off"));
+        endSession(platform::PowerOperation::LogOff, false, QStringLiteral("Log off"));
         break;
     case ActionBlackScreen:
         CloseDataWindows();
         frmBlack::Load()->Open();
         break;
     case ActionHibernate:
-        if (SetSuspendState(true, force, false) == 0) {
+        if (!platform::power().Hibernate(force)) {
             failed(QStringLiteral("Hibernate has failed. Your system doesn't support this feature."));
         }
         break;
     case ActionSuspend:
-        if (SetSuspendState(false, force, false) == 0) {
+        if (!platform::power().Suspend(force)) {
             failed(QStringLiteral("Suspend has failed. Your system doesn't support this feature."));
         }
         break;
@@ -164,14 +162,11 @@ void LaunchPreShutdownProgram(const ActionContext& context)
     if (PreShutdownProgram.trimmed().isEmpty() || !context.launchProgramEnabled()) {
         return;
     }
-    const int result = platform::shell()
-                           .ShellExecute(QStringLiteral("Open"), PreShutdownProgram, PreShutdownParameters, QString(),
-                                         platform::SW_SHOWNORMAL)
-                           .code;
+    using enum platform::ShellOutcome;
+    const platform::ShellOutcome result = platform::shell().Run(PreShutdownProgram, PreShutdownParameters).outcome;
     // Like a missing file and a missing association, these say why nothing could be opened: nothing runs to wait for.
-    if (result == platform::SE_ERR_NOASSOC || result == platform::SE_ERR_FNF ||
-        result == platform::ERR_NOT_EXECUTABLE || result == platform::ERR_FOLDER_NOASSOC ||
-        result == platform::ERR_HANDLER_FAILED || result == platform::ERR_SHELL_SYNTAX) {
+    if (result == NoApplication || result == NotFound || result == NotExecutable ||
+        result == FolderWithoutApplication || result == ApplicationFailed || result == NeedsShell) {
         return;
     }
     const QString wait = context.waitAfterLaunch();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/PowerWords.h"
 
-#include "actions/modTPShutDown.h"
+#include "platform/Platform.h"
 
 namespace corvane {
 
@@ -17,13 +17,7 @@ const PowerWord* PowerWordIn(const QString& commandLine)
 
 bool PerformPowerWord(const PowerWord& word)
 {
-    switch (word.operation) {
-    case PowerWord::Operation::ExitSystem:
-        return ExitSystem(word.first, word.second);
-    case PowerWord::Operation::SetSuspendState:
-        return SetSuspendState(word.first != 0, word.second != 0, false) != 0;
-    }
-    return false;
+    return platform::power().Perform(word.operation, word.forced);
 }
 
 } // namespace corvane

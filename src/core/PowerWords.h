@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Power.h"
+
 #include <QString>
 
 #include <array>
@@ -11,27 +13,21 @@ namespace corvane {
 struct PowerWord
 {
     const char* word;
-    enum class Operation
-    {
-        ExitSystem,
-        SetSuspendState,
-    } operation;
-    // ExitSystem(first, second), or SetSuspendState(first, second, 0).
-    int first;
-    int second;
+    platform::PowerOperation operation;
+    bool forced;
 };
 
 // In the order they are tested.
 inline constexpr std::array<PowerWord, 9> kPowerWords = {{
-    {"shutdownforce", PowerWord::Operation::ExitSystem, 1, 1},
-    {"shutdownnormal", PowerWord::Operation::ExitSystem, 1, 2},
-    {"rebootnormal", PowerWord::Operation::ExitSystem, 2, 2},
-    {"rebootforce", PowerWord::Operation::ExitSystem, 2, 1},
-    {"logoff", PowerWord::Operation::ExitSystem, 4, 1},
-    {"hibernateforce", PowerWord::Operation::SetSuspendState, 1, 1},
-    {"hibernatenormal", PowerWord::Operation::SetSuspendState, 1, 0},
-    {"suspendnormal", PowerWord::Operation::SetSuspendState, 0, 0},
-    {"suspendforce", PowerWord::Operation::SetSuspendState, 0, 1},
+    {"shutdownforce", platform::PowerOperation::PowerOff, true},
+    {"shutdownnormal", platform::PowerOperation::PowerOff, false},
+    {"rebootnormal", platform::PowerOperation::Reboot, false},
+    {"rebootforce", platform::PowerOperation::Reboot, true},
+    {"logoff", platform::PowerOperation::LogOff, true},
+    {"hibernateforce", platform::PowerOperation::Hibernate, true},
+    {"hibernatenormal", platform::PowerOperation::Hibernate, false},
+    {"suspendnormal", platform::PowerOperation::Suspend, false},
+    {"suspendforce", platform::PowerOperation::Suspend, true},
 }};
 
 // The first power word of the table that stands anywhere in the command line, letter case significant;

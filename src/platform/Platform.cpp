@@ -47,9 +47,9 @@ MessageBoxes& messageBoxes()
     return Require(g_backend.messageBoxes, "message box");
 }
 
-Registry& registry()
+Autostart& autostart()
 {
-    return Require(g_backend.registry, "registry");
+    return Require(g_backend.autostart, "autostart");
 }
 
 Locale& locale()

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
 #include "platform/Power.h"
-#include "platform/Registry.h"
 #include "platform/Session.h"
 #include "platform/Shell.h"
 #include "platform/Tray.h"
@@ -20,7 +20,7 @@ struct Backend
     Clock* clock = nullptr;
     Session* session = nullptr;
     MessageBoxes* messageBoxes = nullptr;
-    Registry* registry = nullptr;
+    Autostart* autostart = nullptr;
     Locale* locale = nullptr;
     Shell* shell = nullptr;
     FileDialogs* fileDialogs = nullptr;
@@ -35,7 +35,7 @@ Power& power();
 Clock& clock();
 Session& session();
 MessageBoxes& messageBoxes();
-Registry& registry();
+Autostart& autostart();
 Locale& locale();
 Shell& shell();
 FileDialogs& fileDialogs();

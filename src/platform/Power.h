@@ -5,28 +5,46 @@
 
 namespace corvane::platform {
 
-// What the power routines ask of the system. The flag arithmetic stays above this interface, so a backend
-// sees exactly the flags and reason the caller composed.
+enum class PowerOperation
+{
+    PowerOff,
+    Reboot,
+    LogOff,
+    Suspend,
+    Hibernate,
+};
+
+// Ending the session and putting the machine to sleep. Each call is true when the system took the request. A forced
+// request does not wait for applications to agree, nor for what holds the machine awake.
 class Power
 {
 public:
     virtual ~Power() = default;
 
-    virtual bool IsWindowsNT() = 0;
-    virtual void EnableShutdownPrivilege() = 0;
-    virtual void KillDesktopProcess() = 0;
-    // Ends the session; true when the request was accepted.
-    virtual bool ExitWindowsEx(quint32 flags, qint32 reason) = 0;
-    // Nonzero on success, 0 when the machine cannot or will not sleep.
-    virtual qint32 SetSuspendState(qint32 hibernate, qint32 forceCritical, qint32 disableWakeEvent) = 0;
-};
+    virtual bool PowerOff(bool forced) = 0;
+    virtual bool Reboot(bool forced) = 0;
+    virtual bool LogOff(bool forced) = 0;
+    // False as well when the machine cannot sleep this way at all.
+    virtual bool Suspend(bool forced) = 0;
+    virtual bool Hibernate(bool forced) = 0;
 
-// ExitWindowsEx flags.
-inline constexpr quint32 EWX_LOGOFF = 0;
-inline constexpr quint32 EWX_SHUTDOWN = 1;
-inline constexpr quint32 EWX_REBOOT = 2;
-inline constexpr quint32 EWX_FORCE = 4;
-inline constexpr quint32 EWX_POWEROFF = 8;
-inline constexpr quint32 EWX_FORCEIFHUNG = 16;
+    // For tables of operations: the command-line words, the actions.
+    bool Perform(PowerOperation operation, bool forced)
+    {
+        switch (operation) {
+        case PowerOperation::PowerOff:
+            return PowerOff(forced);
+        case PowerOperation::Reboot:
+            return Reboot(forced);
+        case PowerOperation::LogOff:
+            return LogOff(forced);
+        case PowerOperation::Suspend:
+            return Suspend(forced);
+        case PowerOperation::Hibernate:
+            return Hibernate(forced);
+        }
+        return false;
+    }
+};
 
 } // namespace corvane::platform

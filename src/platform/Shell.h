@@ -5,23 +5,31 @@
 
 namespace corvane::platform {
 
-// Result codes of ShellExecute that the program tells apart; anything above 32 is success.
-inline constexpr int SE_ERR_FNF = 2;        // the file or program does not exist
-inline constexpr int SE_ERR_NOASSOC = 31;   // nothing is registered to open it
-inline constexpr int ERROR_BAD_FORMAT = 11; // a program that is there but could not be started
-// Faults the desktop tells apart where ShellExecute knew none of them; 32 or below, so they count as failures.
-inline constexpr int ERR_NOT_EXECUTABLE = 20; // a program or script whose execute permission is off
-inline constexpr int ERR_FOLDER_NOASSOC = 21; // a folder, and nothing is registered to open folders
-inline constexpr int ERR_HANDLER_FAILED = 22; // the application registered to open it would not start
-inline constexpr int ERR_SHELL_SYNTAX = 23;   // a command line that only a shell could run
-inline constexpr int SW_SHOWNORMAL = 1;
+// How an attempt to open or run something ended.
+enum class ShellOutcome
+{
+    Started,
+    // The file or program does not exist.
+    NotFound,
+    // Nothing is registered to open it.
+    NoApplication,
+    // A program that is there but could not be started.
+    ProgramFailed,
+    // A program or script whose execute permission is off.
+    NotExecutable,
+    // A folder, and nothing is registered to open folders.
+    FolderWithoutApplication,
+    // The application registered to open it would not start.
+    ApplicationFailed,
+    // A command line that only a shell could run.
+    NeedsShell,
+};
 
-// What came of an opening: one of the codes above, or above 32 for success.
 struct ShellResult
 {
-    int code = 0;
+    ShellOutcome outcome = ShellOutcome::Started;
     // What the user needs to mend the fault: the name of the application that would not start
-    // (ERR_HANDLER_FAILED), or the character that means something only to a shell (ERR_SHELL_SYNTAX).
+    // (ApplicationFailed), or the character that means something only to a shell (NeedsShell).
     QString detail;
 };
 
@@ -31,8 +39,11 @@ class Shell
 public:
     virtual ~Shell() = default;
 
-    virtual ShellResult ShellExecute(const QString& operation, const QString& file, const QString& parameters,
-                                     const QString& directory, int showCommand) = 0;
+    // A document, folder or link in the desktop's application for it. Never starts a program itself.
+    virtual ShellResult Open(const QString& target) = 0;
+    // What the user named: a program, started with the parameters; a command line, whose words come before the
+    // parameters; or anything else, opened as Open would.
+    virtual ShellResult Run(const QString& file, const QString& parameters) = 0;
 };
 
 // The system's open-file dialog.

@@ -366,12 +366,7 @@ void OptionsSection::LoadSettings()
             }
         }
     }
-    if (o.Flag(Setting::ForceShutdown)) {
-        c.chkForceShutdown->setChecked(true);
-    } else {
-        c.chkForceShutdown->setChecked(false);
-        DisableAutoEndTasks();
-    }
+    c.chkForceShutdown->setChecked(o.Flag(Setting::ForceShutdown));
     c.chkOptLaunchProgram->setChecked(o.Flag(Setting::StartProgram));
     {
         double wait = o.Number(Setting::StartProgramTime);
@@ -512,11 +507,6 @@ void OptionsSection::chkForceShutdown_Click()
         return;
     }
     m_settings->SetFlag(Setting::ForceShutdown, ui->chkForceShutdown->isChecked());
-    if (ui->chkForceShutdown->isChecked()) {
-        EnableAutoEndTasks();
-    } else {
-        DisableAutoEndTasks();
-    }
 }
 
 void OptionsSection::chkOptLaunchProgram_Click()

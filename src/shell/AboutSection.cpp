@@ -127,8 +127,7 @@ bool AboutSection::eventFilter(QObject* watched, QEvent* event)
 void AboutSection::lblInfo_Click(int index)
 {
     if (const std::optional<AboutLink> link = AboutLinkOf(index, m_addresses)) {
-        platform::shell().ShellExecute(QStringLiteral("Open"), link->target, QString(), QString(),
-                                       platform::SW_SHOWNORMAL);
+        platform::shell().Open(link->target);
     }
 }
 

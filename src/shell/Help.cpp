@@ -12,8 +12,7 @@ QString HelpPage(const QString& page)
 
 void OpenHelp()
 {
-    platform::shell().ShellExecute(QStringLiteral("Open"), HelpPage(QStringLiteral("index.html")), QString(), QString(),
-                                   platform::SW_SHOWNORMAL);
+    platform::shell().Open(HelpPage(QStringLiteral("index.html")));
 }
 
 } // namespace corvane

@@ -29,13 +29,17 @@
 using namespace corvane;
 using namespace corvane::test;
 using corvane::platform::MessageIcon;
+using corvane::platform::ShellOutcome;
+using enum corvane::platform::ShellOutcome;
+
+Q_DECLARE_METATYPE(ShellOutcome)
 
 namespace {
 
 QStringList PowerCalls(const MainWindowFixture& f)
 {
     return f.fake.calls.filter(
-        QRegularExpression(QStringLiteral("^(ExitWindowsEx|SetSuspendState|EndProcess|ShellExecute|Sleep)")));
+        QRegularExpression(QStringLiteral("^(PowerOff|Reboot|LogOff|Suspend|Hibernate|EndProcess|Run|Sleep)\\(")));
 }
 
 // PerformAction as the tick calls it; false when it ended the process.
@@ -99,16 +103,16 @@ void tst_PerformAction::Kinds_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("force");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("Shutdown forced") << 0 << true << QStringList{"ExitWindowsEx(13, -1)", "EndProcess(0)"};
-    QTest::newRow("Shutdown normal") << 0 << false << QStringList{"ExitWindowsEx(25, -1)", "EndProcess(0)"};
-    QTest::newRow("Reboot forced") << 1 << true << QStringList{"ExitWindowsEx(6, -1)", "EndProcess(0)"};
-    QTest::newRow("Reboot normal") << 1 << false << QStringList{"ExitWindowsEx(18, -1)", "EndProcess(0)"};
-    QTest::newRow("Log Off forced setting") << 2 << true << QStringList{"ExitWindowsEx(0, -1)", "EndProcess(0)"};
-    QTest::newRow("Log Off") << 2 << false << QStringList{"ExitWindowsEx(0, -1)", "EndProcess(0)"};
-    QTest::newRow("Hibernate forced") << 4 << true << QStringList{"SetSuspendState(1, 1, 0)"};
-    QTest::newRow("Hibernate normal") << 4 << false << QStringList{"SetSuspendState(1, 0, 0)"};
-    QTest::newRow("Suspend forced") << 5 << true << QStringList{"SetSuspendState(0, 1, 0)"};
-    QTest::newRow("Suspend normal") << 5 << false << QStringList{"SetSuspendState(0, 0, 0)"};
+    QTest::newRow("Shutdown forced") << 0 << true << QStringList{"PowerOff(forced)", "EndProcess(0)"};
+    QTest::newRow("Shutdown normal") << 0 << false << QStringList{"PowerOff(normal)", "EndProcess(0)"};
+    QTest::newRow("Reboot forced") << 1 << true << QStringList{"Reboot(forced)", "EndProcess(0)"};
+    QTest::newRow("Reboot normal") << 1 << false << QStringList{"Reboot(normal)", "EndProcess(0)"};
+    QTest::newRow("Log Off forced setting") << 2 << true << QStringList{"LogOff(normal)", "EndProcess(0)"};
+    QTest::newRow("Log Off") << 2 << false << QStringList{"LogOff(normal)", "EndProcess(0)"};
+    QTest::newRow("Hibernate forced") << 4 << true << QStringList{"Hibernate(forced)"};
+    QTest::newRow("Hibernate normal") << 4 << false << QStringList{"Hibernate(normal)"};
+    QTest::newRow("Suspend forced") << 5 << true << QStringList{"Suspend(forced)"};
+    QTest::newRow("Suspend normal") << 5 << false << QStringList{"Suspend(normal)"};
     QTest::newRow("outside the catalogue") << 8 << true << QStringList{};
 }
 
@@ -146,7 +150,7 @@ void tst_PerformAction::RefusedSessionEndIsTold()
     MainWindowFixture f;
     MainWindow* w = f.Start(SettingsWith({"ShutDownConfirmation=0"}));
     w->cmdActivate->click();
-    f.fake.exitWindowsResult = false;
+    f.fake.sessionEndResult = false;
     QVERIFY(Perform(w, kind)); // the program goes on
     QCOMPARE(f.fake.calls.filter("EndProcess"), QStringList{});
     QVERIFY(!f.window->IsQuitting());
@@ -170,7 +174,7 @@ void tst_PerformAction::SleepFailureIsTold()
     MainWindowFixture f;
     MainWindow* w = f.Start();
     w->cmdActivate->click();
-    f.fake.suspendResult = 0;
+    f.fake.sleepResult = false;
     QVERIFY(Perform(w, kind));
     QCOMPARE(f.fake.shownMessages.size(), 1);
     QCOMPARE(f.fake.shownMessages[0].text, message);
@@ -181,64 +185,61 @@ void tst_PerformAction::SleepFailureIsTold()
 void tst_PerformAction::ExecuteFile_data()
 {
     QTest::addColumn<QString>("data");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<ShellOutcome>("result");
     QTest::addColumn<QString>("detail"); // what the shell gives with its result
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("message");
     const QString marker = NoDataMarker;
-    QTest::newRow("countdown with no file") << marker << 42 << ""
+    QTest::newRow("countdown with no file") << marker << Started << ""
                                             << ""
                                             << "No file selected!";
-    QTest::newRow("countdown's file") << "<countdown>" << 42 << ""
-                                      << "ShellExecute(Open, /home/ann/backup.sh, --quick, null, 1)"
+    QTest::newRow("countdown's file") << "<countdown>" << Started << ""
+                                      << "Run(/home/ann/backup.sh, --quick)"
                                       << "";
-    QTest::newRow("task's file missing") << "/gone/report.pdf" << 2 << ""
-                                         << "ShellExecute(Open, /gone/report.pdf, -v, null, 1)"
+    QTest::newRow("task's file missing") << "/gone/report.pdf" << NotFound << ""
+                                         << "Run(/gone/report.pdf, -v)"
                                          << "File which should be executed now does not exist!";
-    QTest::newRow("no program for it") << "/home/ann/notes.xyz" << 31 << ""
-                                       << "ShellExecute(Open, /home/ann/notes.xyz, -v, null, 1)"
+    QTest::newRow("no program for it") << "/home/ann/notes.xyz" << NoApplication << ""
+                                       << "Run(/home/ann/notes.xyz, -v)"
                                        << "There is no program associated with the file: \r\n/home/ann/notes.xyz";
-    QTest::newRow("a program that does not start is told so") << "/home/ann/tool" << 11 << ""
-                                                              << "ShellExecute(Open, /home/ann/tool, -v, null, 1)"
+    QTest::newRow("a program that does not start is told so") << "/home/ann/tool" << ProgramFailed << ""
+                                                              << "Run(/home/ann/tool, -v)"
                                                               << "The program could not be started: \r\n/home/ann/tool";
-    QTest::newRow("other errors pass in silence") << "/home/ann/x" << 3 << ""
-                                                  << "ShellExecute(Open, /home/ann/x, -v, null, 1)"
-                                                  << "";
-    QTest::newRow("only spaces") << "   " << 42 << ""
+    QTest::newRow("only spaces") << "   " << Started << ""
                                  << ""
                                  << "No file selected!";
     // Faults that once all read as "no program associated": each says what is really wrong.
     QTest::newRow("a script without the execute bit, as typed")
-        << "~/backup.sh" << 20 << ""
-        << "ShellExecute(Open, ~/backup.sh, -v, null, 1)"
+        << "~/backup.sh" << NotExecutable << ""
+        << "Run(~/backup.sh, -v)"
         << "The file is not executable. To let it run, make it executable with chmod +x or in its Properties: "
            "\r\n~/backup.sh";
-    QTest::newRow("a folder") << "/home/ann/Documents" << 21 << ""
-                              << "ShellExecute(Open, /home/ann/Documents, -v, null, 1)"
+    QTest::newRow("a folder") << "/home/ann/Documents" << FolderWithoutApplication << ""
+                              << "Run(/home/ann/Documents, -v)"
                               << "This is a folder, and no program is set up to open folders: \r\n/home/ann/Documents";
     QTest::newRow("an application that does not start is named")
-        << "/home/ann/sums.ods" << 22 << "LibreOffice Calc"
-        << "ShellExecute(Open, /home/ann/sums.ods, -v, null, 1)"
+        << "/home/ann/sums.ods" << ApplicationFailed << "LibreOffice Calc"
+        << "Run(/home/ann/sums.ods, -v)"
         << "LibreOffice Calc, the program that opens this file, could not be started: \r\n/home/ann/sums.ods";
     QTest::newRow("an application without a name that does not start")
-        << "/home/ann/sums.ods" << 22 << ""
-        << "ShellExecute(Open, /home/ann/sums.ods, -v, null, 1)"
+        << "/home/ann/sums.ods" << ApplicationFailed << ""
+        << "Run(/home/ann/sums.ods, -v)"
         << "The program that opens this file could not be started: \r\n/home/ann/sums.ods";
     QTest::newRow("a command written for a shell")
-        << "backup --all | tee log" << 23 << "|"
-        << "ShellExecute(Open, backup --all | tee log, -v, null, 1)"
+        << "backup --all | tee log" << NeedsShell << "|"
+        << "Run(backup --all | tee log, -v)"
         << "Commands run without a shell, so | means nothing in them. Put it in double quotes to pass it on as it "
            "is, or put the command in a script: \r\nbackup --all | tee log";
     QTest::newRow("a command with an unclosed quote")
-        << "notify-send \"Go home" << 23 << "\""
-        << "ShellExecute(Open, notify-send \"Go home, -v, null, 1)"
+        << "notify-send \"Go home" << NeedsShell << "\""
+        << "Run(notify-send \"Go home, -v)"
         << "A double quote in the command is not closed: \r\nnotify-send \"Go home";
 }
 
 void tst_PerformAction::ExecuteFile()
 {
     QFETCH(QString, data);
-    QFETCH(int, result);
+    QFETCH(ShellOutcome, result);
     QFETCH(QString, detail);
     QFETCH(QString, call);
     QFETCH(QString, message);
@@ -250,10 +251,10 @@ void tst_PerformAction::ExecuteFile()
         ActionFileParameters = QStringLiteral("--quick");
         data = NoDataMarker;
     }
-    f.fake.shellResult = result;
+    f.fake.shellOutcome = result;
     f.fake.shellDetail = detail;
     QVERIFY(Perform(w, ActionExecuteFile, data));
-    QCOMPARE(f.fake.calls.filter(QStringLiteral("ShellExecute")), call.isEmpty() ? QStringList{} : QStringList{call});
+    QCOMPARE(f.fake.calls.filter(QStringLiteral("Run(")), call.isEmpty() ? QStringList{} : QStringList{call});
     QCOMPARE(f.fake.shownMessages.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
         QCOMPARE(f.fake.shownMessages[0].text, message);
@@ -394,7 +395,7 @@ void tst_PerformAction::ConfirmationAnswers()
     if (!goesAhead) {
         QCOMPARE(PowerCalls(f), QStringList{}); // nothing launched, nothing ended
     } else {
-        QCOMPARE(PowerCalls(f).first(), QStringLiteral("ShellExecute(Open, /usr/bin/sync, , null, 1)"));
+        QCOMPARE(PowerCalls(f).first(), QStringLiteral("Run(/usr/bin/sync, )"));
     }
 }
 
@@ -402,48 +403,45 @@ void tst_PerformAction::PreShutdownProgram_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<ShellOutcome>("result");
     QTest::addColumn<QString>("wait");
     QTest::addColumn<QStringList>("calls");
-    const QString exit = QStringLiteral("ExitWindowsEx(13, -1)");
-    QTest::newRow("wait 300") << "/usr/bin/backup" << true << 42 << "300"
-                              << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", "Sleep(300000)",
-                                             exit, "EndProcess(0)"};
-    QTest::newRow("wait 0") << "/usr/bin/backup" << true << 42 << "0"
-                            << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", "Sleep(0)", exit,
-                                           "EndProcess(0)"};
-    QTest::newRow("missing program: no wait")
-        << "/usr/bin/gone" << true << 2 << "300"
-        << QStringList{"ShellExecute(Open, /usr/bin/gone, --now, null, 1)", exit, "EndProcess(0)"};
-    QTest::newRow("no program for it: no wait")
-        << "/tmp/a.xyz" << true << 31 << "300"
-        << QStringList{"ShellExecute(Open, /tmp/a.xyz, --now, null, 1)", exit, "EndProcess(0)"};
-    for (const auto& [code, why] :
-         {std::pair{20, "not executable"}, std::pair{21, "a folder nothing opens"},
-          std::pair{22, "its application does not start"}, std::pair{23, "a command for a shell"}}) {
-        QTest::addRow("%s: no wait", why)
-            << "/usr/bin/backup" << true << code << "300"
-            << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", exit, "EndProcess(0)"};
+    const QString exit = QStringLiteral("PowerOff(forced)");
+    QTest::newRow("wait 300") << "/usr/bin/backup" << true << Started << "300"
+                              << QStringList{"Run(/usr/bin/backup, --now)", "Sleep(300000)", exit, "EndProcess(0)"};
+    QTest::newRow("wait 0") << "/usr/bin/backup" << true << Started << "0"
+                            << QStringList{"Run(/usr/bin/backup, --now)", "Sleep(0)", exit, "EndProcess(0)"};
+    QTest::newRow("missing program: no wait") << "/usr/bin/gone" << true << NotFound << "300"
+                                              << QStringList{"Run(/usr/bin/gone, --now)", exit, "EndProcess(0)"};
+    QTest::newRow("no program for it: no wait") << "/tmp/a.xyz" << true << NoApplication << "300"
+                                                << QStringList{"Run(/tmp/a.xyz, --now)", exit, "EndProcess(0)"};
+    for (const auto& [outcome, why] :
+         {std::pair{NotExecutable, "not executable"}, std::pair{FolderWithoutApplication, "a folder nothing opens"},
+          std::pair{ApplicationFailed, "its application does not start"},
+          std::pair{NeedsShell, "a command for a shell"}}) {
+        QTest::addRow("%s: no wait", why) << "/usr/bin/backup" << true << outcome << "300"
+                                          << QStringList{"Run(/usr/bin/backup, --now)", exit, "EndProcess(0)"};
     }
-    QTest::newRow("other error still waits")
-        << "/usr/bin/backup" << true << 5 << "10"
-        << QStringList{"ShellExecute(Open, /usr/bin/backup, --now, null, 1)", "Sleep(10000)", exit, "EndProcess(0)"};
-    QTest::newRow("box unticked") << "/usr/bin/backup" << false << 42 << "300" << QStringList{exit, "EndProcess(0)"};
-    QTest::newRow("none chosen") << "  " << true << 42 << "300" << QStringList{exit, "EndProcess(0)"};
+    QTest::newRow("a program that would not start: still waits")
+        << "/usr/bin/backup" << true << ProgramFailed << "10"
+        << QStringList{"Run(/usr/bin/backup, --now)", "Sleep(10000)", exit, "EndProcess(0)"};
+    QTest::newRow("box unticked") << "/usr/bin/backup" << false << Started << "300"
+                                  << QStringList{exit, "EndProcess(0)"};
+    QTest::newRow("none chosen") << "  " << true << Started << "300" << QStringList{exit, "EndProcess(0)"};
 }
 
 void tst_PerformAction::PreShutdownProgram()
 {
     QFETCH(QString, program);
     QFETCH(bool, enabled);
-    QFETCH(int, result);
+    QFETCH(ShellOutcome, result);
     QFETCH(QString, wait);
     QFETCH(QStringList, calls);
     MainWindowFixture f;
     MainWindow* w = f.Start(SettingsWith({"ShutDownConfirmation=0", enabled ? "StartProgram=1" : "StartProgram=0",
                                           "StartProgramTime=" + wait.toUtf8(), "StartProgramFile=" + program.toUtf8(),
                                           "StartProgramParams=--now"}));
-    f.fake.shellResult = result;
+    f.fake.shellOutcome = result;
     QVERIFY(!Perform(w, ActionShutdown));
     QCOMPARE(PowerCalls(f), calls);
     if (calls.filter("Sleep").size() == 1) {

@@ -18,9 +18,9 @@ using namespace corvane::test;
 
 namespace {
 
-const QByteArray kHibernate = "dry-run: SetSuspendState(1, 1, 0)";
-const QByteArray kSuspend = "dry-run: SetSuspendState(0, 1, 0)";
-const QByteArray kReboot = "dry-run: ExitWindowsEx(6, -1)";
+const QByteArray kHibernate = "dry-run: hibernate (forced)";
+const QByteArray kSuspend = "dry-run: suspend (forced)";
+const QByteArray kReboot = "dry-run: reboot (forced)";
 
 // The program's clock, from now on running in real time from moment (local to Berlin, offset given). libfaketime
 // reads "+N" or "-N" seconds from the real time.

@@ -68,17 +68,17 @@ void tst_commandline::PowerWordPrintsOneLineAndEnds_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("call");
-    QTest::newRow("shutdownforce") << QStringList{"shutdownforce"} << "ExitWindowsEx(13, -1)";
-    QTest::newRow("shutdownnormal") << QStringList{"shutdownnormal"} << "ExitWindowsEx(25, -1)";
-    QTest::newRow("rebootnormal") << QStringList{"rebootnormal"} << "ExitWindowsEx(18, -1)";
-    QTest::newRow("rebootforce") << QStringList{"rebootforce"} << "ExitWindowsEx(6, -1)";
-    QTest::newRow("logoff") << QStringList{"logoff"} << "ExitWindowsEx(4, -1)";
-    QTest::newRow("hibernateforce") << QStringList{"hibernateforce"} << "SetSuspendState(1, 1, 0)";
-    QTest::newRow("hibernatenormal") << QStringList{"hibernatenormal"} << "SetSuspendState(1, 0, 0)";
-    QTest::newRow("suspendnormal") << QStringList{"suspendnormal"} << "SetSuspendState(0, 0, 0)";
-    QTest::newRow("suspendforce") << QStringList{"suspendforce"} << "SetSuspendState(0, 1, 0)";
-    QTest::newRow("logoff with rebootforce reboots") << QStringList{"logoff", "rebootforce"} << "ExitWindowsEx(6, -1)";
-    QTest::newRow("after a slash") << QStringList{"/shutdownforce"} << "ExitWindowsEx(13, -1)";
+    QTest::newRow("shutdownforce") << QStringList{"shutdownforce"} << "power off (forced)";
+    QTest::newRow("shutdownnormal") << QStringList{"shutdownnormal"} << "power off";
+    QTest::newRow("rebootnormal") << QStringList{"rebootnormal"} << "reboot";
+    QTest::newRow("rebootforce") << QStringList{"rebootforce"} << "reboot (forced)";
+    QTest::newRow("logoff") << QStringList{"logoff"} << "log off (forced)";
+    QTest::newRow("hibernateforce") << QStringList{"hibernateforce"} << "hibernate (forced)";
+    QTest::newRow("hibernatenormal") << QStringList{"hibernatenormal"} << "hibernate";
+    QTest::newRow("suspendnormal") << QStringList{"suspendnormal"} << "suspend";
+    QTest::newRow("suspendforce") << QStringList{"suspendforce"} << "suspend (forced)";
+    QTest::newRow("logoff with rebootforce reboots") << QStringList{"logoff", "rebootforce"} << "reboot (forced)";
+    QTest::newRow("after a slash") << QStringList{"/shutdownforce"} << "power off (forced)";
 }
 
 void tst_commandline::PowerWordPrintsOneLineAndEnds()
@@ -282,7 +282,7 @@ void tst_commandline::KilledInstanceDoesNotBlockTheNextStart()
     std::unique_ptr<QProcess> next(binary.Start({"--dry-run", "shutdownforce"}));
     QVERIFY(next->waitForFinished(15000));
     QCOMPARE(next->exitCode(), 0);
-    QVERIFY(next->readAllStandardOutput().startsWith("dry-run: ExitWindowsEx(13, -1)"));
+    QVERIFY(next->readAllStandardOutput().startsWith("dry-run: power off (forced)"));
 }
 
 CORVANE_TEST_MAIN(tst_commandline)

@@ -125,7 +125,7 @@ void tst_endtoend::AutotimerAcrossMidnightShutsDown()
     QCOMPARE(process->exitCode(), 0);
     const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: ExitWindowsEx(13, -1) -> ")), qPrintable(lines[0]));
+    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: power off (forced) -> ")), qPrintable(lines[0]));
     // Five faked minutes are five real seconds; firing at the start would take well under one.
     QVERIFY2(elapsed.elapsed() >= 4000, qPrintable(QString::number(elapsed.elapsed())));
 }
@@ -170,7 +170,7 @@ void tst_endtoend::OnceTaskShutsDownAndLeavesTheFile()
     QCOMPARE(process->exitCode(), 0);
     const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: ExitWindowsEx(25, -1) -> ")), qPrintable(lines[0]));
+    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: power off -> ")), qPrintable(lines[0]));
     QVERIFY2(elapsed.elapsed() >= 4000, qPrintable(QString::number(elapsed.elapsed()))); // ten faked seconds
     const QByteArray schedule = ReadBytes(binary.Folder() + QStringLiteral("/schedule.ini"));
     QVERIFY(schedule.contains("ListItemCount= 1\r\n"));
@@ -199,7 +199,7 @@ void tst_endtoend::TaskFiresWhileAnEarlierMessageWaits()
     QVERIFY(process->readAllStandardError().contains("File which should be executed now does not exist!"));
     const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: ExitWindowsEx(25, -1) -> ")), qPrintable(lines[0]));
+    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: power off -> ")), qPrintable(lines[0]));
     QVERIFY2(elapsed.elapsed() >= 4000, qPrintable(QString::number(elapsed.elapsed()))); // not before its second
 }
 
@@ -268,7 +268,7 @@ void tst_endtoend::EmptyOrOddSettingsKeepTheSchedule()
     process->kill();
     process->waitForFinished(5000);
     out += process->readAllStandardOutput();
-    QVERIFY2(out.startsWith("dry-run: ExitWindowsEx("), out.constData());
+    QVERIFY2(out.startsWith("dry-run: power off"), out.constData());
     QCOMPARE(out.count('\n'), 1);
     QVERIFY(process->readAllStandardError().contains(said));
     if (settings == QLatin1String("fifo")) {
@@ -320,7 +320,7 @@ void tst_endtoend::AutotimerFadesTheVolumeToItsFloor()
     QCOMPARE(process->exitCode(), 0);
     const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: ExitWindowsEx(13, -1) -> ")), qPrintable(lines[0]));
+    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: power off (forced) -> ")), qPrintable(lines[0]));
 
     const qint64 last = SinkVolume(pulse, sink);
     if (last != readings.constLast()) {
@@ -412,7 +412,7 @@ void tst_endtoend::SynchronizeInTheWindowSetsTheServersTime()
     QCOMPARE(lines.size(), 1);
     // The server's moment, and the time the question stood open on top of it.
     const QRegularExpressionMatch set =
-        QRegularExpression(QStringLiteral("^dry-run: SetSystemTime\\((2009-01-08 17:52:\\d\\d(\\.\\d{3})?) UTC\\) -> "))
+        QRegularExpression(QStringLiteral("^dry-run: set the clock to (2009-01-08 17:52:\\d\\d(\\.\\d{3})?) UTC -> "))
             .match(lines[0]);
     QVERIFY2(set.hasMatch(), qPrintable(lines[0]));
     const QDateTime moment =

@@ -61,35 +61,35 @@ void tst_modMain::PowerWordsPerformedWithoutWindow_data()
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("operation");
     QTest::newRow("shutdownforce") << "shutdownforce"
-                                   << "ExitWindowsEx(13, -1)";
+                                   << "PowerOff(forced)";
     QTest::newRow("shutdownnormal") << "shutdownnormal"
-                                    << "ExitWindowsEx(25, -1)";
+                                    << "PowerOff(normal)";
     QTest::newRow("rebootnormal") << "rebootnormal"
-                                  << "ExitWindowsEx(18, -1)";
+                                  << "Reboot(normal)";
     QTest::newRow("rebootforce") << "rebootforce"
-                                 << "ExitWindowsEx(6, -1)";
+                                 << "Reboot(forced)";
     QTest::newRow("logoff") << "logoff"
-                            << "ExitWindowsEx(4, -1)";
+                            << "LogOff(forced)";
     QTest::newRow("hibernateforce") << "hibernateforce"
-                                    << "SetSuspendState(1, 1, 0)";
+                                    << "Hibernate(forced)";
     QTest::newRow("hibernatenormal") << "hibernatenormal"
-                                     << "SetSuspendState(1, 0, 0)";
+                                     << "Hibernate(normal)";
     QTest::newRow("suspendnormal") << "suspendnormal"
-                                   << "SetSuspendState(0, 0, 0)";
+                                   << "Suspend(normal)";
     QTest::newRow("suspendforce") << "suspendforce"
-                                  << "SetSuspendState(0, 1, 0)";
+                                  << "Suspend(forced)";
     QTest::newRow("log off and forced reboot: reboot comes first in the table") << "logoff rebootforce"
-                                                                                << "ExitWindowsEx(6, -1)";
+                                                                                << "Reboot(forced)";
     QTest::newRow("suspendforce before hibernatenormal on the line still hibernates") << "suspendforce hibernatenormal"
-                                                                                      << "SetSuspendState(1, 0, 0)";
+                                                                                      << "Hibernate(normal)";
     QTest::newRow("after a slash") << "/shutdownnormal"
-                                   << "ExitWindowsEx(25, -1)";
+                                   << "PowerOff(normal)";
     QTest::newRow("letters around it") << "xxrebootnormalyy"
-                                       << "ExitWindowsEx(18, -1)";
+                                       << "Reboot(normal)";
     QTest::newRow("with start-up words") << "minimized autotimer suspendnormal"
-                                         << "SetSuspendState(0, 0, 0)";
+                                         << "Suspend(normal)";
     QTest::newRow("blanks around it") << "   logoff   "
-                                      << "ExitWindowsEx(4, -1)";
+                                      << "LogOff(forced)";
 }
 
 void tst_modMain::PowerWordsPerformedWithoutWindow()
@@ -102,8 +102,7 @@ void tst_modMain::PowerWordsPerformedWithoutWindow()
 
     QVERIFY(!result.windowOpen);
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(m_fake.calls.filter(QRegularExpression(QStringLiteral("^(ExitWindowsEx|SetSuspendState)"))),
-             QStringList{operation});
+    QCOMPARE(m_fake.PowerCalls(), QStringList{operation});
     QVERIFY(frmMain::Instance() == nullptr);
     QVERIFY(AppFolder.isEmpty());
     QVERIFY(SettingsPath.isEmpty());
@@ -121,8 +120,8 @@ void tst_modMain::RefusedPowerWordFails()
 {
     QFETCH(QString, commandLine);
     m_fake.commandLine = commandLine;
-    m_fake.exitWindowsResult = false;
-    m_fake.suspendResult = 0;
+    m_fake.sessionEndResult = false;
+    m_fake.sleepResult = false;
     const MainResult result = Main();
     QVERIFY(!result.windowOpen);
     QCOMPARE(result.exitCode, 1);
@@ -182,8 +181,7 @@ void tst_modMain::OtherCommandLinesOpenTheWindow()
     const MainResult result = Main();
 
     QVERIFY(result.windowOpen);
-    QCOMPARE(m_fake.calls.filter(QRegularExpression(QStringLiteral("^(ExitWindowsEx|SetSuspendState)"))),
-             QStringList{});
+    QCOMPARE(m_fake.PowerCalls(), QStringList{});
     QVERIFY(m_fake.shownMessages.isEmpty());
     QVERIFY(frmMain::Instance() != nullptr);
     // "minimized" with the default options waits in the tray: the window is there, hidden behind the icon.

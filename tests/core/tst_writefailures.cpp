@@ -329,7 +329,7 @@ void tst_writefailures::ScheduleSaveFailureLeavesTheFileWhole()
     program->waitForFinished(5000);
     out += program->readAllStandardOutput();
     said += program->readAllStandardError();
-    QVERIFY2(out.startsWith("dry-run: ExitWindowsEx(13, -1)"), "the due task never shut down");
+    QVERIFY2(out.startsWith("dry-run: power off (forced)"), "the due task never shut down");
     // The failed save is told after the due task's action; this one ends the program, which may come first.
     for (const QByteArray& line : said.split('\n')) {
         QVERIFY2(!line.startsWith("Corvane: ") || line.startsWith("Corvane: Unable to write settings!") ||

@@ -30,7 +30,7 @@ const QByteArray kHibernate = "DefaultAction=4";
 
 int Fired(const MainWindowFixture& f)
 {
-    return f.fake.calls.filter(QStringLiteral("SetSuspendState")).size();
+    return f.fake.SleepCalls().size();
 }
 } // namespace
 
@@ -270,7 +270,7 @@ void tst_countdown::RelativeAcrossMidnight()
     QVERIFY(f.Tick(309)); // 00:05:09
     QCOMPARE(Fired(f), 0);
     QVERIFY(f.Tick(1)); // 00:05:10
-    QCOMPARE(f.fake.calls.filter(QStringLiteral("SetSuspendState")), QStringList{"SetSuspendState(1, 1, 0)"});
+    QCOMPARE(f.fake.SleepCalls(), QStringList{"Hibernate(forced)"});
     QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
     QVERIFY(f.Tick(1));
     QCOMPARE(Fired(f), 1); // once only

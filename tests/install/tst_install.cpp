@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The build installed under /usr and /opt/corvane inside a temporary DESTDIR, as a package or an administrator
 // would install it: its files, the desktop's validators on them, and the installed program itself (--dry-run).
-#include "platform/Registry.h"
-#include "platform/linux/LinuxRegistry.h"
+#include "platform/linux/LinuxAutostart.h"
 #include "settings/modRegistry.h"
 
 #include "TestEnvironment.h"
@@ -178,10 +177,9 @@ void tst_install::DesktopEntriesValidate_data()
     // The autostart entry as the program writes it when "Run Corvane On System Startup" is ticked, for a program
     // in a folder whose name needs quoting.
     const QString program = m_scratch.path() + QStringLiteral("/My Programs/corvane");
-    platform::LinuxRegistry registry;
-    QVERIFY(registry.WriteText(platform::kRunKey, platform::kRunValueName, AutostartCommandLine(program, {}, true, true)));
-    QVERIFY(platform::LinuxRegistry::AutostartEntryPath().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
-    QTest::newRow("autostart entry") << platform::LinuxRegistry::AutostartEntryPath();
+    QVERIFY(platform::LinuxAutostart().Enable(AutostartCommandLine(program, {}, true, true)));
+    QVERIFY(platform::LinuxAutostart::EntryPath().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    QTest::newRow("autostart entry") << platform::LinuxAutostart::EntryPath();
 }
 
 void tst_install::DesktopEntriesValidate()
@@ -247,7 +245,7 @@ void tst_install::InstalledBinaryRuns_data()
     QTest::addColumn<QString>("expectedStart");
     QTest::newRow("version") << QStringList{"--version"} << QStringLiteral("Corvane 3.62\n");
     QTest::newRow("power word, printed only")
-        << QStringList{"--dry-run", "shutdownforce"} << QStringLiteral("dry-run: ExitWindowsEx(");
+        << QStringList{"--dry-run", "shutdownforce"} << QStringLiteral("dry-run: power off");
 }
 
 void tst_install::InstalledBinaryRuns()

@@ -5,17 +5,16 @@
 
 #include "PrivateBus.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QApplication>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <cerrno>
-#include <cstdio>
-#include <unistd.h>
 
 using namespace corvane::platform;
 using corvane::test::PrivateBus;
+using corvane::test::StandardOutputOf;
 
 Q_DECLARE_METATYPE(SetTimeResult)
 
@@ -56,24 +55,6 @@ struct DirectStandIn
                 }};
     }
 };
-
-// What the call wrote on standard output.
-QString StandardOutputOf(const std::function<void()>& work)
-{
-    QTemporaryFile capture;
-    if (!capture.open()) {
-        return QStringLiteral("<no capture file>");
-    }
-    std::fflush(stdout);
-    const int saved = ::dup(STDOUT_FILENO);
-    ::dup2(capture.handle(), STDOUT_FILENO);
-    work();
-    std::fflush(stdout);
-    ::dup2(saved, STDOUT_FILENO);
-    ::close(saved);
-    capture.seek(0);
-    return QString::fromUtf8(capture.readAll());
-}
 
 QString Raise(const QString& errorName)
 {
@@ -211,7 +192,7 @@ void tst_linuxclock::DryRunPrintsTheRouteAndSetsNothing()
 
     QVERIFY(m_bus.StartTemplate(QStringLiteral("timedated"), kTimedated));
     QCOMPARE(StandardOutputOf([&] { result = clock.SetSystemTime(kExample); }),
-             QStringLiteral("dry-run: SetSystemTime(2009-01-08 17:52:43 UTC) -> timedated SetTime(1231437163000000, "
+             QStringLiteral("dry-run: set the clock to 2009-01-08 17:52:43 UTC -> timedated SetTime(1231437163000000, "
                             "false, true)\n"));
     QCOMPARE(result, SetTimeResult::Set);
     QVERIFY(TimedatedCalls().isEmpty());
@@ -219,7 +200,7 @@ void tst_linuxclock::DryRunPrintsTheRouteAndSetsNothing()
     m_bus.StopMocks();
     result = SetTimeResult::Failed;
     QCOMPARE(StandardOutputOf([&] { result = clock.SetSystemTime(kExample); }),
-             QStringLiteral("dry-run: SetSystemTime(2009-01-08 17:52:43 UTC) -> clock_settime(CLOCK_REALTIME, "
+             QStringLiteral("dry-run: set the clock to 2009-01-08 17:52:43 UTC -> clock_settime(CLOCK_REALTIME, "
                             "1231437163000000)\n"));
     QCOMPARE(result, SetTimeResult::Set);
     QVERIFY(direct.requests.isEmpty());

@@ -4,12 +4,16 @@
 
 #include "PrivateBus.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QTest>
 
 using namespace corvane::platform;
 using corvane::test::PrivateBus;
+using corvane::test::StandardOutputOf;
+
+Q_DECLARE_METATYPE(PowerOperation)
 
 namespace {
 const QString kLogind = QStringLiteral("org.freedesktop.login1");
@@ -41,6 +45,8 @@ private slots:
     void Sleep_data();
     void Sleep();
     void NoLogindFailsQuietly();
+    void DryRunNamesTheOperationAndSendsNothing_data();
+    void DryRunNamesTheOperationAndSendsNothing();
 
 private:
     bool StartLogind(bool withFlags, const QString& parameters = {});
@@ -75,21 +81,23 @@ bool tst_linuxpower::StartLogind(bool withFlags, const QString& parameters)
 
 void tst_linuxpower::ExitReachesLogind_data()
 {
-    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<PowerOperation>("operation");
+    QTest::addColumn<bool>("forced");
     QTest::addColumn<QString>("call");
-    QTest::newRow("forced shutdown ignores inhibitors") << 13u << "PowerOffWithFlags(0)";
-    QTest::newRow("normal shutdown respects inhibitors") << 25u << "PowerOffWithFlags(1)";
-    QTest::newRow("forced reboot") << 6u << "RebootWithFlags(0)";
-    QTest::newRow("normal reboot") << 18u << "RebootWithFlags(1)";
+    QTest::newRow("forced shutdown ignores inhibitors") << PowerOperation::PowerOff << true << "PowerOffWithFlags(0)";
+    QTest::newRow("normal shutdown respects inhibitors") << PowerOperation::PowerOff << false << "PowerOffWithFlags(1)";
+    QTest::newRow("forced reboot") << PowerOperation::Reboot << true << "RebootWithFlags(0)";
+    QTest::newRow("normal reboot") << PowerOperation::Reboot << false << "RebootWithFlags(1)";
 }
 
 void tst_linuxpower::ExitReachesLogind()
 {
-    QFETCH(quint32, flags);
+    QFETCH(PowerOperation, operation);
+    QFETCH(bool, forced);
     QFETCH(QString, call);
     QVERIFY(StartLogind(true));
     LinuxPower power(false);
-    QVERIFY(power.ExitWindowsEx(flags, -1));
+    QVERIFY(power.Perform(operation, forced));
     QCOMPARE(LogindCalls(), QStringList{call});
 }
 
@@ -97,29 +105,31 @@ void tst_linuxpower::OldLogindWithoutFlaggedMethods()
 {
     QVERIFY(StartLogind(false));
     LinuxPower power(false);
-    QVERIFY(power.ExitWindowsEx(13, -1));
-    QVERIFY(power.ExitWindowsEx(18, -1));
+    QVERIFY(power.PowerOff(true));
+    QVERIFY(power.Reboot(false));
     QCOMPARE(LogindCalls(), (QStringList{"PowerOff(true)", "Reboot(true)"}));
 }
 
 void tst_linuxpower::NormalRequestsGoToTheSessionManager_data()
 {
-    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<PowerOperation>("operation");
+    QTest::addColumn<bool>("forced");
     QTest::addColumn<QString>("gnomeCall");
     QTest::addColumn<QString>("logindCall");
-    QTest::newRow("normal shutdown") << 25u << "RequestShutdown()"
+    QTest::newRow("normal shutdown") << PowerOperation::PowerOff << false << "RequestShutdown()"
                                      << "";
-    QTest::newRow("normal reboot") << 18u << "RequestReboot()"
+    QTest::newRow("normal reboot") << PowerOperation::Reboot << false << "RequestReboot()"
                                    << "";
-    QTest::newRow("log off action") << 0u << "Logout(1)"
+    QTest::newRow("log off action") << PowerOperation::LogOff << false << "Logout(1)"
                                     << "";
-    QTest::newRow("forced shutdown passes it by") << 13u << ""
+    QTest::newRow("forced shutdown passes it by") << PowerOperation::PowerOff << true << ""
                                                   << "PowerOffWithFlags(0)";
 }
 
 void tst_linuxpower::NormalRequestsGoToTheSessionManager()
 {
-    QFETCH(quint32, flags);
+    QFETCH(PowerOperation, operation);
+    QFETCH(bool, forced);
     QFETCH(QString, gnomeCall);
     QFETCH(QString, logindCall);
     QVERIFY(StartLogind(true));
@@ -129,7 +139,7 @@ void tst_linuxpower::NormalRequestsGoToTheSessionManager()
     PrivateBus::AddMethod(kGnome, kGnomePath, QString(), QStringLiteral("Logout"), QStringLiteral("u"), {}, {});
 
     LinuxPower power(false);
-    QVERIFY(power.ExitWindowsEx(flags, -1));
+    QVERIFY(power.Perform(operation, forced));
     QCOMPARE(PrivateBus::Calls(kGnome, kGnomePath), gnomeCall.isEmpty() ? QStringList{} : QStringList{gnomeCall});
     QCOMPARE(LogindCalls(), logindCall.isEmpty() ? QStringList{} : QStringList{logindCall});
 }
@@ -144,7 +154,7 @@ void tst_linuxpower::ForcedLogOffTerminatesTheSession()
     QCOMPARE(session, QStringLiteral("/org/freedesktop/login1/session/auto"));
 
     LinuxPower power(false);
-    QVERIFY(power.ExitWindowsEx(4, -1));
+    QVERIFY(power.LogOff(true));
     QCOMPARE(PrivateBus::Calls(kLogind, session), QStringList{"Terminate()"});
     QVERIFY(!LogindCalls().join(' ').contains("PowerOff"));
 }
@@ -155,40 +165,40 @@ void tst_linuxpower::RefusalIsNotOverriddenByAHarsherWay()
     PrivateBus::AddMethod(kLogind, kLogindPath, kManager, QStringLiteral("PowerOffWithFlags"), QStringLiteral("t"), {},
                           Raise(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")));
     LinuxPower power(false);
-    QVERIFY(!power.ExitWindowsEx(25, -1));
+    QVERIFY(!power.PowerOff(false));
     QCOMPARE(LogindCalls(), QStringList{"PowerOffWithFlags(1)"});
 }
 
 void tst_linuxpower::Sleep_data()
 {
-    QTest::addColumn<int>("hibernate");
-    QTest::addColumn<int>("force");
+    QTest::addColumn<bool>("hibernate");
+    QTest::addColumn<bool>("forced");
     QTest::addColumn<QString>("parameters");
     QTest::addColumn<QString>("sleepCode");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("result");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("forced hibernate") << 1 << 1 << ""
-                                      << "" << 1 << QStringList{"CanHibernate()", "HibernateWithFlags(0)"};
-    QTest::newRow("normal suspend") << 0 << 0 << ""
-                                    << "" << 1 << QStringList{"CanSuspend()", "SuspendWithFlags(1)"};
-    QTest::newRow("challenge still asks") << 0 << 1 << R"({"CanSuspend": "challenge"})"
-                                          << "" << 1 << QStringList{"CanSuspend()", "SuspendWithFlags(0)"};
-    QTest::newRow("hibernate not available") << 1 << 0 << R"({"CanHibernate": "na"})"
-                                             << "" << 0 << QStringList{"CanHibernate()"};
-    QTest::newRow("suspend not permitted") << 0 << 0 << R"({"CanSuspend": "no"})"
-                                           << "" << 0 << QStringList{"CanSuspend()"};
+    QTest::newRow("forced hibernate") << true << true << ""
+                                      << "" << true << QStringList{"CanHibernate()", "HibernateWithFlags(0)"};
+    QTest::newRow("normal suspend") << false << false << ""
+                                    << "" << true << QStringList{"CanSuspend()", "SuspendWithFlags(1)"};
+    QTest::newRow("challenge still asks") << false << true << R"({"CanSuspend": "challenge"})"
+                                          << "" << true << QStringList{"CanSuspend()", "SuspendWithFlags(0)"};
+    QTest::newRow("hibernate not available") << true << false << R"({"CanHibernate": "na"})"
+                                             << "" << false << QStringList{"CanHibernate()"};
+    QTest::newRow("suspend not permitted") << false << false << R"({"CanSuspend": "no"})"
+                                           << "" << false << QStringList{"CanSuspend()"};
     QTest::newRow("sleep verb not supported")
-        << 0 << 0 << "" << Raise(QStringLiteral("org.freedesktop.login1.SleepVerbNotSupported")) << 0
+        << false << false << "" << Raise(QStringLiteral("org.freedesktop.login1.SleepVerbNotSupported")) << false
         << QStringList{"CanSuspend()", "SuspendWithFlags(1)"};
 }
 
 void tst_linuxpower::Sleep()
 {
-    QFETCH(int, hibernate);
-    QFETCH(int, force);
+    QFETCH(bool, hibernate);
+    QFETCH(bool, forced);
     QFETCH(QString, parameters);
     QFETCH(QString, sleepCode);
-    QFETCH(int, result);
+    QFETCH(bool, result);
     QFETCH(QStringList, calls);
     QVERIFY(StartLogind(true, parameters));
     if (!sleepCode.isEmpty()) {
@@ -197,16 +207,49 @@ void tst_linuxpower::Sleep()
                               QStringLiteral("t"), {}, sleepCode);
     }
     LinuxPower power(false);
-    QCOMPARE(power.SetSuspendState(hibernate, force, 0), result);
+    QCOMPARE(hibernate ? power.Hibernate(forced) : power.Suspend(forced), result);
     QCOMPARE(LogindCalls(), calls);
 }
 
 void tst_linuxpower::NoLogindFailsQuietly()
 {
     LinuxPower power(false);
-    QVERIFY(!power.ExitWindowsEx(13, -1));
-    QVERIFY(!power.ExitWindowsEx(0, -1));
-    QCOMPARE(power.SetSuspendState(1, 1, 0), 0);
+    QVERIFY(!power.PowerOff(true));
+    QVERIFY(!power.LogOff(false));
+    QVERIFY(!power.Hibernate(true));
+}
+
+void tst_linuxpower::DryRunNamesTheOperationAndSendsNothing_data()
+{
+    QTest::addColumn<PowerOperation>("operation");
+    QTest::addColumn<bool>("forced");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("forced power off") << PowerOperation::PowerOff << true
+                                      << "dry-run: power off (forced) -> logind PowerOffWithFlags(0)\n";
+    QTest::newRow("power off") << PowerOperation::PowerOff << false
+                               << "dry-run: power off -> logind PowerOffWithFlags(1)\n";
+    QTest::newRow("forced reboot") << PowerOperation::Reboot << true
+                                   << "dry-run: reboot (forced) -> logind RebootWithFlags(0)\n";
+    QTest::newRow("reboot") << PowerOperation::Reboot << false << "dry-run: reboot -> logind RebootWithFlags(1)\n";
+    QTest::newRow("forced log off") << PowerOperation::LogOff << true
+                                    << "dry-run: log off (forced) -> logind Session.Terminate()\n";
+    QTest::newRow("log off") << PowerOperation::LogOff << false << "dry-run: log off -> logind Session.Terminate()\n";
+    QTest::newRow("forced hibernate") << PowerOperation::Hibernate << true
+                                      << "dry-run: hibernate (forced) -> logind HibernateWithFlags(0)\n";
+    QTest::newRow("suspend") << PowerOperation::Suspend << false << "dry-run: suspend -> logind SuspendWithFlags(1)\n";
+}
+
+void tst_linuxpower::DryRunNamesTheOperationAndSendsNothing()
+{
+    QFETCH(PowerOperation, operation);
+    QFETCH(bool, forced);
+    QFETCH(QString, line);
+    QVERIFY(StartLogind(true));
+    LinuxPower power(true);
+    bool done = false;
+    QCOMPARE(StandardOutputOf([&] { done = power.Perform(operation, forced); }), line);
+    QVERIFY(done);
+    QCOMPARE(LogindCalls(), QStringList{});
 }
 
 CORVANE_TEST_MAIN(tst_linuxpower)

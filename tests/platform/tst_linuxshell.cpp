@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening files, programs and links as ShellExecute would, with a handler application of the test's own
+// Opening files, programs and links as the desktop would, with a handler application of the test's own
 // registered in its private XDG folders.
 #include "platform/linux/LinuxShell.h"
 
@@ -14,6 +14,9 @@
 
 using namespace corvane::platform;
 using namespace corvane::test;
+using enum corvane::platform::ShellOutcome;
+
+Q_DECLARE_METATYPE(ShellOutcome)
 
 namespace {
 void MakeScript(const QString& path, const QString& marker)
@@ -33,10 +36,14 @@ private Q_SLOTS:
     void Opens();
     void Tells_data();
     void Tells();
+    void OpenNeverRuns_data();
+    void OpenNeverRuns();
 
 private:
-    QTemporaryDir m_dir;
     QString Marker() const { return m_dir.filePath(QStringLiteral("ran")); }
+    void ExpectRan(const QString& ran) const;
+
+    QTemporaryDir m_dir;
 };
 
 void tst_linuxshell::initTestCase()
@@ -101,103 +108,105 @@ void tst_linuxshell::Opens_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("parameters");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<ShellOutcome>("result");
     QTest::addColumn<QString>("ran"); // what the started program was given, "" for nothing
     QTest::newRow("program by path, parameters split as a shell would")
         << "<dir>/run me.sh"
-        << "--fast \"two words\"" << 42 << "--fast\ntwo words\n";
+        << "--fast \"two words\"" << Started << "--fast\ntwo words\n";
     QTest::newRow("program on the PATH") << "corvane-test-tool"
-                                         << "a $HOME `b`" << 42 << "a\n$HOME\n`b`\n";
+                                         << "a $HOME `b`" << Started << "a\n$HOME\n`b`\n";
     QTest::newRow("parameters that are shell commands arrive as words")
         << "<dir>/run me.sh"
-        << "; touch <dir>/pwned && $(touch <dir>/pwned) | `touch <dir>/pwned`" << 42
+        << "; touch <dir>/pwned && $(touch <dir>/pwned) | `touch <dir>/pwned`" << Started
         << ";\ntouch\n<dir>/pwned\n&&\n$(touch\n<dir>/pwned)\n|\n`touch\n<dir>/pwned`\n";
     QTest::newRow("program whose name has quotes and a command substitution")
         << "<dir>/it's \"quoted\" $(touch pwned).sh"
-        << "\"one word\" \"$(touch <dir>/pwned)\"" << 42 << "one word\n$(touch <dir>/pwned)\n";
+        << "\"one word\" \"$(touch <dir>/pwned)\"" << Started << "one word\n$(touch <dir>/pwned)\n";
     QTest::newRow("document whose name has quotes and shell commands")
         << "<dir>/notes; touch pwned 'q' `x`.txt"
-        << "" << 42 << "<dir>/notes; touch pwned 'q' `x`.txt\n";
+        << "" << Started << "<dir>/notes; touch pwned 'q' `x`.txt\n";
     QTest::newRow("document opens in its default application") << "<dir>/notes.txt"
-                                                               << "" << 42 << "<dir>/notes.txt\n";
+                                                               << "" << Started << "<dir>/notes.txt\n";
     QTest::newRow("document with the executable bit opens in its default application")
         << "<dir>/marked.txt"
-        << "" << 42 << "<dir>/marked.txt\n";
+        << "" << Started << "<dir>/marked.txt\n";
     QTest::newRow("unknown type with the executable bit has no application") << "<dir>/marked.corvane-unknown"
-                                                                             << "" << 31 << "";
+                                                                             << "" << NoApplication << "";
     QTest::newRow("program that cannot start is no missing file") << "<dir>/broken.sh"
-                                                                  << "" << 11 << "";
+                                                                  << "" << ProgramFailed << "";
     QTest::newRow("missing file") << "<dir>/gone.txt"
-                                  << "" << 2 << "";
+                                  << "" << NotFound << "";
     QTest::newRow("missing program") << "corvane-no-such-program"
-                                     << "" << 2 << "";
+                                     << "" << NotFound << "";
     QTest::newRow("empty") << "  "
-                           << "" << 2 << "";
+                           << "" << NotFound << "";
     QTest::newRow("type without an application") << "<dir>/data.corvane-unknown"
-                                                 << "" << 31 << "";
+                                                 << "" << NoApplication << "";
     QTest::newRow("link without an application") << "corvane-test-scheme://page"
-                                                 << "" << 31 << "";
+                                                 << "" << NoApplication << "";
     QTest::newRow("script without the executable bit is not opened as a document") << "<dir>/unmarked.sh"
-                                                                                   << "" << 20 << "";
+                                                                                   << "" << NotExecutable << "";
     QTest::newRow("program without the executable bit") << "<dir>/unmarked-program"
-                                                        << "" << 20 << "";
+                                                        << "" << NotExecutable << "";
     QTest::newRow("folder with nothing to open folders") << "<dir>/folder"
-                                                         << "" << 21 << "";
+                                                         << "" << FolderWithoutApplication << "";
     QTest::newRow("~/ is the home folder") << "~/tool.sh"
-                                           << "--now" << 42 << "--now\n";
+                                           << "--now" << Started << "--now\n";
     QTest::newRow("~ alone is the home folder") << "~"
-                                                << "" << 21 << "";
+                                                << "" << FolderWithoutApplication << "";
     QTest::newRow("missing file under ~") << "~/gone.txt"
-                                          << "" << 2 << "";
+                                          << "" << NotFound << "";
     // Command lines in the file field: the first word is the program, the rest come before the parameters.
     QTest::newRow("command line on the PATH") << "corvane-test-tool \"two words\" -x"
-                                              << "--last" << 42 << "two words\n-x\n--last\n";
+                                              << "--last" << Started << "two words\n-x\n--last\n";
     QTest::newRow("command line whose program has spaces in its path") << "\"<dir>/run me.sh\" --fast"
-                                                                       << "" << 42 << "--fast\n";
+                                                                       << "" << Started << "--fast\n";
     QTest::newRow("command line from the home folder") << "~/tool.sh --now"
-                                                       << "" << 42 << "--now\n";
+                                                       << "" << Started << "--now\n";
     QTest::newRow("command line with escapes in double quotes")
         << "corvane-test-tool \"a \\\"b\\\" \\\\ \\$HOME \\`c\\` 'd'\" \"\""
-        << "" << 42 << "a \"b\" \\ $HOME `c` 'd'\n\n";
+        << "" << Started << "a \"b\" \\ $HOME `c` 'd'\n\n";
     QTest::newRow("command line with a colon is no link") << "corvane-test-tool \"at: noon\""
-                                                          << "" << 42 << "at: noon\n";
+                                                          << "" << Started << "at: noon\n";
     QTest::newRow("field codes are kept as typed") << "corvane-test-tool %f 50%"
-                                                   << "" << 42 << "%f\n50%\n";
+                                                   << "" << Started << "%f\n50%\n";
     QTest::newRow("command line whose program is missing") << "corvane-no-such-program --now"
-                                                           << "" << 2 << "";
+                                                           << "" << NotFound << "";
     QTest::newRow("missing file whose name a shell would take apart") << "<dir>/gone it's $x (1).txt"
-                                                                      << "" << 2 << "";
+                                                                      << "" << NotFound << "";
     QTest::newRow("command line whose program lacks the executable bit") << "<dir>/unmarked.sh --now"
-                                                                         << "" << 20 << "";
+                                                                         << "" << NotExecutable << "";
 }
 
 void tst_linuxshell::Tells_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<ShellOutcome>("result");
     QTest::addColumn<QString>("detail");
-    QTest::newRow("document whose application cannot start") << "<dir>/table.csv" << 22 << "Broken Viewer";
-    QTest::newRow("link whose application cannot start") << "corvane-test-broken://page" << 22 << "Broken Viewer";
-    QTest::newRow("a pipe") << "corvane-test-tool a | touch <dir>/pwned" << 23 << "|";
-    QTest::newRow("a command substitution") << "corvane-test-tool $(touch <dir>/pwned)" << 23 << "$";
-    QTest::newRow("a list") << "corvane-test-tool a; touch <dir>/pwned" << 23 << ";";
-    QTest::newRow("single quotes") << "corvane-test-tool 'two words'" << 23 << "'";
-    QTest::newRow("~ in an argument") << "corvane-test-tool ~/notes.txt" << 23 << "~";
-    QTest::newRow("a glob") << "corvane-test-tool <dir>/*.txt" << 23 << "*";
-    QTest::newRow("an unclosed double quote") << "corvane-test-tool \"two words" << 23 << "\"";
+    QTest::newRow("document whose application cannot start")
+        << "<dir>/table.csv" << ApplicationFailed << "Broken Viewer";
+    QTest::newRow("link whose application cannot start")
+        << "corvane-test-broken://page" << ApplicationFailed << "Broken Viewer";
+    QTest::newRow("a pipe") << "corvane-test-tool a | touch <dir>/pwned" << NeedsShell << "|";
+    QTest::newRow("a command substitution") << "corvane-test-tool $(touch <dir>/pwned)" << NeedsShell << "$";
+    QTest::newRow("a list") << "corvane-test-tool a; touch <dir>/pwned" << NeedsShell << ";";
+    QTest::newRow("single quotes") << "corvane-test-tool 'two words'" << NeedsShell << "'";
+    QTest::newRow("~ in an argument") << "corvane-test-tool ~/notes.txt" << NeedsShell << "~";
+    QTest::newRow("a glob") << "corvane-test-tool <dir>/*.txt" << NeedsShell << "*";
+    QTest::newRow("an unclosed double quote") << "corvane-test-tool \"two words" << NeedsShell << "\"";
 }
 
 // Why nothing was opened, in words the user can act on; and nothing ran.
 void tst_linuxshell::Tells()
 {
     QFETCH(QString, file);
-    QFETCH(int, result);
+    QFETCH(ShellOutcome, result);
     QFETCH(QString, detail);
     file.replace(QStringLiteral("<dir>"), m_dir.path());
     QFile::remove(Marker());
     LinuxShell shell;
-    const ShellResult opened = shell.ShellExecute(QStringLiteral("Open"), file, QString(), QString(), SW_SHOWNORMAL);
-    QCOMPARE(opened.code, result);
+    const ShellResult opened = shell.Run(file, QString());
+    QCOMPARE(opened.outcome, result);
     QCOMPARE(opened.detail, detail);
     QTest::qWait(200);
     QVERIFY(!QFile::exists(Marker()));
@@ -208,14 +217,48 @@ void tst_linuxshell::Opens()
 {
     QFETCH(QString, file);
     QFETCH(QString, parameters);
-    QFETCH(int, result);
+    QFETCH(ShellOutcome, result);
     QFETCH(QString, ran);
     file.replace(QStringLiteral("<dir>"), m_dir.path());
     parameters.replace(QStringLiteral("<dir>"), m_dir.path());
     ran.replace(QStringLiteral("<dir>"), m_dir.path());
     QFile::remove(Marker());
     LinuxShell shell;
-    QCOMPARE(shell.ShellExecute(QStringLiteral("Open"), file, parameters, QString(), SW_SHOWNORMAL).code, result);
+    QCOMPARE(shell.Run(file, parameters).outcome, result);
+    ExpectRan(ran);
+}
+
+void tst_linuxshell::OpenNeverRuns_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<ShellOutcome>("result");
+    QTest::addColumn<QString>("ran");
+    QTest::newRow("document") << "<dir>/notes.txt" << Started << "<dir>/notes.txt\n";
+    QTest::newRow("local link") << "file://<dir>/notes.txt" << Started << "<dir>/notes.txt\n";
+    QTest::newRow("link without an application") << "corvane-test-scheme://page" << NoApplication << "";
+    QTest::newRow("folder with nothing to open folders") << "<dir>/folder" << FolderWithoutApplication << "";
+    QTest::newRow("missing file") << "<dir>/gone.txt" << NotFound << "";
+    QTest::newRow("program on the PATH is no file here") << "corvane-test-tool" << NotFound << "";
+    QTest::newRow("command line is no file here") << "corvane-test-tool -x" << NotFound << "";
+}
+
+// Help pages and links: shown in their application, never taken for a program to start.
+void tst_linuxshell::OpenNeverRuns()
+{
+    QFETCH(QString, target);
+    QFETCH(ShellOutcome, result);
+    QFETCH(QString, ran);
+    target.replace(QStringLiteral("<dir>"), m_dir.path());
+    ran.replace(QStringLiteral("<dir>"), m_dir.path());
+    QFile::remove(Marker());
+    LinuxShell shell;
+    QCOMPARE(shell.Open(target).outcome, result);
+    ExpectRan(ran);
+}
+
+// What the started program was given; "" when nothing may have started.
+void tst_linuxshell::ExpectRan(const QString& ran) const
+{
     if (ran.isEmpty()) {
         QTest::qWait(200);
         QVERIFY(!QFile::exists(Marker()));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What belongs to the user stays the user's: no other user can hold or redirect the single-instance lock, and
 // every file and folder the program writes is made with the user's umask and is never writable by others.
-#include "platform/linux/LinuxRegistry.h"
+#include "platform/linux/LinuxAutostart.h"
 #include "platform/linux/LinuxSession.h"
 
 #include "RealBinary.h"
@@ -27,7 +27,7 @@
 
 using namespace corvane;
 using namespace corvane::test;
-using corvane::platform::LinuxRegistry;
+using corvane::platform::LinuxAutostart;
 using corvane::platform::LinuxSession;
 
 namespace {
@@ -120,8 +120,8 @@ QString Save(const QString& file, const QString& text, const QString& folder)
         SaveSchedule(tasks, folder + file);
         return folder + file;
     }
-    LinuxRegistry().WriteText(platform::kRunKey, platform::kRunValueName, QStringLiteral("corvane ") + text);
-    return LinuxRegistry::AutostartEntryPath();
+    LinuxAutostart().Enable(QStringLiteral("corvane ") + text);
+    return LinuxAutostart::EntryPath();
 }
 
 // The program's writers, each in a fresh config folder and program folder; returns what it wrote.
@@ -143,18 +143,8 @@ const QMap<QString, std::function<QString(const QString& appFolder)>>& Writers()
         {"autostart entry", [](const QString& folder) { return Save("autostart entry", "first", folder); }},
         {"autostart folder",
          [](const QString&) {
-             LinuxRegistry().WriteText(platform::kRunKey, platform::kRunValueName, QStringLiteral("corvane"));
-             return QFileInfo(LinuxRegistry::AutostartEntryPath()).path();
-         }},
-        {"AutoEndTasks store",
-         [](const QString&) {
-             LinuxRegistry().WriteText(platform::kDesktopKey, platform::kAutoEndTasksName, QStringLiteral("0"));
-             return LinuxRegistry::StorePath();
-         }},
-        {"AutoEndTasks store folder",
-         [](const QString&) {
-             LinuxRegistry().WriteText(platform::kDesktopKey, platform::kAutoEndTasksName, QStringLiteral("0"));
-             return QFileInfo(LinuxRegistry::StorePath()).path();
+             LinuxAutostart().Enable(QStringLiteral("corvane"));
+             return QFileInfo(LinuxAutostart::EntryPath()).path();
          }},
         {"an installed program's config folder",
          [](const QString&) {

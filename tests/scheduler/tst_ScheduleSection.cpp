@@ -524,13 +524,13 @@ void tst_ScheduleSection::ScheduledTaskFiresFromTheTick()
     Q_UNUSED(w);
     f.fake.ClearCalls();
     QVERIFY(f.Tick(1));
-    QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty());
+    QVERIFY(f.fake.SessionEndCalls().isEmpty());
     // The confirmation window's timeout lets the shutdown through.
     OnNextModal([](QWidget* modal) {
         QTest::keyClick(modal->findChild<QPushButton*>(QStringLiteral("cmdShutDown")), Qt::Key_Space);
     });
     QVERIFY(!f.Tick(1));
-    QCOMPARE(f.fake.calls.filter("ExitWindowsEx"), QStringList{"ExitWindowsEx(13, -1)"});
+    QCOMPARE(f.fake.SessionEndCalls(), QStringList{"PowerOff(forced)"});
     QVERIFY(!QFile::exists(SchedulePath())); // gone from the file before the action
 }
 
@@ -556,8 +556,8 @@ void tst_ScheduleSection::TasksFireWhileTheConfirmationWaits()
     });
     QVERIFY(f.Tick(1)); // 14:20:01: the Once shutdown asks first
     QVERIFY(messageShownMeanwhile);
-    QVERIFY(!messageOnTop); // a modal window was open: the message keeps to the normal order
-    QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty()); // cancelled
+    QVERIFY(!messageOnTop);                      // a modal window was open: the message keeps to the normal order
+    QVERIFY(f.fake.SessionEndCalls().isEmpty()); // cancelled
     QCOMPARE(w->Tasks().Count(), 1);
     QCOMPARE(w->Tasks().Row(1).lastRun, QStringLiteral("13.12.2026"));
 }
@@ -609,13 +609,13 @@ void tst_ScheduleSection::RealTickFiresTasksUnderOpenWindows()
         bool confirmed = false;
         OnNextModal([&](QWidget* confirm) {
             confirmed = true;
-            QTRY_VERIFY_WITH_TIMEOUT(timeOf(f, QStringLiteral("ShellExecute")).isValid(), 6000);
+            QTRY_VERIFY_WITH_TIMEOUT(timeOf(f, QStringLiteral("Run(")).isValid(), 6000);
             confirm->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
         });
         f.RunTimer();
         QTRY_VERIFY_WITH_TIMEOUT(confirmed && !QApplication::activeModalWidget(), 10000);
-        QCOMPARE(second(timeOf(f, QStringLiteral("ShellExecute"))), QTime(14, 20, 3));
-        QVERIFY(f.fake.calls.filter("ExitWindowsEx").isEmpty());
+        QCOMPARE(second(timeOf(f, QStringLiteral("Run("))), QTime(14, 20, 3));
+        QVERIFY(f.fake.SessionEndCalls().isEmpty());
     }
     {
         // A message box of an earlier task: a program that is not there.
@@ -625,7 +625,7 @@ void tst_ScheduleSection::RealTickFiresTasksUnderOpenWindows()
                      Task("Sleep", "Hibernate", "never", "14:20:03 Every day", "", "e-14:20:03")});
         SaveSchedule(rows, f.folder->path() + QStringLiteral("/schedule.ini"));
         f.Start(SettingsWith({"MaxDeflection=1"}));
-        f.fake.shellResult = platform::SE_ERR_FNF;
+        f.fake.shellOutcome = platform::ShellOutcome::NotFound;
         int boxes = 0;
         f.fake.whileMessageShown = [&] {
             if (boxes++ > 0) {
@@ -633,7 +633,7 @@ void tst_ScheduleSection::RealTickFiresTasksUnderOpenWindows()
             }
             QMessageBox box(QMessageBox::Information, QStringLiteral("Corvane"), f.fake.shownMessages.last().text);
             OnNextModal([&](QWidget* modal) {
-                QTRY_VERIFY_WITH_TIMEOUT(timeOf(f, QStringLiteral("SetSuspendState")).isValid(), 6000);
+                QTRY_VERIFY_WITH_TIMEOUT(timeOf(f, QStringLiteral("Hibernate(")).isValid(), 6000);
                 modal->close();
             });
             box.exec();
@@ -642,7 +642,7 @@ void tst_ScheduleSection::RealTickFiresTasksUnderOpenWindows()
         QTRY_VERIFY_WITH_TIMEOUT(boxes > 0 && !QApplication::activeModalWidget(), 10000);
         QCOMPARE(f.fake.shownMessages.first().text,
                  QStringLiteral("File which should be executed now does not exist!"));
-        QCOMPARE(second(timeOf(f, QStringLiteral("SetSuspendState"))), QTime(14, 20, 3));
+        QCOMPARE(second(timeOf(f, QStringLiteral("Hibernate("))), QTime(14, 20, 3));
     }
 }
 
@@ -654,11 +654,11 @@ void tst_ScheduleSection::ScheduledActionStopsTheCountdown()
     w->cmdActivate->click(); // five minutes from now
     QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Stop"));
     QVERIFY(f.Tick(2));
-    QCOMPARE(f.fake.calls.filter("SetSuspendState"), QStringList{"SetSuspendState(1, 1, 0)"});
+    QCOMPARE(f.fake.SleepCalls(), QStringList{"Hibernate(forced)"});
     QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
     QCOMPARE(w->lblCountdown->text(), QStringLiteral("Deactivated"));
     QVERIFY(f.Tick(300)); // the countdown's moment passes: nothing more
-    QCOMPARE(f.fake.calls.filter("SetSuspendState").size(), 1);
+    QCOMPARE(f.fake.SleepCalls().size(), 1);
 }
 
 void tst_ScheduleSection::SaveFailureIsToldOnceAfterTheActions()
@@ -671,8 +671,7 @@ void tst_ScheduleSection::SaveFailureIsToldOnceAfterTheActions()
     AppFolder = f.folder->path() + QStringLiteral("/blocked/");
     QVERIFY(f.Tick(2));
     // Both actions ran, and no message held the tick.
-    QCOMPARE(f.fake.calls.filter("SetSuspendState"),
-             (QStringList{"SetSuspendState(1, 1, 0)", "SetSuspendState(0, 1, 0)"}));
+    QCOMPARE(f.fake.SleepCalls(), (QStringList{"Hibernate(forced)", "Suspend(forced)"}));
     QVERIFY(f.fake.shownMessages.isEmpty());
     QTRY_COMPARE(f.fake.shownMessages.size(), 1);
     QVERIFY2(f.fake.shownMessages[0].text.startsWith(QStringLiteral("Unable to save the task list to ") + AppFolder +
@@ -693,8 +692,8 @@ void tst_ScheduleSection::UnknownActionIsToldAndKept()
                             "list as they are written and are never performed; edit them to choose an action."));
     QCOMPARE(w->Tasks().Row(1).action, QStringLiteral("Shutdwon"));
     QVERIFY(f.Tick(3));
-    QCOMPARE(f.fake.calls.filter("ExitWindowsEx"), QStringList{});
-    QCOMPARE(f.fake.calls.filter("SetSuspendState"), QStringList{"SetSuspendState(1, 1, 0)"});
+    QCOMPARE(f.fake.SessionEndCalls(), QStringList{});
+    QCOMPARE(f.fake.SleepCalls(), QStringList{"Hibernate(forced)"});
 }
 
 void tst_ScheduleSection::FifoScheduleIsRefusedAndKept()

@@ -68,7 +68,7 @@ private slots:
     void LoadSettingsRules_data();
     void LoadSettingsRules();
     void GuardedHandlersWriteNothingWhileStarting();
-    void ForceShutdownOffAtStartClearsAutoEndTasks();
+    void ForceShutdownLivesInTheSettingsOnly();
     void AutostartBoxesFollowAutostart();
     void AutostartEntryFollowsTheBoxes();
     void SectionsAndTabs();
@@ -130,7 +130,7 @@ void tst_frmMain::FirstStartCreatesTheDefaults()
             w->cmdAddNew->isEnabledTo(w->fraSchedule));
     QCOMPARE(w->ScheduledTasks->model()->columnCount(), 3);
     QCOMPARE(w->ScheduledTasks->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("When"));
-    QCOMPARE(m_f->fake.calls.filter(QStringLiteral("Registry")), QStringList{}); // ForceShutdown=1 leaves it alone
+    QCOMPARE(m_f->fake.calls.filter(QStringLiteral("Autostart")), QStringList{}); // the entry stays as it is
     QVERIFY(m_f->fake.shownMessages.isEmpty());
 }
 
@@ -241,23 +241,20 @@ void tst_frmMain::GuardedHandlersWriteNothingWhileStarting()
     QCOMPARE(SettingsBytes(), settings);
     QVERIFY(w->chkCloseMinimize->isChecked() && w->chkOptLaunchProgram->isChecked() && w->chkRunMinimized->isChecked());
     QCOMPARE(w->cmbConfirmTimeout->currentText(), QStringLiteral("20"));
-    QCOMPARE(m_f->fake.calls.filter(QStringLiteral("Registry")), QStringList{}); // the autostart entry stays as it is
+    QCOMPARE(m_f->fake.calls.filter(QStringLiteral("Autostart")), QStringList{}); // the autostart entry stays as it is
 }
 
-void tst_frmMain::ForceShutdownOffAtStartClearsAutoEndTasks()
+void tst_frmMain::ForceShutdownLivesInTheSettingsOnly()
 {
     MainWindow* w = Start(SettingsWith({"ForceShutdown=0"}));
     QVERIFY(!w->chkForceShutdown->isChecked());
-    QCOMPARE(m_f->fake.calls.filter(QStringLiteral("Registry")),
-             QStringList{"WriteRegistryText(Control Panel\\Desktop\\, AutoEndTasks, 0)"});
     QVERIFY(SettingsBytes().contains("\r\nForceShutdown=0\r\n"));
 
     m_f->fake.ClearCalls();
     w->chkForceShutdown->setChecked(true);
+    QVERIFY(SettingsBytes().contains("\r\nForceShutdown=1\r\n"));
     w->chkForceShutdown->setChecked(false);
-    QCOMPARE(m_f->fake.calls.filter(QStringLiteral("Registry")),
-             (QStringList{"WriteRegistryText(Control Panel\\Desktop\\, AutoEndTasks, 1)",
-                          "WriteRegistryText(Control Panel\\Desktop\\, AutoEndTasks, 0)"}));
+    QCOMPARE(m_f->fake.calls, QStringList{}); // nothing outside settings.ini
     QVERIFY(SettingsBytes().contains("\r\nForceShutdown=0\r\n"));
 }
 
@@ -274,39 +271,37 @@ void tst_frmMain::AutostartBoxesFollowAutostart()
     QVERIFY(SettingsBytes().contains("\r\nRunMinimized=1\r\n"));
     w->chkAutoStart->setChecked(true);
     QVERIFY(enabled(w->chkRunMinimized));
-    QCOMPARE(m_f->fake.registryValues.value(platform::kRunKey + "|" + platform::kRunValueName),
-             QStringLiteral("\"/usr/bin/corvane\" minimized"));
+    QCOMPARE(m_f->fake.autostartEntry, QStringLiteral("\"/usr/bin/corvane\" minimized"));
 }
 
 void tst_frmMain::AutostartEntryFollowsTheBoxes()
 {
     m_f->fake.programPath = QStringLiteral("/opt/My Tools/corvane");
     MainWindow* w = Start();
-    const QString key = platform::kRunKey + "|" + platform::kRunValueName;
     w->chkAutoStart->setChecked(true);
-    QCOMPARE(m_f->fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\""));
+    QCOMPARE(m_f->fake.autostartEntry, QStringLiteral("\"/opt/My Tools/corvane\""));
     QVERIFY(SettingsBytes().contains("\r\nRunOnStartup=1\r\n"));
     w->chkRunMinimized->setChecked(true);
-    QCOMPARE(m_f->fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" minimized"));
+    QCOMPARE(m_f->fake.autostartEntry, QStringLiteral("\"/opt/My Tools/corvane\" minimized"));
     w->chkAutoTimer->setChecked(true);
-    QCOMPARE(m_f->fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" minimized autotimer"));
+    QCOMPARE(m_f->fake.autostartEntry, QStringLiteral("\"/opt/My Tools/corvane\" minimized autotimer"));
     w->chkRunMinimized->setChecked(false);
-    QCOMPARE(m_f->fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" autotimer"));
+    QCOMPARE(m_f->fake.autostartEntry, QStringLiteral("\"/opt/My Tools/corvane\" autotimer"));
     QVERIFY(SettingsBytes().contains("\r\nAutoTimer=1\r\n"));
     w->chkAutoStart->setChecked(false);
-    QVERIFY(!m_f->fake.registryValues.contains(key));
+    QVERIFY(m_f->fake.autostartEntry.isEmpty());
     QVERIFY(SettingsBytes().contains("\r\nRunOnStartup=0\r\n"));
     // Off again with the entry already gone only stores the key.
     w->chkAutoStart->setChecked(true);
-    m_f->fake.registryValues.remove(key);
+    m_f->fake.autostartEntry.clear();
     m_f->fake.ClearCalls();
     w->chkAutoStart->setChecked(false);
-    QCOMPARE(m_f->fake.calls.filter(QStringLiteral("DeleteRegistryValue")), QStringList{});
+    QCOMPARE(m_f->fake.calls.filter(QStringLiteral("DisableAutostart")), QStringList{});
     QVERIFY(SettingsBytes().contains("\r\nRunOnStartup=0\r\n"));
     // A program trying things out with --dry-run starts the same way at the next login.
     m_f->fake.programOptions = {QStringLiteral("--dry-run")};
     w->chkAutoStart->setChecked(true);
-    QCOMPARE(m_f->fake.registryValues.value(key), QStringLiteral("\"/opt/My Tools/corvane\" --dry-run autotimer"));
+    QCOMPARE(m_f->fake.autostartEntry, QStringLiteral("\"/opt/My Tools/corvane\" --dry-run autotimer"));
 }
 
 void tst_frmMain::SectionsAndTabs()

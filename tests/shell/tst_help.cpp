@@ -30,7 +30,7 @@ WebAddresses AllAddresses()
 
 QString Opened(const QString& target)
 {
-    return QStringLiteral("ShellExecute(Open, %1, , null, 1)").arg(target);
+    return QStringLiteral("Open(%1)").arg(target);
 }
 
 } // namespace
@@ -110,7 +110,7 @@ void tst_help::HelpOpensTheContents()
         QTest::qWait(1);
         w->mnuHelp->trigger();
     }
-    QCOMPARE(m_f->fake.calls.filter("ShellExecute"), QStringList{Opened(kDataFolder + "help/index.html")});
+    QCOMPARE(m_f->fake.calls.filter("Open("), QStringList{Opened(kDataFolder + "help/index.html")});
 }
 
 void tst_help::AboutLinks_data()
@@ -174,9 +174,9 @@ void tst_help::ClicksOnOtherLabelsOpenNothing()
     QTest::mouseClick(w->lblInfo_48, Qt::LeftButton); // "Minimum:" beside the volume floor
     QTest::mouseClick(w->optAbout, Qt::LeftButton);
     QTest::mouseClick(w->window->findChild<QLabel*>("lblContact"), Qt::LeftButton);
-    QCOMPARE(m_f->fake.calls.filter("ShellExecute"), QStringList{});
+    QCOMPARE(m_f->fake.calls.filter("Open("), QStringList{});
     QTest::mouseClick(w->lblInfo_10, Qt::LeftButton); // beside them, a link does open
-    QCOMPARE(m_f->fake.calls.filter("ShellExecute").size(), 1);
+    QCOMPARE(m_f->fake.calls.filter("Open(").size(), 1);
 }
 
 CORVANE_TEST_MAIN(tst_help)

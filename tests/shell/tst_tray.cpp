@@ -237,8 +237,7 @@ void tst_tray::IconMenu()
 
     m_f->fake.dataFolder = QStringLiteral("/usr/share/corvane/");
     w->mnuHelp->trigger();
-    QCOMPARE(m_f->fake.calls.filter("ShellExecute"),
-             QStringList{"ShellExecute(Open, /usr/share/corvane/help/index.html, , null, 1)"});
+    QCOMPARE(m_f->fake.calls.filter("Open("), QStringList{"Open(/usr/share/corvane/help/index.html)"});
     QVERIFY(InTray(w, m_f->fake));
 
     w->mnuRestore->trigger();
@@ -322,7 +321,7 @@ void tst_tray::ConfirmationComesForwardWhileTheWindowStaysHidden()
     QVERIFY(raisedByPress > 0);
     QVERIFY(mainHidden);
     QVERIFY(iconKept);
-    QCOMPARE(m_f->fake.calls.filter("ExitWindowsEx"), QStringList{});
+    QCOMPARE(m_f->fake.SessionEndCalls(), QStringList{});
     // With the confirmation gone, the icon brings the main window back.
     m_f->fake.ActivateTray(TrayActivation::Press);
     QVERIFY(Shown(w, m_f->fake));

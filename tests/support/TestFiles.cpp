@@ -2,10 +2,13 @@
 #include "TestFiles.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 
 #include <csignal>
+#include <cstdio>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace corvane::test {
 
@@ -40,6 +43,23 @@ void WithFileSizeLimit(qint64 bytes, const std::function<void()>& work)
     work();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
+}
+
+QString StandardOutputOf(const std::function<void()>& work)
+{
+    QTemporaryFile capture;
+    if (!capture.open()) {
+        return QStringLiteral("<no capture file>");
+    }
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    ::dup2(capture.handle(), STDOUT_FILENO);
+    work();
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    capture.seek(0);
+    return QString::fromUtf8(capture.readAll());
 }
 
 } // namespace corvane::test

@@ -25,4 +25,7 @@ inline constexpr const char* kPermissionsIgnored =
 // disk; the limit is lifted again afterwards.
 void WithFileSizeLimit(qint64 bytes, const std::function<void()>& work);
 
+// What work wrote on standard output.
+QString StandardOutputOf(const std::function<void()>& work);
+
 } // namespace corvane::test

@@ -5,9 +5,9 @@
 
 namespace corvane::platform {
 
-void PrintDryRun(const QString& call, const QString& route)
+void PrintDryRun(const QString& operation, const QString& route)
 {
-    const QByteArray line = QStringLiteral("dry-run: %1 -> %2\n").arg(call, route).toUtf8();
+    const QByteArray line = QStringLiteral("dry-run: %1 -> %2\n").arg(operation, route).toUtf8();
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     // The process may end without unwinding right after this line.
     std::fflush(stdout);

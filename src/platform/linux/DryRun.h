@@ -5,7 +5,8 @@
 
 namespace corvane::platform {
 
-// One line on standard output for an operation that --dry-run keeps from happening.
-void PrintDryRun(const QString& call, const QString& route);
+// One line on standard output for an operation that --dry-run keeps from happening: what it is in plain words, then
+// the system call that would carry it out. Scripts match the call, so its form stays fixed.
+void PrintDryRun(const QString& operation, const QString& route);
 
 } // namespace corvane::platform

@@ -121,7 +121,7 @@ SetTimeResult LinuxClock::SetSystemTime(const SystemTime& utc)
         const QString route = TimedatedReachable() || !m_direct.permitted()
                                   ? call->Describe()
                                   : QStringLiteral("clock_settime(CLOCK_REALTIME, %1)").arg(microseconds);
-        PrintDryRun(QStringLiteral("SetSystemTime(%1)").arg(UtcText(utc)), route);
+        PrintDryRun(QStringLiteral("set the clock to %1").arg(UtcText(utc)), route);
         return SetTimeResult::Set;
     }
     const QDBusMessage reply = Send(*call);

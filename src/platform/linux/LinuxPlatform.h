@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/linux/LinuxAutostart.h"
 #include "platform/linux/LinuxClock.h"
 #include "platform/linux/LinuxLocale.h"
 #include "platform/linux/LinuxMessageBoxes.h"
 #include "platform/linux/LinuxMixer.h"
 #include "platform/linux/LinuxPower.h"
-#include "platform/linux/LinuxRegistry.h"
 #include "platform/linux/LinuxSession.h"
 #include "platform/linux/LinuxShell.h"
 #include "platform/linux/LinuxTray.h"
@@ -27,7 +27,7 @@ private:
     LinuxClock m_clock;
     LinuxSession m_session;
     LinuxMessageBoxes m_messageBoxes;
-    LinuxRegistry m_registry;
+    LinuxAutostart m_autostart;
     LinuxLocale m_locale;
     LinuxShell m_shell;
     LinuxFileDialogs m_fileDialogs;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/LinuxPower.h"
 
+#include "platform/linux/BusCall.h"
 #include "platform/linux/DryRun.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QList>
 #include <QStringList>
 
 namespace corvane::platform {
@@ -125,14 +127,10 @@ QList<BusCall> LogOffRoute()
     return route;
 }
 
-} // namespace
-
-QList<BusCall> LinuxPower::ExitRoute(quint32 flags)
+// The calls that could end the session this way, in order of preference. Only the session manager that owns its
+// name now is listed.
+QList<BusCall> SessionEndRoute(SessionEnd end, bool forced)
 {
-    const bool forced = (flags & EWX_FORCE) != 0;
-    const SessionEnd end = (flags & (EWX_SHUTDOWN | EWX_POWEROFF)) ? SessionEnd::PowerOff
-                           : (flags & EWX_REBOOT)                  ? SessionEnd::Reboot
-                                                                   : SessionEnd::LogOff;
     QList<BusCall> route;
     if (!forced) {
         route << SessionManagerRoute(end);
@@ -149,43 +147,78 @@ QList<BusCall> LinuxPower::ExitRoute(quint32 flags)
     return route;
 }
 
-QList<BusCall> LinuxPower::SleepRoute(bool hibernate, bool force)
+QList<BusCall> SleepRoute(bool hibernate, bool forced)
 {
     const QString verb = hibernate ? QStringLiteral("Hibernate") : QStringLiteral("Suspend");
-    return {Logind(verb + QStringLiteral("WithFlags"), {QVariant::fromValue(force ? quint64(0) : kRespectInhibitors)}),
+    return {Logind(verb + QStringLiteral("WithFlags"), {QVariant::fromValue(forced ? quint64(0) : kRespectInhibitors)}),
             Logind(verb, {true})};
 }
 
-bool LinuxPower::ExitWindowsEx(quint32 flags, qint32 reason)
+// "power off (forced)": how dry-run lines name the operation.
+QString InPlainWords(const QString& operation, bool forced)
 {
-    const QList<BusCall> route = ExitRoute(flags);
-    if (m_dryRun) {
-        PrintDryRun(QStringLiteral("ExitWindowsEx(%1, %2)").arg(flags).arg(reason), route.first().Describe());
+    return forced ? operation + QStringLiteral(" (forced)") : operation;
+}
+
+bool EndSession(SessionEnd end, bool forced, bool dryRun)
+{
+    const QList<BusCall> route = SessionEndRoute(end, forced);
+    if (dryRun) {
+        const QString operation = end == SessionEnd::PowerOff ? QStringLiteral("power off")
+                                  : end == SessionEnd::Reboot ? QStringLiteral("reboot")
+                                                              : QStringLiteral("log off");
+        PrintDryRun(InPlainWords(operation, forced), route.first().Describe());
         return true;
     }
     return PerformRoute(route);
 }
 
-qint32 LinuxPower::SetSuspendState(qint32 hibernate, qint32 forceCritical, qint32 disableWakeEvent)
+bool Sleep(bool hibernate, bool forced, bool dryRun)
 {
-    const QList<BusCall> route = SleepRoute(hibernate != 0, forceCritical != 0);
-    if (m_dryRun) {
-        PrintDryRun(
-            QStringLiteral("SetSuspendState(%1, %2, %3)").arg(hibernate).arg(forceCritical).arg(disableWakeEvent),
-            route.first().Describe());
-        return 1;
+    const QList<BusCall> route = SleepRoute(hibernate, forced);
+    if (dryRun) {
+        PrintDryRun(InPlainWords(hibernate ? QStringLiteral("hibernate") : QStringLiteral("suspend"), forced),
+                    route.first().Describe());
+        return true;
     }
-    // "na" or "no" here means the call would fail anyway; ask first so that the answer is a plain 0.
+    // "na" or "no" here means the call would fail anyway; ask first so that the answer is a plain refusal.
     const QString can = hibernate ? QStringLiteral("CanHibernate") : QStringLiteral("CanSuspend");
     const QDBusMessage answer = Send(Logind(can, {}));
     if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty()) {
-        return 0;
+        return false;
     }
     const QString verdict = answer.arguments().constFirst().toString();
     if (verdict != QStringLiteral("yes") && verdict != QStringLiteral("challenge")) {
-        return 0;
+        return false;
     }
-    return PerformRoute(route) ? 1 : 0;
+    return PerformRoute(route);
+}
+
+} // namespace
+
+bool LinuxPower::PowerOff(bool forced)
+{
+    return EndSession(SessionEnd::PowerOff, forced, m_dryRun);
+}
+
+bool LinuxPower::Reboot(bool forced)
+{
+    return EndSession(SessionEnd::Reboot, forced, m_dryRun);
+}
+
+bool LinuxPower::LogOff(bool forced)
+{
+    return EndSession(SessionEnd::LogOff, forced, m_dryRun);
+}
+
+bool LinuxPower::Suspend(bool forced)
+{
+    return Sleep(false, forced, m_dryRun);
+}
+
+bool LinuxPower::Hibernate(bool forced)
+{
+    return Sleep(true, forced, m_dryRun);
 }
 
 } // namespace corvane::platform

@@ -2,9 +2,6 @@
 #pragma once
 
 #include "platform/Power.h"
-#include "platform/linux/BusCall.h"
-
-#include <QList>
 
 namespace corvane::platform {
 
@@ -14,17 +11,11 @@ class LinuxPower final : public Power
 public:
     explicit LinuxPower(bool dryRun) : m_dryRun(dryRun) {}
 
-    bool IsWindowsNT() override { return true; }
-    // Linux has no token privilege to enable and no desktop process to end: logind and polkit decide.
-    void EnableShutdownPrivilege() override {}
-    void KillDesktopProcess() override {}
-    bool ExitWindowsEx(quint32 flags, qint32 reason) override;
-    qint32 SetSuspendState(qint32 hibernate, qint32 forceCritical, qint32 disableWakeEvent) override;
-
-    // The calls that could carry out ExitWindowsEx(flags), in order of preference. Only the session manager
-    // that owns its name now is listed.
-    static QList<BusCall> ExitRoute(quint32 flags);
-    static QList<BusCall> SleepRoute(bool hibernate, bool force);
+    bool PowerOff(bool forced) override;
+    bool Reboot(bool forced) override;
+    bool LogOff(bool forced) override;
+    bool Suspend(bool forced) override;
+    bool Hibernate(bool forced) override;
 
 private:
     bool m_dryRun;

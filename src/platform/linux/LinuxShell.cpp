@@ -16,8 +16,6 @@ namespace corvane::platform {
 
 namespace {
 
-constexpr int kSuccess = 42;
-
 QString DisplayName(GAppInfo* application)
 {
     const char* name = g_app_info_get_display_name(application);
@@ -28,13 +26,13 @@ ShellResult OpenUrl(const QUrl& url)
 {
     GAppInfo* handler = g_app_info_get_default_for_uri_scheme(url.scheme().toUtf8().constData());
     if (!handler) {
-        return {SE_ERR_NOASSOC, {}};
+        return {ShellOutcome::NoApplication, {}};
     }
     GError* error = nullptr;
     const ShellResult result =
         g_app_info_launch_default_for_uri(url.toString(QUrl::FullyEncoded).toUtf8().constData(), nullptr, &error)
-            ? ShellResult{kSuccess, {}}
-            : ShellResult{ERR_HANDLER_FAILED, DisplayName(handler)};
+            ? ShellResult{ShellOutcome::Started, {}}
+            : ShellResult{ShellOutcome::ApplicationFailed, DisplayName(handler)};
     if (error) {
         g_error_free(error);
     }
@@ -57,13 +55,13 @@ ShellResult OpenDocument(const QFileInfo& info)
         }
         g_object_unref(details);
     }
-    ShellResult result{info.isDir() ? ERR_FOLDER_NOASSOC : SE_ERR_NOASSOC, {}};
+    ShellResult result{info.isDir() ? ShellOutcome::FolderWithoutApplication : ShellOutcome::NoApplication, {}};
     if (handler) {
         GList files{file, nullptr, nullptr};
         GError* error = nullptr;
         result = g_app_info_launch(handler, &files, nullptr, &error)
-                     ? ShellResult{kSuccess, {}}
-                     : ShellResult{ERR_HANDLER_FAILED, DisplayName(handler)};
+                     ? ShellResult{ShellOutcome::Started, {}}
+                     : ShellResult{ShellOutcome::ApplicationFailed, DisplayName(handler)};
         if (error) {
             g_error_free(error);
         }
@@ -74,9 +72,9 @@ ShellResult OpenDocument(const QFileInfo& info)
 }
 
 // Started directly, never through a shell: nothing in a name or an argument is expanded or run.
-ShellResult StartProgram(const QString& program, const QStringList& arguments, const QString& directory)
+ShellResult StartProgram(const QString& program, const QStringList& arguments)
 {
-    return {QProcess::startDetached(program, arguments, directory) ? kSuccess : ERROR_BAD_FORMAT, {}};
+    return {QProcess::startDetached(program, arguments) ? ShellOutcome::Started : ShellOutcome::ProgramFailed, {}};
 }
 
 // What the kernel runs: a compiled program or a script that names its interpreter. Anything else with the
@@ -191,14 +189,13 @@ CommandWords SplitCommand(const QString& line)
     return result;
 }
 
-} // namespace
-
-ShellResult LinuxShell::ShellExecute(const QString&, const QString& file, const QString& parameters,
-                                     const QString& directory, int)
+// Opening and running take a name alike; only running may start a program, so that a help page or a link is
+// never taken for one.
+ShellResult Launch(const QString& file, const QString& parameters, bool mayStart)
 {
     const QString text = file.trimmed();
     if (text.isEmpty()) {
-        return {SE_ERR_FNF, {}};
+        return {ShellOutcome::NotFound, {}};
     }
     QString target = ExpandHome(text);
     const QUrl url(target);
@@ -208,6 +205,10 @@ ShellResult LinuxShell::ShellExecute(const QString&, const QString& file, const 
         }
         target = url.toLocalFile();
     }
+    if (!mayStart) {
+        const QFileInfo info(target);
+        return info.exists() ? OpenDocument(info) : ShellResult{ShellOutcome::NotFound, {}};
+    }
     // The parameters are split as a shell would split them.
     QStringList arguments = QProcess::splitCommand(parameters);
     Located located = Locate(target);
@@ -216,28 +217,40 @@ ShellResult LinuxShell::ShellExecute(const QString&, const QString& file, const 
         // merely looks like one (a missing file with a space in its name) is still a missing file.
         const CommandWords command = SplitCommand(text);
         if (command.words.isEmpty()) {
-            return {SE_ERR_FNF, {}};
+            return {ShellOutcome::NotFound, {}};
         }
         located = Locate(command.words.constFirst());
         if (located.path.isEmpty()) {
-            return {SE_ERR_FNF, {}};
+            return {ShellOutcome::NotFound, {}};
         }
         if (!command.shellOnly.isNull()) {
-            return {ERR_SHELL_SYNTAX, QString(command.shellOnly)};
+            return {ShellOutcome::NeedsShell, QString(command.shellOnly)};
         }
         arguments = command.words.mid(1) + arguments;
     }
     if (located.onPath) {
-        return StartProgram(located.path, arguments, directory);
+        return StartProgram(located.path, arguments);
     }
     const QFileInfo info(located.path);
     if (IsProgram(info)) {
         if (!info.isExecutable()) {
-            return {ERR_NOT_EXECUTABLE, {}};
+            return {ShellOutcome::NotExecutable, {}};
         }
-        return StartProgram(info.absoluteFilePath(), arguments, directory);
+        return StartProgram(info.absoluteFilePath(), arguments);
     }
     return OpenDocument(info);
+}
+
+} // namespace
+
+ShellResult LinuxShell::Open(const QString& target)
+{
+    return Launch(target, QString(), false);
+}
+
+ShellResult LinuxShell::Run(const QString& file, const QString& parameters)
+{
+    return Launch(file, parameters, true);
 }
 
 QString LinuxFileDialogs::GetOpenFileName(const QString& presetFile)

@@ -10,8 +10,8 @@ namespace corvane::platform {
 class LinuxShell final : public Shell
 {
 public:
-    ShellResult ShellExecute(const QString& operation, const QString& file, const QString& parameters,
-                             const QString& directory, int showCommand) override;
+    ShellResult Open(const QString& target) override;
+    ShellResult Run(const QString& file, const QString& parameters) override;
 };
 
 class LinuxFileDialogs final : public FileDialogs

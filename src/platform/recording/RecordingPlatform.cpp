@@ -3,6 +3,8 @@
 
 #include "platform/CharsetTable.h"
 
+#include <QRegularExpression>
+
 #include <limits>
 
 namespace corvane::platform {
@@ -25,32 +27,51 @@ void RecordingPlatform::Install()
     platform::Install(Backend{this, this, this, this, this, this, this, this, this, this});
 }
 
-bool RecordingPlatform::IsWindowsNT()
+// "PowerOff(forced)", "Suspend(normal)".
+bool RecordingPlatform::RecordPower(const QString& operation, bool forced, bool result)
 {
-    Record(QStringLiteral("IsWindowsNT"));
-    return isWindowsNT;
+    Record(operation + (forced ? QStringLiteral("(forced)") : QStringLiteral("(normal)")));
+    return result;
 }
 
-void RecordingPlatform::EnableShutdownPrivilege()
+bool RecordingPlatform::PowerOff(bool forced)
 {
-    Record(QStringLiteral("EnableShutdownPrivilege"));
+    return RecordPower(QStringLiteral("PowerOff"), forced, sessionEndResult);
 }
 
-void RecordingPlatform::KillDesktopProcess()
+bool RecordingPlatform::Reboot(bool forced)
 {
-    Record(QStringLiteral("KillDesktopProcess"));
+    return RecordPower(QStringLiteral("Reboot"), forced, sessionEndResult);
 }
 
-bool RecordingPlatform::ExitWindowsEx(quint32 flags, qint32 reason)
+bool RecordingPlatform::LogOff(bool forced)
 {
-    Record(QStringLiteral("ExitWindowsEx(%1, %2)").arg(flags).arg(reason));
-    return exitWindowsResult;
+    return RecordPower(QStringLiteral("LogOff"), forced, sessionEndResult);
 }
 
-qint32 RecordingPlatform::SetSuspendState(qint32 hibernate, qint32 forceCritical, qint32 disableWakeEvent)
+bool RecordingPlatform::Suspend(bool forced)
 {
-    Record(QStringLiteral("SetSuspendState(%1, %2, %3)").arg(hibernate).arg(forceCritical).arg(disableWakeEvent));
-    return suspendResult;
+    return RecordPower(QStringLiteral("Suspend"), forced, sleepResult);
+}
+
+bool RecordingPlatform::Hibernate(bool forced)
+{
+    return RecordPower(QStringLiteral("Hibernate"), forced, sleepResult);
+}
+
+QStringList RecordingPlatform::PowerCalls() const
+{
+    return calls.filter(QRegularExpression(QStringLiteral("^(PowerOff|Reboot|LogOff|Suspend|Hibernate)\\(")));
+}
+
+QStringList RecordingPlatform::SessionEndCalls() const
+{
+    return calls.filter(QRegularExpression(QStringLiteral("^(PowerOff|Reboot|LogOff)\\(")));
+}
+
+QStringList RecordingPlatform::SleepCalls() const
+{
+    return calls.filter(QRegularExpression(QStringLiteral("^(Suspend|Hibernate)\\(")));
 }
 
 QDateTime RecordingPlatform::Now() const
@@ -175,25 +196,25 @@ MessageAnswer RecordingPlatform::Show(const QString& text, const QString& title,
                                                                                       : MessageAnswer::Ok;
 }
 
-bool RecordingPlatform::WriteText(const QString& key, const QString& name, const QString& text)
+bool RecordingPlatform::Enable(const QString& commandLine)
 {
-    Record(QStringLiteral("WriteRegistryText(%1, %2, %3)").arg(key, name, text));
-    if (!registryWritable) {
-        return false;
-    }
-    registryValues.insert(key + QLatin1Char('|') + name, text);
+    Record(QStringLiteral("EnableAutostart(%1)").arg(commandLine));
+    autostartEntry = commandLine;
     return true;
 }
 
-QString RecordingPlatform::ReadText(const QString& key, const QString& name)
+bool RecordingPlatform::Disable()
 {
-    return registryValues.value(key + QLatin1Char('|') + name);
+    Record(QStringLiteral("DisableAutostart"));
+    const bool removed = !autostartEntry.isEmpty();
+    autostartEntry.clear();
+    return removed;
 }
 
-bool RecordingPlatform::DeleteValue(const QString& key, const QString& name)
+// Not logged, as a look at the entry changes nothing.
+bool RecordingPlatform::IsEnabled()
 {
-    Record(QStringLiteral("DeleteRegistryValue(%1, %2)").arg(key, name));
-    return registryValues.remove(key + QLatin1Char('|') + name) > 0;
+    return !autostartEntry.isEmpty();
 }
 
 QString RecordingPlatform::GetLocaleInfo(quint32, quint32 item)
@@ -206,13 +227,16 @@ bool RecordingPlatform::TranslateCharsetInfo(quint32 codePage, int& charset)
     return CharsetOfCodePage(codePage, charset);
 }
 
-ShellResult RecordingPlatform::ShellExecute(const QString& operation, const QString& file, const QString& parameters,
-                                            const QString& directory, int showCommand)
+ShellResult RecordingPlatform::Open(const QString& target)
 {
-    Record(QStringLiteral("ShellExecute(%1, %2, %3, %4, %5)")
-               .arg(operation, file, parameters, directory.isNull() ? QStringLiteral("null") : directory)
-               .arg(showCommand));
-    return {shellResult, shellDetail};
+    Record(QStringLiteral("Open(%1)").arg(target));
+    return {shellOutcome, shellDetail};
+}
+
+ShellResult RecordingPlatform::Run(const QString& file, const QString& parameters)
+{
+    Record(QStringLiteral("Run(%1, %2)").arg(file, parameters));
+    return {shellOutcome, shellDetail};
 }
 
 QString RecordingPlatform::GetOpenFileName(const QString& presetFile)

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
-#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -22,12 +21,12 @@ struct ProcessEnded
 };
 
 // A backend that records what it is asked to do and answers from a script. One shared call log keeps the
-// order of calls across the interfaces: "EnableShutdownPrivilege", "ExitWindowsEx(13, -1)", ...
+// order of calls across the interfaces: "Run(/usr/bin/backup, --now)", "Sleep(10000)", "PowerOff(forced)", ...
 class RecordingPlatform final : public Power,
                                 public Clock,
                                 public Session,
                                 public MessageBoxes,
-                                public Registry,
+                                public Autostart,
                                 public Locale,
                                 public Shell,
                                 public FileDialogs,
@@ -54,9 +53,8 @@ public:
     QList<ShownMessage> shownMessages;
 
     // Script.
-    bool isWindowsNT = true;
-    bool exitWindowsResult = true;
-    qint32 suspendResult = 1;
+    bool sessionEndResult = true; // what PowerOff, Reboot and LogOff answer
+    bool sleepResult = true;      // what Suspend and Hibernate answer
     bool anotherInstanceRunning = false;
     QString commandLine;
     QString programFolder; // empty: a temporary folder of the fake's own, never a real one
@@ -69,11 +67,10 @@ public:
     QList<MessageAnswer> nextAnswers; // taken from the front; Ok (or Yes) when empty
     // Runs while a message box is "open", as the program's own ticks would run inside a real one.
     std::function<void()> whileMessageShown;
-    QMap<QString, QString> registryValues; // "key|name" -> text
-    bool registryWritable = true;
+    QString autostartEntry; // the command line of the autostart entry; "" when there is none
     QString ansiCodePage = QStringLiteral("1252");
-    int shellResult = 42;
-    QString shellDetail;              // given with shellResult
+    ShellOutcome shellOutcome = ShellOutcome::Started;
+    QString shellDetail;              // given with shellOutcome
     QList<QString> nextOpenFileNames; // taken from the front; "" (cancelled) when empty
     // The volume the sound system holds: read back as set, as a device would.
     qint32 volumeValue = 65535;
@@ -85,6 +82,11 @@ public:
     QMenu* trayMenu = nullptr;
 
     int CallCount(const QString& call) const { return calls.count(call); }
+    // The power calls in their order; those that ended the session (power off, reboot, log off); those that put
+    // the machine to sleep.
+    QStringList PowerCalls() const;
+    QStringList SessionEndCalls() const;
+    QStringList SleepCalls() const;
     void ClearCalls()
     {
         calls.clear();
@@ -99,11 +101,11 @@ public:
     QDateTime Now() const;
 
     // Power
-    bool IsWindowsNT() override;
-    void EnableShutdownPrivilege() override;
-    void KillDesktopProcess() override;
-    bool ExitWindowsEx(quint32 flags, qint32 reason) override;
-    qint32 SetSuspendState(qint32 hibernate, qint32 forceCritical, qint32 disableWakeEvent) override;
+    bool PowerOff(bool forced) override;
+    bool Reboot(bool forced) override;
+    bool LogOff(bool forced) override;
+    bool Suspend(bool forced) override;
+    bool Hibernate(bool forced) override;
 
     // Clock
     SystemTime GetLocalTime() override;
@@ -123,18 +125,18 @@ public:
     // MessageBoxes
     MessageAnswer Show(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons) override;
 
-    // Registry
-    bool WriteText(const QString& key, const QString& name, const QString& text) override;
-    QString ReadText(const QString& key, const QString& name) override;
-    bool DeleteValue(const QString& key, const QString& name) override;
+    // Autostart
+    bool Enable(const QString& commandLine) override;
+    bool Disable() override;
+    bool IsEnabled() override;
 
     // Locale
     QString GetLocaleInfo(quint32 locale, quint32 item) override;
     bool TranslateCharsetInfo(quint32 codePage, int& charset) override;
 
     // Shell
-    ShellResult ShellExecute(const QString& operation, const QString& file, const QString& parameters,
-                             const QString& directory, int showCommand) override;
+    ShellResult Open(const QString& target) override;
+    ShellResult Run(const QString& file, const QString& parameters) override;
 
     // FileDialogs
     QString GetOpenFileName(const QString& presetFile) override;
@@ -154,6 +156,7 @@ public:
 
 private:
     void Record(const QString& call);
+    bool RecordPower(const QString& operation, bool forced, bool result);
 
     std::shared_ptr<QTemporaryDir> m_scratch;
     std::shared_ptr<QTemporaryDir> m_dataScratch;

@@ -2,7 +2,7 @@
 // The autostart entry as the desktop reads it: parsed back by GLib's own desktop-entry code.
 #include <gio/gdesktopappinfo.h>
 
-#include "platform/linux/LinuxRegistry.h"
+#include "platform/linux/LinuxAutostart.h"
 #include "settings/modRegistry.h"
 
 #include "TestEnvironment.h"
@@ -14,7 +14,7 @@
 #include <QTest>
 
 using namespace corvane;
-using corvane::platform::LinuxRegistry;
+using corvane::platform::LinuxAutostart;
 
 namespace {
 // The program and its arguments as the session would start them.
@@ -38,20 +38,19 @@ QStringList ParsedExec(const QString& desktopFile)
 }
 } // namespace
 
-class tst_linuxregistry : public QObject
+class tst_linuxautostart : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void AutostartEntryReadsBackAsTheSameArguments_data();
     void AutostartEntryReadsBackAsTheSameArguments();
-    void OtherValuesReadBack();
 
 private:
     QTemporaryDir m_dir;
 };
 
-void tst_linuxregistry::AutostartEntryReadsBackAsTheSameArguments_data()
+void tst_linuxautostart::AutostartEntryReadsBackAsTheSameArguments_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<bool>("minimized");
@@ -77,34 +76,26 @@ void tst_linuxregistry::AutostartEntryReadsBackAsTheSameArguments_data()
         << awkward << true << true << QStringList{"minimized", "autotimer"};
 }
 
-void tst_linuxregistry::AutostartEntryReadsBackAsTheSameArguments()
+void tst_linuxautostart::AutostartEntryReadsBackAsTheSameArguments()
 {
     QFETCH(QString, program);
     QFETCH(bool, minimized);
     QFETCH(bool, autoTimer);
     QFETCH(QStringList, extra);
-    LinuxRegistry registry;
+    LinuxAutostart autostart;
+    QVERIFY(!autostart.IsEnabled());
     const QString line = AutostartCommandLine(program, {QStringLiteral("--dry-run")}, minimized, autoTimer);
-    QVERIFY(registry.WriteText(platform::kRunKey, platform::kRunValueName, line));
-    const QString path = LinuxRegistry::AutostartEntryPath();
+    QVERIFY(autostart.Enable(line));
+    const QString path = LinuxAutostart::EntryPath();
     QVERIFY(path.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
     QCOMPARE(ParsedExec(path), (QStringList{program, QStringLiteral("--dry-run")} + extra));
-    QCOMPARE(registry.ReadText(platform::kRunKey, platform::kRunValueName), line);
-    QVERIFY(registry.DeleteValue(platform::kRunKey, platform::kRunValueName));
+    QCOMPARE(LinuxAutostart::EntryCommandLine(), line);
+    QVERIFY(autostart.IsEnabled());
+    QVERIFY(autostart.Disable());
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(registry.ReadText(platform::kRunKey, platform::kRunValueName), QString());
+    QCOMPARE(LinuxAutostart::EntryCommandLine(), QString());
+    QVERIFY(!autostart.IsEnabled());
 }
 
-void tst_linuxregistry::OtherValuesReadBack()
-{
-    LinuxRegistry registry;
-    QCOMPARE(registry.ReadText(platform::kDesktopKey, platform::kAutoEndTasksName), QString());
-    QVERIFY(registry.WriteText(platform::kDesktopKey, platform::kAutoEndTasksName, QStringLiteral("0")));
-    QCOMPARE(registry.ReadText(platform::kDesktopKey, platform::kAutoEndTasksName), QStringLiteral("0"));
-    QVERIFY(LinuxRegistry::StorePath().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
-    QVERIFY(registry.DeleteValue(platform::kDesktopKey, platform::kAutoEndTasksName));
-    QCOMPARE(registry.ReadText(platform::kDesktopKey, platform::kAutoEndTasksName), QString());
-}
-
-CORVANE_TEST_MAIN(tst_linuxregistry)
-#include "tst_linuxregistry.moc"
+CORVANE_TEST_MAIN(tst_linuxautostart)
+#include "tst_linuxautostart.moc"

@@ -1,51 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/linux/LinuxRegistry.h"
+#include "platform/linux/LinuxAutostart.h"
 
 #include "common/Escaping.h"
 #include "common/SaveFile.h"
 #include "corvane/BuildSettings.h"
-#include "settings/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace corvane::platform {
 
-namespace {
-
-bool IsRunValue(const QString& key, const QString& name)
-{
-    return key.compare(kRunKey, Qt::CaseInsensitive) == 0 && name.compare(kRunValueName, Qt::CaseInsensitive) == 0;
-}
-
-QString RegistrySection(const QString& key)
-{
-    return QStringLiteral("HKEY_CURRENT_USER\\") + key;
-}
-
-} // namespace
-
-QString LinuxRegistry::AutostartEntryPath()
+QString LinuxAutostart::EntryPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/autostart/corvane.desktop");
 }
 
-QString LinuxRegistry::StorePath()
+bool LinuxAutostart::Enable(const QString& commandLine)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/corvane/registry.ini");
-}
-
-bool LinuxRegistry::WriteText(const QString& key, const QString& name, const QString& text)
-{
-    if (!IsRunValue(key, name)) {
-        QDir().mkpath(QFileInfo(StorePath()).path());
-        return WriteProfileString(StorePath(), RegistrySection(key), name, text);
-    }
-    const QString path = AutostartEntryPath();
+    const QString path = EntryPath();
     QDir().mkpath(QFileInfo(path).path());
     // Named and drawn as the menu entry, so the session's list of startup programs shows the same program.
     const QString entry = QStringLiteral("[Desktop Entry]\n"
@@ -56,17 +32,14 @@ bool LinuxRegistry::WriteText(const QString& key, const QString& name, const QSt
                                          "Icon=%2\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(BackslashEscape(text), QLatin1String(build::kAppId));
+                              .arg(BackslashEscape(commandLine), QLatin1String(build::kAppId));
     // Written beside the old entry and renamed into place, so a session never starts from half a file.
     return WriteWholeFile(path, entry.toUtf8());
 }
 
-QString LinuxRegistry::ReadText(const QString& key, const QString& name)
+QString LinuxAutostart::EntryCommandLine()
 {
-    if (!IsRunValue(key, name)) {
-        return ReadProfileString(StorePath(), RegistrySection(key), name);
-    }
-    QFile file(AutostartEntryPath());
+    QFile file(EntryPath());
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
@@ -86,18 +59,14 @@ QString LinuxRegistry::ReadText(const QString& key, const QString& name)
     return {};
 }
 
-bool LinuxRegistry::DeleteValue(const QString& key, const QString& name)
+bool LinuxAutostart::Disable()
 {
-    if (IsRunValue(key, name)) {
-        return QFile::remove(AutostartEntryPath());
-    }
-    ProfileFile store;
-    if (!store.Load(StorePath()) || !store.Contains(RegistrySection(key), name)) {
-        return false;
-    }
-    // The store has no delete of its own: an empty value reads as a missing one.
-    store.SetValue(RegistrySection(key), name, QString());
-    return store.Save(StorePath());
+    return QFile::remove(EntryPath());
+}
+
+bool LinuxAutostart::IsEnabled()
+{
+    return !EntryCommandLine().isEmpty();
 }
 
 } // namespace corvane::platform
