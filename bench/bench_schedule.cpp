@@ -168,7 +168,7 @@ void BM_CheckScheduledTasksNoneDue(benchmark::State& state)
     context.schedulingEnabled = [] { return true; };
     context.maximalDelay = [] { return 0; };
     int performed = 0;
-    context.perform = [&performed](int, const QString&) { ++performed; };
+    context.perform = [&performed](const ActionRequest&) { ++performed; };
     for (auto _ : state) {
         CheckScheduledTasks(FullList(), context);
     }

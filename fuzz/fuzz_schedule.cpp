@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DueCheckContext context;
     context.schedulingEnabled = [] { return true; };
     context.maximalDelay = [] { return 5; };
-    context.perform = [](int, const QString&) {};
+    context.perform = [](const ActionRequest&) {};
     CheckScheduledTasks(rows, context);
     CheckRoundTrip(rows, path);
 

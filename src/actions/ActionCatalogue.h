@@ -23,9 +23,25 @@ enum : ActionKind
     ActionDisplayMessage = 7,
 };
 
-// The data argument of PerformAction when the action has no data of its own or the countdown's configured data is
-// meant: "none" between two no-break spaces, which a message typed with ordinary spaces can never equal.
-inline const QString NoDataMarker = QStringLiteral("\u00A0none\u00A0");
+// Where an action to perform comes from.
+enum class ActionOrigin
+{
+    Countdown,
+    Task,
+    CommandLine,
+};
+
+// One action to perform, with all it needs: the file and parameters of Execute File, the text of Display Message.
+struct ActionRequest
+{
+    ActionKind kind = ActionShutdown;
+    QString file;
+    QString parameters;
+    QString message;
+    ActionOrigin origin = ActionOrigin::Countdown;
+    int taskRow = 0;     // a task's position in the list when it fell due
+    QString taskComment; // and its comment
+};
 
 // The names stored in scheduled tasks and shown in the task list and the task editor.
 const QStringList& ActionNames();

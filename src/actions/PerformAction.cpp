@@ -7,7 +7,6 @@
 #include "actions/frmConfirm.h"
 #include "actions/frmMessagebox.h"
 #include "actions/modShutdown.h"
-#include "common/Globals.h"
 #include "common/Guard.h"
 #include "common/Numbers.h"
 #include "platform/Platform.h"
@@ -19,11 +18,9 @@ namespace corvane {
 
 namespace {
 
-void ExecuteFile(const QString& data)
+void ExecuteFile(const ActionRequest& request)
 {
-    const bool countdown = data == NoDataMarker;
-    const QString file = countdown ? ActionFile : data;
-    const QString parameters = countdown ? ActionFileParameters : TaskParameters;
+    const QString& file = request.file;
     const auto tell = [](const QString& message) {
         platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Information);
     };
@@ -31,7 +28,7 @@ void ExecuteFile(const QString& data)
         tell(QStringLiteral("No file selected!"));
         return;
     }
-    const platform::ShellResult result = platform::shell().Run(file, parameters);
+    const platform::ShellResult result = platform::shell().Run(file, request.parameters);
     const QString line = QStringLiteral("\r\n") + file;
     switch (result.outcome) {
     case platform::ShellOutcome::Started:
@@ -72,10 +69,10 @@ void ExecuteFile(const QString& data)
     }
 }
 
-void DisplayMessage(const QString& data)
+void DisplayMessage(const QString& message)
 {
     auto* window = new frmMessagebox();
-    window->SetMessage(data == NoDataMarker ? ActionMessage : data);
+    window->SetMessage(message);
     CloseDataWindows();
     window->show();
     if (OpenModalWindows() == 0) {
@@ -85,11 +82,11 @@ void DisplayMessage(const QString& data)
 
 } // namespace
 
-void PerformAction(const ActionContext& context, int kind, const QString& data, bool fromSchedule)
+void PerformAction(const ActionContext& context, const ActionRequest& request)
 {
-    const QString dataCopy = data;
+    const int kind = request.kind;
     // The due check has removed or stamped the task: the file holds that before the action can end anything.
-    if (fromSchedule) {
+    if (request.origin == ActionOrigin::Task) {
         Guarded([&context] { context.saveSchedule(); });
     }
     Guarded([&context] {
@@ -104,7 +101,7 @@ void PerformAction(const ActionContext& context, int kind, const QString& data, 
         }
     });
     if (IsSessionEndingAction(kind)) {
-        if (ConfirmShutdown && ConfirmAction(kind)) {
+        if (context.confirmShutdown() && ConfirmAction(kind)) {
             return;
         }
         Guarded([&context] { LaunchPreShutdownProgram(context); });
@@ -147,10 +144,10 @@ void PerformAction(const ActionContext& context, int kind, const QString& data, 
         }
         break;
     case ActionExecuteFile:
-        ExecuteFile(dataCopy);
+        ExecuteFile(request);
         break;
     case ActionDisplayMessage:
-        DisplayMessage(dataCopy);
+        DisplayMessage(request.message);
         break;
     default:
         break;
@@ -159,11 +156,12 @@ void PerformAction(const ActionContext& context, int kind, const QString& data, 
 
 void LaunchPreShutdownProgram(const ActionContext& context)
 {
-    if (PreShutdownProgram.trimmed().isEmpty() || !context.launchProgramEnabled()) {
+    const auto [program, parameters] = context.preShutdownProgram();
+    if (program.trimmed().isEmpty() || !context.launchProgramEnabled()) {
         return;
     }
     using enum platform::ShellOutcome;
-    const platform::ShellOutcome result = platform::shell().Run(PreShutdownProgram, PreShutdownParameters).outcome;
+    const platform::ShellOutcome result = platform::shell().Run(program, parameters).outcome;
     // Like a missing file and a missing association, these say why nothing could be opened: nothing runs to wait for.
     if (result == NoApplication || result == NotFound || result == NotExecutable ||
         result == FolderWithoutApplication || result == ApplicationFailed || result == NeedsShell) {

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "actions/ActionCatalogue.h"
+
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -17,13 +20,15 @@ struct ActionContext
     std::function<bool()> countdownRunning;
     std::function<void()> stopCountdown;
     std::function<bool()> forceShutdown;
+    std::function<bool()> confirmShutdown;
     std::function<bool()> launchProgramEnabled;
+    // The program launched before a session-ending action, and its parameters.
+    std::function<std::pair<QString, QString>()> preShutdownProgram;
     std::function<QString()> waitAfterLaunch;
 };
 
-// Carries out an action: the countdown's (data NoDataMarker) or a scheduled task's (fromSchedule, after the due
-// check changed the list).
-void PerformAction(const ActionContext& context, int kind, const QString& data, bool fromSchedule);
+// Carries out an action: the countdown's, or a scheduled task's once the due check has changed the list.
+void PerformAction(const ActionContext& context, const ActionRequest& request);
 
 // Opens the pre-shutdown program, when one is chosen and enabled, and holds the whole program still for the chosen
 // number of seconds.

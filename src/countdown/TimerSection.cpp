@@ -606,20 +606,23 @@ void TimerSection::cmdConf_Click()
 {
     const int index = ui->cmbActions->currentIndex();
     if (index == ActionExecuteFile) {
-        if (AskForFile(ActionFile, ActionFileParameters)) {
-            Settings().Set(Setting::FileParameters, ActionFileParameters);
-            Settings().Set(Setting::FileName, ActionFile);
+        QString file = Settings().Text(Setting::FileName);
+        QString parameters = Settings().Text(Setting::FileParameters);
+        if (AskForFile(file, parameters)) {
+            Settings().Set(Setting::FileParameters, parameters);
+            Settings().Set(Setting::FileName, file);
         }
     } else if (index == ActionDisplayMessage) {
-        if (ActionMessage.isEmpty()) {
-            ActionMessage = QStringLiteral("Alert!");
+        QString message = DecodeValue(Settings().Text(Setting::Message));
+        if (message.isEmpty()) {
+            message = QStringLiteral("Alert!");
         }
-        ActionMessage = AskForMessage(QStringLiteral("Please enter your message"), ActionMessage, window());
-        if (ActionMessage.isEmpty()) {
-            ActionMessage = QStringLiteral("Alert!");
+        message = AskForMessage(QStringLiteral("Please enter your message"), message, window());
+        if (message.isEmpty()) {
+            message = QStringLiteral("Alert!");
         }
         // Line breaks survive in settings.ini as they do in schedule.ini.
-        Settings().Set(Setting::Message, EncodeValue(ActionMessage));
+        Settings().Set(Setting::Message, EncodeValue(message));
     }
 }
 

@@ -24,7 +24,7 @@ public:
     // What the section asks of the rest of the window.
     struct Context
     {
-        // The countdown is due: PerformAction(kind, NoDataMarker, False).
+        // The countdown is due: its action of that kind is performed.
         std::function<void(int kind)> performCountdown;
         // The clock as the tick has just shown it, for the Atomic Clock section's copy.
         std::function<void(const QString& time, const QString& date)> showLocalClock;

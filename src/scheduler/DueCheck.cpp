@@ -63,14 +63,16 @@ bool LastRunTestPasses(const QString& lastRun)
 void Perform(TaskRows& rows, int position, ScheduledTask task, ActionKind kind, bool once,
              const DueCheckContext& context)
 {
-    QString data = NoDataMarker;
-    const bool executeFile = kind == ActionExecuteFile;
-    const bool displayMessage = kind == ActionDisplayMessage;
-    if (displayMessage) {
-        data = task.actionData;
-    } else if (executeFile) {
-        data = TextAfterLastStar(task.actionData);
-        TaskParameters = TextBeforeLastStar(task.actionData);
+    ActionRequest request;
+    request.kind = kind;
+    request.origin = ActionOrigin::Task;
+    request.taskRow = position;
+    request.taskComment = task.comment;
+    if (kind == ActionDisplayMessage) {
+        request.message = task.actionData;
+    } else if (kind == ActionExecuteFile) {
+        request.file = TextAfterLastStar(task.actionData);
+        request.parameters = TextBeforeLastStar(task.actionData);
     }
     if (once) {
         rows.Remove(position);
@@ -78,11 +80,7 @@ void Perform(TaskRows& rows, int position, ScheduledTask task, ActionKind kind, 
         task.lastRun = CurrentDateText();
         rows.SetRow(position, task);
     }
-    Guarded([&] { context.perform(kind, data); });
-    if (executeFile || displayMessage) {
-        TaskFile.clear();
-        TaskParameters.clear();
-    }
+    Guarded([&] { context.perform(request); });
 }
 
 Found Scan(TaskRows& rows, const DueCheckContext& context)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "actions/ActionCatalogue.h"
 #include "scheduler/ScheduledTask.h"
 
 #include <QDate>
@@ -15,8 +16,8 @@ struct DueCheckContext
 {
     std::function<bool()> schedulingEnabled;
     std::function<int()> maximalDelay;
-    // PerformAction(kind, data, True): the list has already been changed when it is called.
-    std::function<void(int kind, const QString& data)> perform;
+    // The task's action: the list has already been changed when it is called.
+    std::function<void(const ActionRequest& request)> perform;
 };
 
 // Performs the ticked tasks whose moment has come, each once: a Once task is removed and a repeating one

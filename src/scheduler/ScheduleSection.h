@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "actions/ActionCatalogue.h"
 #include "scheduler/ScheduledTask.h"
 
 #include <QGroupBox>
@@ -23,8 +24,8 @@ public:
     {
         std::function<bool()> schedulingEnabled;
         std::function<int()> maximalDelay;
-        // PerformAction(kind, data, True).
-        std::function<void(int kind, const QString& data)> perform;
+        // The task's action, once the list has been changed.
+        std::function<void(const ActionRequest& request)> perform;
     };
 
     ScheduleSection(QWidget* parent, Context context);

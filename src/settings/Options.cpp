@@ -121,7 +121,7 @@ Options Options::Load(const QString& path)
 
 void Options::Set(Setting setting, const QString& value)
 {
-    m_values[size_t(setting)] = ReadLimit(value); // as a read gives it back
+    m_values[size_t(setting)] = value;
     WriteSetting(setting, value);
 }
 

@@ -91,7 +91,8 @@ public:
     // Whether the file held the key when it was read.
     bool Stored(Setting setting) const { return m_stored[size_t(setting)]; }
 
-    // Stored at once in settings.ini (a failure is told there) and held here whatever became of the write.
+    // Stored at once in settings.ini (a failure is told there) and held here as it was given, whatever became of the
+    // write.
     void Set(Setting setting, const QString& value);
     void SetFlag(Setting setting, bool on) { Set(setting, on ? QStringLiteral("1") : QStringLiteral("0")); }
 

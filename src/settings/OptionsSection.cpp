@@ -346,7 +346,6 @@ void OptionsSection::LoadSettings()
         c.optMinimizeNormally->setChecked(true);
     }
     c.chkShutdownConfirmation->setChecked(o.Flag(Setting::ShutDownConfirmation));
-    ConfirmShutdown = c.chkShutdownConfirmation->isChecked();
     {
         const double timeout = o.Number(Setting::ShutdownConfirmationTimeout);
         const int exact = c.cmbConfirmTimeout->findText(NumberText(timeout));
@@ -379,11 +378,6 @@ void OptionsSection::LoadSettings()
         }
         c.cmbWaitAfterLaunch->setCurrentIndex(wait == 300 ? 61 : int(RoundHalfEven(wait)));
     }
-    PreShutdownProgram = o.Text(Setting::StartProgramFile);
-    PreShutdownParameters = o.Text(Setting::StartProgramParams);
-    ActionFile = o.Text(Setting::FileName);
-    ActionFileParameters = o.Text(Setting::FileParameters);
-    ActionMessage = DecodeValue(o.Text(Setting::Message));
 }
 
 void OptionsSection::SetTrayAvailable(bool available)
@@ -412,6 +406,11 @@ bool OptionsSection::CloseMinimize() const
 bool OptionsSection::ForceShutdown() const
 {
     return ui->chkForceShutdown->isChecked();
+}
+
+bool OptionsSection::ShutdownConfirmation() const
+{
+    return ui->chkShutdownConfirmation->isChecked();
 }
 
 bool OptionsSection::LaunchProgramEnabled() const
@@ -528,7 +527,6 @@ void OptionsSection::cmbWaitAfterLaunch_Click()
 void OptionsSection::chkShutdownConfirmation_Click()
 {
     m_settings->SetFlag(Setting::ShutDownConfirmation, ui->chkShutdownConfirmation->isChecked());
-    ConfirmShutdown = ui->chkShutdownConfirmation->isChecked();
 }
 
 void OptionsSection::cmbConfirmTimeout_Click()
@@ -551,9 +549,11 @@ void OptionsSection::cmbTimeDeflection_Click()
 
 void OptionsSection::cmdSelectShutProgram_Click()
 {
-    AskForFile(PreShutdownProgram, PreShutdownParameters);
-    m_settings->Set(Setting::StartProgramFile, PreShutdownProgram);
-    m_settings->Set(Setting::StartProgramParams, PreShutdownParameters);
+    QString program = m_settings->Text(Setting::StartProgramFile);
+    QString parameters = m_settings->Text(Setting::StartProgramParams);
+    AskForFile(program, parameters);
+    m_settings->Set(Setting::StartProgramFile, program);
+    m_settings->Set(Setting::StartProgramParams, parameters);
 }
 
 } // namespace corvane

@@ -40,6 +40,7 @@ public:
     bool MinimizeToTray() const;
     bool CloseMinimize() const;
     bool ForceShutdown() const;
+    bool ShutdownConfirmation() const;
     bool LaunchProgramEnabled() const;
     QString WaitAfterLaunch() const;
     bool SchedulingEnabled() const;

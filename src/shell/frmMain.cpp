@@ -5,6 +5,7 @@
 #include "actions/PerformAction.h"
 #include "actions/frmBlack.h"
 #include "clock/modTime.h"
+#include "common/Escaping.h"
 #include "common/Globals.h"
 #include "common/Guard.h"
 #include "countdown/TimerSection.h"
@@ -72,11 +73,11 @@ frmMain::frmMain() : m_settings(corvane::Options::Load(SettingsPath))
     QVBoxLayout* column = BuildSectionColumn();
     m_timer = new TimerSection(
         this,
-        {[this](int kind) { PerformAction(kind, NoDataMarker, false); },
+        {[this](int kind) { PerformAction(CountdownAction(kind)); },
          [this](const QString& time, const QString& date) { m_atomicClock->ShowLocalClock(time, date); }, &m_settings});
-    m_schedule = new ScheduleSection(
-        this, {[this] { return m_options->SchedulingEnabled(); }, [this] { return m_options->MaximalDelay(); },
-               [this](int kind, const QString& data) { PerformAction(kind, data, true); }});
+    m_schedule = new ScheduleSection(this, {[this] { return m_options->SchedulingEnabled(); },
+                                            [this] { return m_options->MaximalDelay(); },
+                                            [this](const ActionRequest& request) { PerformAction(request); }});
     m_atomicClock = new AtomicClockSection(this);
     m_options = new OptionsSection(this, &m_settings);
     m_about = new AboutSection(this);
@@ -223,7 +224,19 @@ void frmMain::tmrTime_Timer()
     Guarded([this] { m_tray->KeepReachable(); });
 }
 
-void frmMain::PerformAction(int kind, const QString& data, bool fromSchedule)
+ActionRequest frmMain::CountdownAction(int kind) const
+{
+    ActionRequest request;
+    request.kind = ActionKind(kind);
+    request.file = m_settings.Text(Setting::FileName);
+    request.parameters = m_settings.Text(Setting::FileParameters);
+    // Line breaks are stored escaped, as in schedule.ini.
+    request.message = DecodeValue(m_settings.Text(Setting::Message));
+    request.origin = ActionOrigin::Countdown;
+    return request;
+}
+
+void frmMain::PerformAction(const ActionRequest& request)
 {
     ActionContext context;
     context.window = this;
@@ -231,9 +244,13 @@ void frmMain::PerformAction(int kind, const QString& data, bool fromSchedule)
     context.countdownRunning = [this] { return m_timer->IsRunning(); };
     context.stopCountdown = [this] { m_timer->SetCountdownState(true); };
     context.forceShutdown = [this] { return m_options->ForceShutdown(); };
+    context.confirmShutdown = [this] { return m_options->ShutdownConfirmation(); };
     context.launchProgramEnabled = [this] { return m_options->LaunchProgramEnabled(); };
+    context.preShutdownProgram = [this] {
+        return std::pair{m_settings.Text(Setting::StartProgramFile), m_settings.Text(Setting::StartProgramParams)};
+    };
     context.waitAfterLaunch = [this] { return m_options->WaitAfterLaunch(); };
-    corvane::PerformAction(context, kind, data, fromSchedule);
+    corvane::PerformAction(context, request);
 }
 
 void frmMain::LoadSettings()

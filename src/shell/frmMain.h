@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "actions/ActionCatalogue.h"
 #include "settings/Options.h"
 
 #include <QWidget>
@@ -51,8 +52,12 @@ public:
     void RestoreWindowPosition();
     void SaveWindowPosition();
 
-    // Carries out an action: the countdown's (data NoDataMarker) or a scheduled task's.
-    void PerformAction(int kind, const QString& data, bool fromSchedule);
+    // Carries out an action: the countdown's or a scheduled task's.
+    void PerformAction(const ActionRequest& request);
+    // The countdown's action of that kind, with the file, parameters and message configured for it.
+    ActionRequest CountdownAction(int kind) const;
+    // The options, as read at the start and changed since.
+    corvane::Options& Settings() { return m_settings; }
 
     // One tick of tmrTime: the sections' steps in order, each passed over on failure.
     void tmrTime_Timer();

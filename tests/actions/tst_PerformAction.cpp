@@ -42,11 +42,25 @@ QStringList PowerCalls(const MainWindowFixture& f)
         QRegularExpression(QStringLiteral("^(PowerOff|Reboot|LogOff|Suspend|Hibernate|EndProcess|Run|Sleep)\\(")));
 }
 
-// PerformAction as the tick calls it; false when it ended the process.
-bool Perform(MainWindow* w, int kind, const QString& data = NoDataMarker)
+// In place of a task's data: the countdown's action, with what the Timer section configured for it.
+const QString kCountdown = QStringLiteral("<countdown>");
+
+// PerformAction as the tick calls it, for the countdown or for a task with that file or message; false when it ended
+// the process.
+bool Perform(MainWindow* w, int kind, const QString& data = kCountdown, const QString& parameters = {})
 {
     try {
-        w->PerformAction(kind, data, false);
+        if (data == kCountdown) {
+            w->PerformCountdownAction(kind);
+        } else {
+            ActionRequest request;
+            request.kind = ActionKind(kind);
+            request.file = data;
+            request.parameters = parameters;
+            request.message = data;
+            request.origin = ActionOrigin::Task;
+            w->PerformAction(request);
+        }
     } catch (const platform::ProcessEnded&) {
         return false;
     }
@@ -189,11 +203,10 @@ void tst_PerformAction::ExecuteFile_data()
     QTest::addColumn<QString>("detail"); // what the shell gives with its result
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("message");
-    const QString marker = NoDataMarker;
-    QTest::newRow("countdown with no file") << marker << Started << ""
+    QTest::newRow("countdown with no file") << kCountdown << Started << ""
                                             << ""
                                             << "No file selected!";
-    QTest::newRow("countdown's file") << "<countdown>" << Started << ""
+    QTest::newRow("countdown's file") << "<countdown's file>" << Started << ""
                                       << "Run(/home/ann/backup.sh, --quick)"
                                       << "";
     QTest::newRow("task's file missing") << "/gone/report.pdf" << NotFound << ""
@@ -245,15 +258,14 @@ void tst_PerformAction::ExecuteFile()
     QFETCH(QString, message);
     MainWindowFixture f;
     MainWindow* w = f.Start();
-    TaskParameters = QStringLiteral("-v");
-    if (data == QLatin1String("<countdown>")) {
-        ActionFile = QStringLiteral("/home/ann/backup.sh");
-        ActionFileParameters = QStringLiteral("--quick");
-        data = NoDataMarker;
+    if (data == QLatin1String("<countdown's file>")) {
+        f.window->Settings().Set(Setting::FileName, QStringLiteral("/home/ann/backup.sh"));
+        f.window->Settings().Set(Setting::FileParameters, QStringLiteral("--quick"));
+        data = kCountdown;
     }
     f.fake.shellOutcome = result;
     f.fake.shellDetail = detail;
-    QVERIFY(Perform(w, ActionExecuteFile, data));
+    QVERIFY(Perform(w, ActionExecuteFile, data, QStringLiteral("-v")));
     QCOMPARE(f.fake.calls.filter(QStringLiteral("Run(")), call.isEmpty() ? QStringList{} : QStringList{call});
     QCOMPARE(f.fake.shownMessages.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
@@ -266,7 +278,7 @@ void tst_PerformAction::DisplayMessageOpensAWindowEachTime()
 {
     MainWindowFixture f;
     MainWindow* w = f.Start();
-    ActionMessage = QStringLiteral("Go home");
+    f.window->Settings().Set(Setting::Message, QStringLiteral("Go home"));
     QVERIFY(Perform(w, ActionDisplayMessage));
     // The word none between ordinary spaces is a message, not the marker.
     QVERIFY(Perform(w, ActionDisplayMessage, QStringLiteral(" none ")));
@@ -361,9 +373,9 @@ void tst_PerformAction::ConfirmationAnswers()
     MainWindowFixture f;
     MainWindow* w =
         f.Start(SettingsWith({"ShutdownConfirmationTimeout=" + timeout, "StartProgram=1", "StartProgramTime=5"}));
-    corvane::PreShutdownProgram = QStringLiteral("/usr/bin/sync");
+    f.window->Settings().Set(Setting::StartProgramFile, QStringLiteral("/usr/bin/sync"));
     w->cmdActivate->click();
-    ActionMessage = QStringLiteral("unused");
+    f.window->Settings().Set(Setting::Message, QStringLiteral("unused"));
     QString shown;
     int interval = -1;
     bool timerRunning = false;
@@ -562,13 +574,12 @@ void tst_PerformAction::MessageEntry()
     QCOMPARE(offered, before.isEmpty() ? QStringLiteral("Alert!") : before);
     QCOMPARE(openWhileShown, 1);
     QCOMPARE(OpenModalWindows(), 0);
-    QCOMPARE(ActionMessage, after);
+    QCOMPARE(DecodeValue(f.window->Settings().Text(Setting::Message)), after);
     QVERIFY(f.Settings().contains("\r\nMessage=" + EncodeValue(after).toUtf8() + "\r\n"));
     // And back, line breaks included, at the next start.
     delete f.window;
-    ActionMessage.clear();
     f.Start();
-    QCOMPARE(ActionMessage, after);
+    QCOMPARE(DecodeValue(f.window->Settings().Text(Setting::Message)), after);
 }
 
 void tst_PerformAction::ChoosingAnActionOpensItsConfiguration()
@@ -596,8 +607,8 @@ void tst_PerformAction::FileSelection()
     // Cancel gives back exactly what was passed in.
     OnNextModal([](QWidget* modal) { qobject_cast<frmSelectFile*>(modal)->cmdCancel->click(); });
     w->cmdConf->click();
-    QCOMPARE(ActionFile, QStringLiteral("/old/file"));
-    QCOMPARE(ActionFileParameters, QStringLiteral(" -x "));
+    QCOMPARE(f.window->Settings().Text(Setting::FileName), QStringLiteral("/old/file"));
+    QCOMPARE(f.window->Settings().Text(Setting::FileParameters), QStringLiteral(" -x "));
     // OK stores the countdown's file as typed.
     OnNextModal([](QWidget* modal) {
         auto* select = qobject_cast<frmSelectFile*>(modal);
@@ -606,7 +617,7 @@ void tst_PerformAction::FileSelection()
         select->cmdClose->click();
     });
     w->cmdConf->click();
-    QCOMPARE(ActionFile, QStringLiteral("https://example.org/report"));
+    QCOMPARE(f.window->Settings().Text(Setting::FileName), QStringLiteral("https://example.org/report"));
     QVERIFY(f.Settings().contains("\r\nFileName=https://example.org/report\r\n"));
     QVERIFY(f.Settings().contains("\r\nFileParameters=\r\n"));
     // The pre-shutdown program never touches the countdown's file.
@@ -618,7 +629,7 @@ void tst_PerformAction::FileSelection()
     w->optOptions->click();
     w->tsOptions->setCurrentIndex(2);
     w->cmdSelectShutProgram->click();
-    QCOMPARE(corvane::PreShutdownProgram, QStringLiteral("/usr/bin/backup"));
+    QCOMPARE(f.window->Settings().Text(Setting::StartProgramFile), QStringLiteral("/usr/bin/backup"));
     QVERIFY(f.Settings().contains("\r\nStartProgramFile=/usr/bin/backup\r\n"));
     QVERIFY(f.Settings().contains("\r\nFileName=https://example.org/report\r\n"));
 }
@@ -642,7 +653,7 @@ void tst_PerformAction::BrowseInsistsOnAnExistingFile()
     QCOMPARE(f.fake.shownMessages.size(), 1);
     QCOMPARE(f.fake.shownMessages[0].text, QStringLiteral("Specified file does not exist!"));
     QCOMPARE(f.fake.shownMessages[0].icon, MessageIcon::Exclamation);
-    QCOMPARE(ActionFile, real);
+    QCOMPARE(f.window->Settings().Text(Setting::FileName), real);
 }
 
 CORVANE_TEST_MAIN(tst_PerformAction)

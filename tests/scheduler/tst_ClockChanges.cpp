@@ -21,8 +21,8 @@ namespace {
 
 ScheduledTask Task(const QString& when, const QString& tag)
 {
-    return ScheduledTask{QStringLiteral("Go home"), QStringLiteral("Hibernate"), QStringLiteral("never"), when,
-                         QString(), tag, true};
+    return ScheduledTask{
+        QStringLiteral("Go home"), QStringLiteral("Hibernate"), QStringLiteral("never"), when, QString(), tag, true};
 }
 
 // Runs the due check once a second from start for so many seconds; the moments (local clock texts) a task fired.
@@ -32,7 +32,7 @@ QStringList Ticks(RecordingPlatform& fake, TaskList& rows, const QDateTime& star
     DueCheckContext context;
     context.schedulingEnabled = [] { return true; };
     context.maximalDelay = [delay] { return delay; };
-    context.perform = [&fired](int, const QString&) { fired << CurrentTimeText(); };
+    context.perform = [&fired](const ActionRequest&) { fired << CurrentTimeText(); };
     fake.now = start;
     for (int i = 0; i < seconds; ++i) {
         CheckScheduledTasks(rows, context);

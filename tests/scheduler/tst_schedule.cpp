@@ -48,6 +48,7 @@ struct Scheduler
     int delay = 3;
     QStringList performed; // "kind:data"
     std::function<void()> onPerform;
+    ActionRequest last; // the last task performed
 
     Scheduler()
     {
@@ -60,8 +61,13 @@ struct Scheduler
         DueCheckContext context;
         context.schedulingEnabled = [this] { return enabled; };
         context.maximalDelay = [this] { return delay; };
-        context.perform = [this](int kind, const QString& data) {
-            performed << QStringLiteral("%1:%2").arg(kind).arg(data == NoDataMarker ? QStringLiteral("-") : data);
+        context.perform = [this](const ActionRequest& request) {
+            // The file of Execute File, the message of Display Message, "-" for the actions without data.
+            const QString data = request.kind == ActionExecuteFile      ? request.file
+                                 : request.kind == ActionDisplayMessage ? request.message
+                                                                        : QStringLiteral("-");
+            performed << QStringLiteral("%1:%2").arg(request.kind).arg(data);
+            last = request;
             if (onPerform) {
                 onPerform();
             }
@@ -596,7 +602,6 @@ void tst_schedule::SameSecondTasksInListOrder()
     QCOMPARE(s.performed, (QStringList{"7:one", "7:two", "7:three"}));
     QCOMPARE(s.rows.Count(), 3);
     QCOMPARE(s.rows.Row(2).lastRun, QStringLiteral("never")); // the unticked one untouched
-    QVERIFY(TaskFile.isEmpty() && TaskParameters.isEmpty());
 }
 
 void tst_schedule::SwitchedOffPerformsNothing()
@@ -728,13 +733,13 @@ void tst_schedule::ExecuteFileHandsOverItsParameters()
 {
     Scheduler s;
     s.rows.Add(Task("B", "Execute File", "never", "17:00:00 Every day", "-a*b*/usr/bin/run", true, "e-17:00:00"));
-    QString parametersSeen;
-    s.onPerform = [&] { parametersSeen = TaskParameters; };
     s.At(QDateTime(kSunday, QTime(17, 0, 0)));
     s.Check();
     QCOMPARE(s.performed, QStringList{"6:/usr/bin/run"});
-    QCOMPARE(parametersSeen, QStringLiteral("-a*b"));
-    QVERIFY(TaskParameters.isEmpty());
+    QCOMPARE(s.last.parameters, QStringLiteral("-a*b"));
+    QCOMPARE(s.last.origin, ActionOrigin::Task);
+    QCOMPARE(s.last.taskRow, 1);
+    QCOMPARE(s.last.taskComment, QStringLiteral("B"));
 }
 
 CORVANE_TEST_MAIN(tst_schedule)

@@ -14,6 +14,7 @@
 #include "platform/recording/RecordingPlatform.h"
 #include "scheduler/ScheduleSection.h"
 #include "scheduler/frmAddTask.h"
+#include "settings/OptionsSection.h"
 #include "settings/modSettings.h"
 #include "shell/ModalWindows.h"
 #include "shell/TitleSuffix.h"
@@ -115,7 +116,7 @@ void tst_frmMain::FirstStartCreatesTheDefaults()
     QVERIFY(!w->chkDecreaseVolume->isChecked());
     QCOMPARE(w->cmbMinVolume->currentText(), QStringLiteral("0"));
     QVERIFY(w->chkShutdownConfirmation->isChecked());
-    QVERIFY(ConfirmShutdown);
+    QVERIFY(w->window->Options().ShutdownConfirmation());
     QCOMPARE(w->cmbConfirmTimeout->currentText(), QStringLiteral("10"));
     QVERIFY(w->chkEnableScheduling->isChecked());
     QCOMPARE(w->cmbTimeDeflection->currentText(), QStringLiteral("3"));
@@ -123,7 +124,7 @@ void tst_frmMain::FirstStartCreatesTheDefaults()
     QCOMPARE(w->cmbWaitAfterLaunch->currentText(), QStringLiteral("0"));
     QCOMPARE(w->cmbFromNow->currentText(), QStringLiteral("5"));
     QCOMPARE(w->lblRelativeTime->text(), QStringLiteral("14:25:00"));
-    QCOMPARE(ActionMessage, QStringLiteral("Alert!"));
+    QCOMPARE(w->window->CountdownAction(ActionDisplayMessage).message, QStringLiteral("Alert!"));
     QCOMPARE(w->cmdActivate->text(), QStringLiteral("&Start"));
     QVERIFY(!w->cmdConf->isEnabled());
     QVERIFY(!w->cmdEdit->isEnabledTo(w->fraSchedule) && !w->cmdRemove->isEnabledTo(w->fraSchedule) &&
@@ -531,7 +532,7 @@ void tst_frmMain::DryRunMarksEveryTitle()
         shown = w->window->windowTitle();
     } else if (window == "waiting") {
         // The title is set on a window already shown, and stays while the program sleeps.
-        QVERIFY_THROWS_EXCEPTION(platform::ProcessEnded, w->PerformAction(ActionShutdown, NoDataMarker, false));
+        QVERIFY_THROWS_EXCEPTION(platform::ProcessEnded, w->PerformCountdownAction(ActionShutdown));
         shown = w->window->windowTitle();
     } else if (window == "QMessageBox") {
         OnNextModal([&shown](QWidget* box) {
@@ -541,7 +542,7 @@ void tst_frmMain::DryRunMarksEveryTitle()
         platform::LinuxMessageBoxes().Show(QStringLiteral("Alert!"), QStringLiteral("Corvane"),
                                            platform::MessageIcon::Information, platform::MessageButtons::Ok);
     } else if (window == "frmBlack") {
-        w->PerformAction(ActionBlackScreen, NoDataMarker, false);
+        w->PerformCountdownAction(ActionBlackScreen);
         shown = frmBlack::Instance()->windowTitle();
         frmBlack::Instance()->xShowCursor();
         frmBlack::Instance()->close();

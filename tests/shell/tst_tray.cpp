@@ -317,7 +317,7 @@ void tst_tray::ConfirmationComesForwardWhileTheWindowStaysHidden()
         confirm->removeEventFilter(&counter);
         qobject_cast<QDialog*>(confirm)->reject();
     });
-    w->PerformAction(ActionShutdown, NoDataMarker, false);
+    w->PerformCountdownAction(ActionShutdown);
     QVERIFY(raisedByPress > 0);
     QVERIFY(mainHidden);
     QVERIFY(iconKept);

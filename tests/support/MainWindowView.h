@@ -28,10 +28,9 @@ struct MainWindow
     TaskList& Tasks() const;
     void SaveTaskList() const;
     void tmrTime_Timer() const { window->tmrTime_Timer(); }
-    void PerformAction(int kind, const QString& data, bool fromSchedule) const
-    {
-        window->PerformAction(kind, data, fromSchedule);
-    }
+    // The countdown's action of that kind, as its moment performs it.
+    void PerformCountdownAction(int kind) const { window->PerformAction(window->CountdownAction(kind)); }
+    void PerformAction(const ActionRequest& request) const { window->PerformAction(request); }
 
     frmMain* window;
     // clang-format off
