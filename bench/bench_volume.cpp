@@ -2,7 +2,7 @@
 // What the one-second tick pays for the master volume: the label's read and the fade step, against a plain field
 // read and against the synchronous libpulse round trips a blocking mixer would make instead. Runs against a
 // PulseAudio server of its own with a null sink; without pulseaudio installed the server's figures are skipped.
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "platform/Platform.h"
 #include "platform/linux/LinuxMixer.h"
 #include "platform/recording/RecordingPlatform.h"

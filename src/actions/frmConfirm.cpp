@@ -2,8 +2,8 @@
 #include "actions/frmConfirm.h"
 
 #include "actions/ActionCatalogue.h"
-#include "common/Globals.h"
 #include "common/Numbers.h"
+#include "common/ProgramFolder.h"
 #include "common/modCorvane.h"
 #include "settings/modSettings.h"
 #include "shell/Layouts.h"

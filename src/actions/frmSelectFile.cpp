@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "actions/frmSelectFile.h"
 
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "common/modCorvane.h"
 #include "platform/Platform.h"
 #include "settings/modSettings.h"

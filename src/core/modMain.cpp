@@ -3,9 +3,9 @@
 
 #include "actions/ActionCatalogue.h"
 #include "clock/modTime.h"
-#include "common/Globals.h"
 #include "common/Guard.h"
 #include "common/Numbers.h"
+#include "common/ProgramFolder.h"
 #include "common/modCorvane.h"
 #include "core/PowerWords.h"
 #include "countdown/TimerSection.h"
@@ -158,8 +158,7 @@ MainResult Main()
         }
     }
 
-    Guarded([] { AppFolder = FolderPath(session().ProgramFolder()); });
-    SettingsPath = AppFolder + QStringLiteral("settings.ini");
+    Guarded([] { UseProgramFolder(FolderPath(session().ProgramFolder())); });
 
     if (!InitMainWindow()) {
         return {false, 1, {}};

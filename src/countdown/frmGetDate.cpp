@@ -2,7 +2,7 @@
 #include "countdown/frmGetDate.h"
 
 #include "clock/modTime.h"
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "common/modCorvane.h"
 #include "platform/Platform.h"
 #include "shell/Layouts.h"

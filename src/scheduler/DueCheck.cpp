@@ -3,8 +3,8 @@
 
 #include "actions/ActionCatalogue.h"
 #include "clock/modTime.h"
-#include "common/Globals.h"
 #include "common/Guard.h"
+#include "common/ProgramFolder.h"
 #include "platform/Platform.h"
 #include "scheduler/ScheduleTag.h"
 

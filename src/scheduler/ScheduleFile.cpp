@@ -2,8 +2,8 @@
 #include "scheduler/ScheduleFile.h"
 
 #include "common/Escaping.h"
-#include "common/Globals.h"
 #include "common/Numbers.h"
+#include "common/ProgramFolder.h"
 #include "common/ReadFile.h"
 #include "settings/ProfileFile.h"
 
@@ -46,7 +46,7 @@ QString Key(int position)
 
 QString SchedulePath()
 {
-    return AppFolder + QStringLiteral("schedule.ini");
+    return AppFolder() + QStringLiteral("schedule.ini");
 }
 
 bool SaveSchedule(const TaskList& rows, const QString& path, QString* why)

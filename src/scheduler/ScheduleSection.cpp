@@ -4,8 +4,8 @@
 #include "shell/Windows.h"
 
 #include "actions/ActionCatalogue.h"
-#include "common/Globals.h"
 #include "common/Numbers.h"
+#include "common/ProgramFolder.h"
 #include "common/modCorvane.h"
 #include "platform/Platform.h"
 #include "scheduler/DueCheck.h"

@@ -5,7 +5,7 @@
 #include "actions/frmInput.h"
 #include "actions/frmSelectFile.h"
 #include "clock/modTime.h"
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "countdown/frmGetDate.h"
 #include "platform/Platform.h"
 #include "scheduler/ScheduleFile.h"

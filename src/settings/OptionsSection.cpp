@@ -5,9 +5,9 @@
 
 #include "actions/frmSelectFile.h"
 #include "common/Escaping.h"
-#include "common/Globals.h"
 #include "common/Guard.h"
 #include "common/Numbers.h"
+#include "common/ProgramFolder.h"
 #include "platform/Platform.h"
 #include "settings/Options.h"
 #include "settings/modRegistry.h"

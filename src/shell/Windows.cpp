@@ -3,7 +3,7 @@
 
 #include "actions/frmInput.h"
 #include "actions/frmSelectFile.h"
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "countdown/frmGetDate.h"
 #include "scheduler/frmAddTask.h"
 #include "settings/WindowPlacement.h"

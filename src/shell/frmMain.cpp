@@ -6,8 +6,8 @@
 #include "actions/frmBlack.h"
 #include "clock/modTime.h"
 #include "common/Escaping.h"
-#include "common/Globals.h"
 #include "common/Guard.h"
+#include "common/ProgramFolder.h"
 #include "countdown/TimerSection.h"
 #include "countdown/frmMsg.h"
 #include "platform/Platform.h"
@@ -55,7 +55,7 @@ frmMain* frmMain::Instance()
     return g_instance;
 }
 
-frmMain::frmMain() : m_settings(corvane::Options::Load(SettingsPath))
+frmMain::frmMain() : m_settings(corvane::Options::Load(SettingsPath()))
 {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timesync/TimeServers.h"
 
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "common/ReadFile.h"
 #include "common/SaveFile.h"
 #include "common/modCorvane.h"
@@ -63,7 +63,7 @@ std::optional<quint16> PortOf(QStringView text)
 
 QString TimeServersPath()
 {
-    return AppFolder + QStringLiteral("timeservers.txt");
+    return AppFolder() + QStringLiteral("timeservers.txt");
 }
 
 QStringList LoadTimeServers()

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// timeservers.txt in AppFolder: one Daytime server per line, read once at start-up to fill the server list.
+// timeservers.txt in AppFolder(): one Daytime server per line, read once at start-up to fill the server list.
 namespace corvane {
 
 // The port a server line without one is asked on (RFC 867).
@@ -22,7 +22,7 @@ QStringList LoadTimeServers();
 // The timeservers.txt that ships inside the program, with CR LF.
 QByteArray DefaultTimeServers();
 
-// Writes the default timeservers.txt into AppFolder unless something of that name is already there. A failure
+// Writes the default timeservers.txt into AppFolder() unless something of that name is already there. A failure
 // is passed over: the next start says the file is missing.
 void WriteDefaultTimeServers();
 

@@ -8,7 +8,7 @@
 #include "actions/frmMessagebox.h"
 #include "actions/frmSelectFile.h"
 #include "common/Escaping.h"
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "shell/ModalWindows.h"
 
 #include "MainWindowFixture.h"

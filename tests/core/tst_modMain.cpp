@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "core/CommandLine.h"
 #include "core/PowerWords.h"
 #include "core/modMain.h"
@@ -44,7 +44,7 @@ private:
 
 void tst_modMain::init()
 {
-    ResetProcessValues();
+    UseProgramFolder({}); // as a fresh process has it
     m_fake = {};
     m_folder = std::make_unique<QTemporaryDir>();
     m_fake.programFolder = m_folder->path();
@@ -104,8 +104,8 @@ void tst_modMain::PowerWordsPerformedWithoutWindow()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(m_fake.PowerCalls(), QStringList{operation});
     QVERIFY(frmMain::Instance() == nullptr);
-    QVERIFY(AppFolder.isEmpty());
-    QVERIFY(SettingsPath.isEmpty());
+    QVERIFY(AppFolder().isEmpty());
+    QVERIFY(SettingsPath().isEmpty());
     QVERIFY(m_fake.shownMessages.isEmpty());
 }
 
@@ -257,9 +257,9 @@ void tst_modMain::AppFolderEndsInOneSlash()
 void tst_modMain::MainSetsTheFolderAndSettingsPath()
 {
     QVERIFY(Main().windowOpen);
-    QCOMPARE(AppFolder, m_folder->path() + QStringLiteral("/"));
-    QCOMPARE(SettingsPath, m_folder->path() + QStringLiteral("/settings.ini"));
-    QVERIFY(QFile::exists(SettingsPath));
+    QCOMPARE(AppFolder(), m_folder->path() + QStringLiteral("/"));
+    QCOMPARE(SettingsPath(), m_folder->path() + QStringLiteral("/settings.ini"));
+    QVERIFY(QFile::exists(SettingsPath()));
 }
 
 CORVANE_TEST_MAIN(tst_modMain)

@@ -6,7 +6,7 @@
 #include "RealBinary.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "scheduler/ScheduleFile.h"
 #include "settings/ProfileFile.h"
 

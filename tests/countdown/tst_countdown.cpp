@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting, stopping and following a countdown on the fake clock, with the real handlers of the main window.
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "countdown/TimerSection.h"
 #include "countdown/frmGetDate.h"
 #include "countdown/frmMsg.h"
@@ -414,7 +414,7 @@ void tst_countdown::UnwritableSettingsNeverStartTheCountdownEarly()
     MainWindow* w =
         f.Start(SettingsWith({kHibernate, "UseAbsoluteTime=1", "AbsoluteHour=22", "AbsoluteMin=30", "AbsoluteSec=0"}));
     QVERIFY(WriteBytes(f.folder->path() + QStringLiteral("/blocked"), "a file, not a folder"));
-    SettingsPath = f.folder->path() + QStringLiteral("/blocked/settings.ini");
+    UseProgramFolder(f.folder->path() + QStringLiteral("/blocked/"));
     f.fake.whileMessageShown = [&f] { QVERIFY(f.Tick(1)); };
     w->cmdActivate->click();
     QCOMPARE(f.fake.shownMessages.size(), 3);

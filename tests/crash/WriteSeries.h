@@ -12,7 +12,7 @@
 
 namespace corvane::test {
 
-// A long series of writes to settings.ini and schedule.ini in AppFolder, through the program's own routines:
+// A long series of writes to settings.ini and schedule.ini in AppFolder(), through the program's own routines:
 // options stored with WriteSetting under the keys the option handlers use, tasks added, edited, ticked and
 // removed in a TaskList and saved with SaveSchedule. The same seed and the same files give the same series, so
 // a process killed part way can be replayed elsewhere to learn what each file held before and after the write

@@ -6,7 +6,7 @@
 //     corvane_crash_writer <folder> <seed>
 #include "WriteSeries.h"
 
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
@@ -53,8 +53,7 @@ int main(int argc, char* argv[])
     backend.messageBoxes = &messages;
     corvane::platform::Install(backend);
 
-    corvane::AppFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/');
-    corvane::SettingsPath = corvane::AppFolder + QStringLiteral("settings.ini");
+    corvane::UseProgramFolder(QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/'));
     corvane::test::WriteSeries series(quint32(QByteArray(argv[2]).toUInt()));
     for (;;) {
         if (!series.Next()) {

@@ -14,7 +14,7 @@
 #include "RealBinary.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "scheduler/ScheduleFile.h"
 #include "settings/ProfileFile.h"
@@ -134,8 +134,7 @@ private:
 
 Files tst_crashwrites::Replay(const Files& start, quint32 seed, int writes, std::optional<Files>& next)
 {
-    AppFolder = m_shadow.path() + QLatin1Char('/');
-    SettingsPath = AppFolder + kSettings;
+    UseProgramFolder(m_shadow.path() + QLatin1Char('/'));
     Lay(m_shadow.path(), start);
     WriteSeries series(seed);
     Files before;
@@ -207,8 +206,7 @@ void tst_crashwrites::KilledWriterLeavesWholeFiles()
     RealBinary binary;
     m_fake.Install();
     // The files as the program's first start leaves them: the defaults and the scheduling tab's delay.
-    AppFolder = binary.Folder() + QLatin1Char('/');
-    SettingsPath = AppFolder + kSettings;
+    UseProgramFolder(binary.Folder() + QLatin1Char('/'));
     CreateDefaultSettings();
     WriteSetting(Setting::MaxDeflection, QStringLiteral("3"));
     const QStringList ownEntries = {QStringLiteral("corvane"), QStringLiteral("portable"), kSchedule, kSettings,

@@ -7,7 +7,7 @@
 #include "RealBinary.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "scheduler/ScheduleFile.h"
 #include "settings/modSettings.h"
@@ -187,7 +187,6 @@ private:
 
 void tst_privacy::init()
 {
-    ResetProcessValues();
     m_fake.Install();
     // Each row starts without any file the program writes: a new config home, program folder and runtime folder.
     m_root = std::make_unique<QTemporaryDir>();
@@ -199,8 +198,7 @@ void tst_privacy::init()
     m_variables->Set("XDG_RUNTIME_DIR", m_root->filePath(QStringLiteral("runtime")));
     m_appFolder = m_root->filePath(QStringLiteral("program")) + QLatin1Char('/');
     QDir().mkpath(m_appFolder);
-    AppFolder = m_appFolder;
-    SettingsPath = AppFolder + QStringLiteral("settings.ini");
+    UseProgramFolder(m_appFolder);
 }
 
 void tst_privacy::cleanup()

@@ -2,7 +2,7 @@
 // The due check across the clock's changes, in a zone with daylight saving time (the test runs with
 // TZ=Europe/Berlin): the hour skipped in spring, the hour repeated in autumn, a clock set back or forward by hand.
 #include "clock/modTime.h"
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "scheduler/DueCheck.h"
 #include "scheduler/TaskList.h"
@@ -68,10 +68,7 @@ void tst_ClockChanges::initTestCase()
     m_fake.Install();
 }
 
-void tst_ClockChanges::init()
-{
-    ResetProcessValues();
-}
+void tst_ClockChanges::init() {}
 
 void tst_ClockChanges::Skipped_data()
 {

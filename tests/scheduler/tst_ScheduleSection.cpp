@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The task editor and the Schedule section, driven as a user would on the fake clock.
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "scheduler/ScheduleFile.h"
 #include "scheduler/ScheduleSection.h"
 #include "scheduler/TaskList.h"
@@ -668,13 +668,13 @@ void tst_ScheduleSection::SaveFailureIsToldOnceAfterTheActions()
                   Task("Rest", "Suspend", "never", "14:20:02 Every day", "", "e-14:20:02")});
     // The folder cannot take a new file: a file stands where the folder should be.
     QVERIFY(WriteBytes(f.folder->path() + QStringLiteral("/blocked"), "a file, not a folder"));
-    AppFolder = f.folder->path() + QStringLiteral("/blocked/");
+    UseProgramFolder(f.folder->path() + QStringLiteral("/blocked/"));
     QVERIFY(f.Tick(2));
     // Both actions ran, and no message held the tick.
     QCOMPARE(f.fake.SleepCalls(), (QStringList{"Hibernate(forced)", "Suspend(forced)"}));
     QVERIFY(f.fake.shownMessages.isEmpty());
     QTRY_COMPARE(f.fake.shownMessages.size(), 1);
-    QVERIFY2(f.fake.shownMessages[0].text.startsWith(QStringLiteral("Unable to save the task list to ") + AppFolder +
+    QVERIFY2(f.fake.shownMessages[0].text.startsWith(QStringLiteral("Unable to save the task list to ") + AppFolder() +
                                                      QStringLiteral("schedule.ini: ")),
              qPrintable(f.fake.shownMessages[0].text));
     QTest::qWait(50);

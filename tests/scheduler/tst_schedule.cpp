@@ -2,7 +2,7 @@
 // The task record, schedule.ini and the due check, without a window.
 #include "actions/ActionCatalogue.h"
 #include "common/Escaping.h"
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "scheduler/DueCheck.h"
 #include "scheduler/ScheduleFile.h"
@@ -50,11 +50,7 @@ struct Scheduler
     std::function<void()> onPerform;
     ActionRequest last; // the last task performed
 
-    Scheduler()
-    {
-        ResetProcessValues();
-        fake.Install();
-    }
+    Scheduler() { fake.Install(); }
     void At(const QDateTime& moment) { fake.now = moment; }
     void Check()
     {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "settings/modSettings.h"
 
@@ -65,10 +65,8 @@ private:
 
 void tst_modSettings::init()
 {
-    ResetProcessValues();
     m_dir = std::make_unique<QTemporaryDir>();
-    AppFolder = m_dir->path() + QLatin1Char('/');
-    SettingsPath = AppFolder + QStringLiteral("settings.ini");
+    UseProgramFolder(m_dir->path() + QLatin1Char('/'));
     m_fake = {};
     m_fake.Install();
 }
@@ -76,7 +74,7 @@ void tst_modSettings::init()
 void tst_modSettings::DefaultFileHasItsThirtyLines()
 {
     CreateDefaultSettings();
-    QCOMPARE(ReadBytes(SettingsPath), kDefaultFile);
+    QCOMPARE(ReadBytes(SettingsPath()), kDefaultFile);
     QCOMPARE(DefaultSettingsLines().size(), 30);
     QVERIFY(m_fake.shownMessages.isEmpty());
 }
@@ -86,7 +84,7 @@ void tst_modSettings::MissingFileReadsTheDefaults()
     // Reading never creates the file: the start does that, once, before anything reads it.
     QCOMPARE(ReadSetting(Setting::RelativeMinutes), QStringLiteral("5"));
     QCOMPARE(ReadSetting(Setting::MaxDeflection), QStringLiteral("3"));
-    QVERIFY(!QFile::exists(SettingsPath));
+    QVERIFY(!QFile::exists(SettingsPath()));
     QVERIFY(m_fake.shownMessages.isEmpty());
 }
 
@@ -96,16 +94,16 @@ void tst_modSettings::FirstWriteOfANewKeyEndsItsSection()
     WriteSetting(Setting::MaxDeflection, QStringLiteral("3"));
     QByteArray expected = kDefaultFile;
     expected.replace("StartProgramTime=\r\n", "StartProgramTime=\r\nMaxDeflection=3\r\n");
-    QCOMPARE(ReadBytes(SettingsPath), expected);
+    QCOMPARE(ReadBytes(SettingsPath()), expected);
 }
 
 void tst_modSettings::KeyNamesIgnoreCase()
 {
-    QVERIFY(WriteBytes(SettingsPath, "[general]\r\nshutdownCONFIRMATIONtimeout=10\r\n"));
+    QVERIFY(WriteBytes(SettingsPath(), "[general]\r\nshutdownCONFIRMATIONtimeout=10\r\n"));
     QCOMPARE(ReadSetting(Setting::ShutdownConfirmationTimeout), QStringLiteral("10"));
     WriteSetting(Setting::ShutdownConfirmationTimeout, QStringLiteral("25"));
     QCOMPARE(ReadSetting(Setting::ShutdownConfirmationTimeout), QStringLiteral("25"));
-    QCOMPARE(ReadBytes(SettingsPath).count("onfirmationTimeout"), 1);
+    QCOMPARE(ReadBytes(SettingsPath()).count("onfirmationTimeout"), 1);
     QCOMPARE(SettingNamed(u" general", u"SHUTDOWNConfirmationTimeout "), Setting::ShutdownConfirmationTimeout);
 }
 
@@ -119,15 +117,15 @@ void tst_modSettings::LongValueReadsBackCut()
 void tst_modSettings::WriteToDeletedFileHoldsOnlyThatKey()
 {
     CreateDefaultSettings();
-    QVERIFY(QFile::remove(SettingsPath));
+    QVERIFY(QFile::remove(SettingsPath()));
     WriteSetting(Setting::RelativeMinutes, QStringLiteral("45"));
-    QCOMPARE(ReadBytes(SettingsPath), QByteArray("[Time]\r\nRelativeMinutes=45\r\n"));
+    QCOMPARE(ReadBytes(SettingsPath()), QByteArray("[Time]\r\nRelativeMinutes=45\r\n"));
 }
 
 void tst_modSettings::WriteFailureIsTold()
 {
     CreateDefaultSettings();
-    QFile::setPermissions(SettingsPath, QFileDevice::ReadOwner);
+    QFile::setPermissions(SettingsPath(), QFileDevice::ReadOwner);
     QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool binds = PermissionsBind(m_dir->path());
     if (binds) {
@@ -139,10 +137,10 @@ void tst_modSettings::WriteFailureIsTold()
     }
     QCOMPARE(m_fake.shownMessages.size(), 1);
     QCOMPARE(m_fake.shownMessages[0].text,
-             "Unable to write settings! Please check if you have got write permissions to " + SettingsPath + ".");
+             "Unable to write settings! Please check if you have got write permissions to " + SettingsPath() + ".");
     QCOMPARE(m_fake.shownMessages[0].title, QStringLiteral("Corvane"));
     QCOMPARE(m_fake.shownMessages[0].icon, MessageIcon::Information);
-    QCOMPARE(ReadBytes(SettingsPath), kDefaultFile);
+    QCOMPARE(ReadBytes(SettingsPath()), kDefaultFile);
 }
 
 void tst_modSettings::CreationFailureIsTold()
@@ -162,26 +160,26 @@ void tst_modSettings::CreationFailureIsTold()
     QCOMPARE(m_fake.shownMessages.size(), 1);
     QCOMPARE(m_fake.shownMessages[0].text, QStringLiteral("Error while creating settings file!"));
     QCOMPARE(m_fake.shownMessages[0].icon, MessageIcon::Critical);
-    QVERIFY(!QFile::exists(SettingsPath));
+    QVERIFY(!QFile::exists(SettingsPath()));
 }
 
 void tst_modSettings::UnreadableFileIsNeverReplaced()
 {
     const QByteArray mine = "[General]\r\nMessage=my own words\r\n";
-    QVERIFY(WriteBytes(SettingsPath, mine));
-    QFile::setPermissions(SettingsPath, QFileDevice::WriteOwner);
-    QFile probe(SettingsPath);
+    QVERIFY(WriteBytes(SettingsPath(), mine));
+    QFile::setPermissions(SettingsPath(), QFileDevice::WriteOwner);
+    QFile probe(SettingsPath());
     if (probe.open(QIODevice::ReadOnly)) {
         QFAIL(kPermissionsIgnored);
     }
     QCOMPARE(ReadSetting(Setting::Message), QStringLiteral("Alert!"));
     WriteSetting(Setting::Message, QStringLiteral("lost"));
     const QString told = QStringLiteral("Unable to read settings! Please check if you have got read permissions to ") +
-                         SettingsPath +
+                         SettingsPath() +
                          QStringLiteral(". Corvane goes on with its default settings and leaves the file as it is.");
     QCOMPARE(SettingsReadProblem(), told);
-    QFile::setPermissions(SettingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QCOMPARE(ReadBytes(SettingsPath), mine);
+    QFile::setPermissions(SettingsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(ReadBytes(SettingsPath()), mine);
     QCOMPARE(m_fake.shownMessages.size(), 1);
     QCOMPARE(m_fake.shownMessages[0].text, told);
 }
@@ -189,15 +187,15 @@ void tst_modSettings::UnreadableFileIsNeverReplaced()
 void tst_modSettings::FifoIsRefusedWithoutWaiting()
 {
     // Opened as a file, a FIFO would hold the program until something wrote into it.
-    QVERIFY(::mkfifo(QFile::encodeName(SettingsPath).constData(), 0600) == 0);
+    QVERIFY(::mkfifo(QFile::encodeName(SettingsPath()).constData(), 0600) == 0);
     QCOMPARE(ReadSetting(Setting::EnableScheduling), QStringLiteral("1"));
     QVERIFY(!SettingsFileMissing());
     WriteSetting(Setting::EnableScheduling, QStringLiteral("0"));
     QCOMPARE(m_fake.shownMessages.size(), 1);
-    QCOMPARE(m_fake.shownMessages[0].text, QStringLiteral("Unable to read settings! ") + SettingsPath +
+    QCOMPARE(m_fake.shownMessages[0].text, QStringLiteral("Unable to read settings! ") + SettingsPath() +
                                                QStringLiteral(" is not a regular file. Corvane goes on with its "
                                                               "default settings and leaves it as it is."));
-    QVERIFY(QFileInfo(SettingsPath).isFile() == false && QFileInfo::exists(SettingsPath));
+    QVERIFY(QFileInfo(SettingsPath()).isFile() == false && QFileInfo::exists(SettingsPath()));
 }
 
 void tst_modSettings::MissingKeysReadTheirDefaults_data()
@@ -224,10 +222,10 @@ void tst_modSettings::MissingKeysReadTheirDefaults()
     QFETCH(QByteArray, file);
     QFETCH(Setting, setting);
     QFETCH(QString, value);
-    QVERIFY(WriteBytes(SettingsPath, file));
+    QVERIFY(WriteBytes(SettingsPath(), file));
     QCOMPARE(ReadSetting(setting), value);
-    QCOMPARE(Options::Load(SettingsPath).Text(setting), value);
-    QCOMPARE(ReadBytes(SettingsPath), file); // reading never writes
+    QCOMPARE(Options::Load(SettingsPath()).Text(setting), value);
+    QCOMPARE(ReadBytes(SettingsPath()), file); // reading never writes
     QVERIFY(m_fake.shownMessages.isEmpty());
 }
 

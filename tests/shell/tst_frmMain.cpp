@@ -6,7 +6,7 @@
 #include "actions/frmInput.h"
 #include "actions/frmMessagebox.h"
 #include "actions/frmSelectFile.h"
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "core/modMain.h"
 #include "countdown/frmGetDate.h"
 #include "countdown/frmMsg.h"
@@ -140,11 +140,11 @@ void tst_frmMain::SecondStartWritesNothing()
     Start();
     delete frmMain::Instance();
     const QByteArray afterFirst = SettingsBytes();
-    const QDateTime modified = QFileInfo(SettingsPath).lastModified();
+    const QDateTime modified = QFileInfo(SettingsPath()).lastModified();
     QTest::qWait(20);
     Start();
     QCOMPARE(SettingsBytes(), afterFirst);
-    QCOMPARE(QFileInfo(SettingsPath).lastModified(), modified);
+    QCOMPARE(QFileInfo(SettingsPath()).lastModified(), modified);
 }
 
 void tst_frmMain::DefaultAbsoluteHour_data()

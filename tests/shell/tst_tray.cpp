@@ -2,7 +2,7 @@
 // The main window and its tray icon on the recording platform: minimizing, the presses and the menu of the icon,
 // the ways of closing, and the icon's tip while a countdown runs.
 #include "actions/ActionCatalogue.h"
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "shell/Icons.h"
 #include "shell/ModalWindows.h"

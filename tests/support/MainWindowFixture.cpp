@@ -3,7 +3,7 @@
 
 #include "TestFiles.h"
 #include "actions/Pointer.h"
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "core/modMain.h"
 #include "settings/modSettings.h"
 #include "timesync/TimeServers.h"
@@ -17,7 +17,6 @@ namespace corvane::test {
 
 MainWindowFixture::MainWindowFixture() : folder(std::make_unique<QTemporaryDir>())
 {
-    ResetProcessValues();
     ResetCursorDisplayCount();
     fake.now = QDateTime(QDate(2026, 12, 13), QTime(14, 20, 0));
     fake.programFolder = folder->path();
@@ -41,11 +40,10 @@ MainWindowFixture::~MainWindowFixture()
 
 MainWindow* MainWindowFixture::Start(const QByteArray& settings, const QString& commandLine)
 {
-    AppFolder = folder->path() + QLatin1Char('/');
-    SettingsPath = AppFolder + QStringLiteral("settings.ini");
+    UseProgramFolder(folder->path() + QLatin1Char('/'));
     if (!settings.isEmpty()) {
         // A program folder as the first start leaves it, with the settings the test gives.
-        WriteBytes(SettingsPath, settings);
+        WriteBytes(SettingsPath(), settings);
         WriteDefaultTimeServers();
     }
     fake.commandLine = commandLine;
@@ -75,7 +73,7 @@ void MainWindowFixture::RunTimer()
 
 QByteArray MainWindowFixture::Settings() const
 {
-    return ReadBytes(SettingsPath);
+    return ReadBytes(SettingsPath());
 }
 
 void OnNextModal(std::function<void(QWidget*)> action)

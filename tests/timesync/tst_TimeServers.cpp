@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timesync/TimeServers.h"
 
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "settings/modSettings.h"
 
@@ -47,10 +47,8 @@ private:
 
 void tst_TimeServers::init()
 {
-    ResetProcessValues();
     m_dir = std::make_unique<QTemporaryDir>();
-    AppFolder = m_dir->path() + QLatin1Char('/');
-    SettingsPath = AppFolder + QStringLiteral("settings.ini");
+    UseProgramFolder(m_dir->path() + QLatin1Char('/'));
     m_fake = {};
     m_fake.Install();
 }
@@ -124,12 +122,12 @@ void tst_TimeServers::AListAlreadyThereIsKept()
     QVERIFY(WriteBytes(TimeServersPath(), "mine.example\r\n"));
     CreateDefaultSettings();
     QCOMPARE(ReadBytes(TimeServersPath()), QByteArray("mine.example\r\n"));
-    QVERIFY(QFile::remove(SettingsPath));
+    QVERIFY(QFile::remove(SettingsPath()));
     QVERIFY(QFile::remove(TimeServersPath()));
-    QVERIFY(QFile::link(AppFolder + QStringLiteral("elsewhere.txt"), TimeServersPath()));
+    QVERIFY(QFile::link(AppFolder() + QStringLiteral("elsewhere.txt"), TimeServersPath()));
     CreateDefaultSettings();
     QVERIFY(QFileInfo(TimeServersPath()).isSymLink());
-    QVERIFY(!QFile::exists(AppFolder + QStringLiteral("elsewhere.txt")));
+    QVERIFY(!QFile::exists(AppFolder() + QStringLiteral("elsewhere.txt")));
 }
 
 void tst_TimeServers::AnInstalledListComesFirst()
@@ -142,7 +140,7 @@ void tst_TimeServers::AnInstalledListComesFirst()
     QCOMPARE(ReadBytes(TimeServersPath()), QByteArray("time.distro.example\r\n"));
     // An empty installed copy is no list: the built-in one is written.
     QVERIFY(QFile::remove(TimeServersPath()));
-    QVERIFY(QFile::remove(SettingsPath));
+    QVERIFY(QFile::remove(SettingsPath()));
     QVERIFY(WriteBytes(data.filePath(QStringLiteral("timeservers.txt")), "\r\n"));
     CreateDefaultSettings();
     QCOMPARE(ReadBytes(TimeServersPath()), kShippedList);

@@ -2,7 +2,7 @@
 // The volume label and the fade, second by second, against the recording mixer, which reads back what was set.
 #include "volume/modSoundVolume.h"
 
-#include "common/Globals.h"
+#include "common/ProgramFolder.h"
 #include "platform/recording/RecordingPlatform.h"
 
 #include "TestEnvironment.h"
@@ -56,7 +56,6 @@ private:
 
 void tst_volume::init()
 {
-    ResetProcessValues();
     m_fake.emplace();
     m_fake->Install();
     m_volume = {};
