@@ -216,7 +216,6 @@ void ScheduleSection::CheckScheduledTasks()
 void ScheduleSection::cmdAddNew_Click()
 {
     auto* editor = new frmAddTask(this);
-    editor->cmdOK->setText(QStringLiteral("&Add"));
     if (ui->tasks->Count() > 0) {
         const int selected = ui->tasks->Selected();
         // With rows but none selected, the first row lends its action.
@@ -242,7 +241,7 @@ void ScheduleSection::cmdEdit_Click()
     ui->tasks->Select(position);
     const ScheduledTask task = ui->tasks->Row(position);
     auto* editor = new frmAddTask(this);
-    editor->cmdOK->setText(QStringLiteral("&OK"));
+    editor->EditSelectedTask();
     editor->ShowTag(ScheduleTag::Parse(task.scheduleTag));
     const std::optional<ActionKind> action = ActionKindFromName(task.action);
     if (action == ActionDisplayMessage) {

@@ -369,6 +369,12 @@ ScheduleTag frmAddTask::ChosenTag(const QString& shownTime, Weekdays days) const
     }
 }
 
+void frmAddTask::EditSelectedTask()
+{
+    m_adding = false;
+    cmdOK->setText(QStringLiteral("&OK"));
+}
+
 void frmAddTask::JustifyActions(bool noDialog)
 {
     const int action = cmbActions->currentIndex();
@@ -424,7 +430,7 @@ void frmAddTask::keyPressEvent(QKeyEvent* event)
 
 void frmAddTask::cmdOK_Click()
 {
-    if (cmdOK->text() == QLatin1String("&Add") && m_section->Tasks().Count() >= kMaxTasks) {
+    if (m_adding && m_section->Tasks().Count() >= kMaxTasks) {
         // The file could not give a longer list back: it would load as no tasks at all.
         platform::messageBoxes().Show(
             QStringLiteral("Warning: The list already holds %1 tasks, the most Corvane can keep. Please remove a "
@@ -459,7 +465,7 @@ void frmAddTask::cmdOK_Click()
         }
     }
     TaskRows& rows = m_section->Tasks();
-    const bool adding = cmdOK->text() == QLatin1String("&Add") || rows.Count() == 0;
+    const bool adding = m_adding || rows.Count() == 0;
     const int position = adding ? 0 : rows.Selected();
     ScheduledTask task = position > 0 ? rows.Row(position) : ScheduledTask{};
     // Neither placeholder is a comment: a task left without one is "None".

@@ -46,6 +46,8 @@ public:
     // The date shown before Every day or Specified days put "n/a" there.
     QString RememberedDate;
 
+    // The editor edits the selected task, its OK button saying so; as made it adds a new one.
+    void EditSelectedTask();
     // Add New or Edit has filled the editor: from now on choosing Execute File or Display Message asks for its data.
     void FinishFilling() { m_filling = false; }
     void JustifyActions(bool noDialog);
@@ -70,6 +72,7 @@ private:
     ScheduleTag ChosenTag(const QString& shownTime, Weekdays days) const;
 
     ScheduleSection* m_section;
+    bool m_adding = true;
     bool m_filling = true;
 };
 
