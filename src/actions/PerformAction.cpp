@@ -8,6 +8,7 @@
 #include "actions/frmMessagebox.h"
 #include "actions/modShutdown.h"
 #include "common/Guard.h"
+#include "common/Log.h"
 #include "common/Numbers.h"
 #include "platform/Platform.h"
 #include "shell/Windows.h"
@@ -18,10 +19,34 @@ namespace corvane {
 
 namespace {
 
+// "Shutdown from task 2 "Go home"": what is performed and whence, as the log says it.
+QString Described(const ActionRequest& request)
+{
+    QString what = ActionNames().value(request.kind, QStringLiteral("action %1").arg(request.kind));
+    if (request.kind == ActionExecuteFile) {
+        what += QStringLiteral(" \"%1\"").arg(request.file);
+    }
+    switch (request.origin) {
+    case ActionOrigin::Countdown:
+        return what + QStringLiteral(" from the countdown");
+    case ActionOrigin::Task:
+        return what + QStringLiteral(" from task %1 \"%2\"").arg(request.taskRow).arg(request.taskComment);
+    case ActionOrigin::CommandLine:
+        return what + QStringLiteral(" from the command line");
+    }
+    return what;
+}
+
+void Log(const ActionRequest& request, const QString& outcome)
+{
+    qCInfo(lcAction, "%s: %s", qUtf8Printable(Described(request)), qUtf8Printable(outcome));
+}
+
 void ExecuteFile(const ActionRequest& request)
 {
     const QString& file = request.file;
-    const auto tell = [](const QString& message) {
+    const auto tell = [&request](const QString& message) {
+        Log(request, QStringLiteral("failed: ") + QString(message).replace(QStringLiteral("\r\n"), QString()));
         platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Information);
     };
     if (file.trimmed().isEmpty()) {
@@ -32,6 +57,7 @@ void ExecuteFile(const ActionRequest& request)
     const QString line = QStringLiteral("\r\n") + file;
     switch (result.outcome) {
     case platform::ShellOutcome::Started:
+        Log(request, QStringLiteral("started"));
         break;
     case platform::ShellOutcome::NoApplication:
         tell(QStringLiteral("There is no program associated with the file: ") + line);
@@ -102,18 +128,24 @@ void PerformAction(const ActionContext& context, const ActionRequest& request)
     });
     if (IsSessionEndingAction(kind)) {
         if (context.confirmShutdown() && ConfirmAction(kind)) {
+            Log(request, QStringLiteral("cancelled in the confirmation window"));
             return;
         }
         Guarded([&context] { LaunchPreShutdownProgram(context); });
     }
     const bool force = context.forceShutdown();
-    const auto failed = [](const QString& message) {
+    const auto failed = [&request](const QString& message) {
+        Log(request, QStringLiteral("failed: ") + message);
         platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Critical);
+    };
+    const auto done = [&request](bool forced) {
+        Log(request, forced ? QStringLiteral("requested, forced") : QStringLiteral("requested"));
     };
     // The program ends once the session is on its way out. A request the system refused (a polkit prompt
     // cancelled, an inhibitor, no logind) is told instead: vanishing then would look like success.
-    const auto endSession = [&failed](platform::PowerOperation end, bool forced, const QString& name) {
+    const auto endSession = [&failed, &done](platform::PowerOperation end, bool forced, const QString& name) {
         if (platform::power().Perform(end, forced)) {
+            done(forced);
             QuitProgram();
             return;
         }
@@ -132,14 +164,19 @@ void PerformAction(const ActionContext& context, const ActionRequest& request)
     case ActionBlackScreen:
         CloseDataWindows();
         frmBlack::Load()->Open();
+        Log(request, QStringLiteral("shown"));
         break;
     case ActionHibernate:
-        if (!platform::power().Hibernate(force)) {
+        if (platform::power().Hibernate(force)) {
+            done(force);
+        } else {
             failed(QStringLiteral("Hibernate has failed. Your system doesn't support this feature."));
         }
         break;
     case ActionSuspend:
-        if (!platform::power().Suspend(force)) {
+        if (platform::power().Suspend(force)) {
+            done(force);
+        } else {
             failed(QStringLiteral("Suspend has failed. Your system doesn't support this feature."));
         }
         break;
@@ -148,8 +185,10 @@ void PerformAction(const ActionContext& context, const ActionRequest& request)
         break;
     case ActionDisplayMessage:
         DisplayMessage(request.message);
+        Log(request, QStringLiteral("shown"));
         break;
     default:
+        Log(request, QStringLiteral("not performed: no such action"));
         break;
     }
 }

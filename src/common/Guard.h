@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Log.h"
+
 #include <exception>
 #include <utility>
 
 namespace corvane {
 
-// Runs one step that must not stop the steps after it: a failure is passed over on purpose.
+// Runs one step that must not stop the steps after it: a failure is passed over on purpose, and said in the log.
 template <typename Step> void Guarded(Step&& step)
 {
     try {
         std::forward<Step>(step)();
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        qCWarning(lcProgram, "a step failed and was passed over: %s", failure.what());
     }
 }
 

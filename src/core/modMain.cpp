@@ -4,6 +4,7 @@
 #include "actions/ActionCatalogue.h"
 #include "clock/modTime.h"
 #include "common/Guard.h"
+#include "common/Log.h"
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
 #include "common/modCorvane.h"
@@ -149,6 +150,8 @@ MainResult Main()
             // system took the request.
             bool done = false;
             Guarded([word, &done] { done = PerformPowerWord(*word); });
+            qCInfo(lcAction, "%s from the command line: %s", word->word,
+                   done ? "requested" : "failed: the system refused the request or does not support it");
             if (!done) {
                 return {false, 1,
                         QStringLiteral("%1 failed: the system refused the request or does not support it")

@@ -4,6 +4,7 @@
 #include "shell/Windows.h"
 
 #include "actions/ActionCatalogue.h"
+#include "common/Log.h"
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
 #include "common/modCorvane.h"
@@ -170,6 +171,8 @@ void ScheduleSection::SaveTaskList()
     }
     // Told once the tick or handler that saved has run its course: the task that was due runs first, and no tick
     // waits on the message. One message at a time, however many saves fail while it is open.
+    qCWarning(lcSchedule, "the task list could not be saved to %s: %s", qUtf8Printable(SchedulePath()),
+              qUtf8Printable(why));
     m_saveFailureTold = true;
     QTimer::singleShot(0, this, [this, why] {
         platform::messageBoxes().Show(
@@ -184,6 +187,7 @@ void ScheduleSection::SaveTaskList()
 void ScheduleSection::LoadTaskList()
 {
     const auto tell = [](const QString& message) {
+        qCWarning(lcSchedule, "%s", qUtf8Printable(message));
         platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Exclamation);
     };
     if (const QString problem = LoadSchedule(*ui->tasks, SchedulePath()); !problem.isEmpty()) {

@@ -2,6 +2,7 @@
 #include "timesync/DaytimeExchange.h"
 
 #include "clock/modTime.h"
+#include "common/Log.h"
 #include "platform/Platform.h"
 #include "timesync/DaytimeReply.h"
 #include "timesync/TimeServers.h"
@@ -62,6 +63,7 @@ DaytimeExchange::~DaytimeExchange()
 void DaytimeExchange::Start(const QString& serverLine)
 {
     StopReceiving();
+    m_server = serverLine;
     if (wskAtom->state() != QAbstractSocket::UnconnectedState) {
         platform::messageBoxes().Show(QStringLiteral("Please try again later, server is too busy."), kTitle,
                                       MessageIcon::Information);
@@ -155,6 +157,8 @@ void DaytimeExchange::HandleReply(const QByteArray& reply)
             platform::messageBoxes().Show(FarOffClockQuestion(platform::clock().GetLocalTime(), utc), kTitle,
                                           MessageIcon::Question, platform::MessageButtons::YesNo);
         if (answer != platform::MessageAnswer::Yes) {
+            qCInfo(lcTimesync, "%s: the clock was far off the server's, and the user kept it",
+                   qUtf8Printable(m_server));
             emit Finished(Outcome::Declined);
             return;
         }
@@ -208,6 +212,11 @@ void DaytimeExchange::tmrTimeout_Timer()
 void DaytimeExchange::Finish(Outcome outcome, const QString& message, const QString& title, MessageIcon icon)
 {
     SetWaiting(false);
+    if (outcome == Outcome::Synchronized) {
+        qCInfo(lcTimesync, "the clock was set from %s", qUtf8Printable(m_server));
+    } else {
+        qCWarning(lcTimesync, "%s: %s", qUtf8Printable(m_server), qUtf8Printable(message));
+    }
     platform::messageBoxes().Show(message, title, icon);
     emit Finished(outcome);
 }

@@ -75,6 +75,7 @@ private:
     QTcpSocket* wskAtom;
     QTimer* tmrTimeout;
     QByteArray m_reply;
+    QString m_server; // the server line asked, for the log
     bool m_receiving = false;
     bool m_waiting = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/LinuxPower.h"
 
+#include "common/Log.h"
 #include "platform/linux/BusCall.h"
 #include "platform/linux/DryRun.h"
 
@@ -32,9 +33,17 @@ Outcome Perform(const BusCall& call)
 {
     const QDBusMessage reply = Send(call);
     if (reply.type() == QDBusMessage::ReplyMessage) {
+        qCInfo(lcPlatform, "%s: done", qUtf8Printable(call.Describe()));
         return Outcome::Done;
     }
-    return MeansAbsent(reply.errorName()) ? Outcome::Absent : Outcome::Refused;
+    if (MeansAbsent(reply.errorName())) {
+        qCInfo(lcPlatform, "%s: nobody to answer (%s), trying the next way", qUtf8Printable(call.Describe()),
+               qUtf8Printable(reply.errorName()));
+        return Outcome::Absent;
+    }
+    qCWarning(lcPlatform, "%s: refused: %s %s", qUtf8Printable(call.Describe()), qUtf8Printable(reply.errorName()),
+              qUtf8Printable(reply.errorMessage()));
+    return Outcome::Refused;
 }
 
 // Tries each call until one is carried out. A refusal ends the route: a harsher way must never override
@@ -185,10 +194,13 @@ bool Sleep(bool hibernate, bool forced, bool dryRun)
     const QString can = hibernate ? QStringLiteral("CanHibernate") : QStringLiteral("CanSuspend");
     const QDBusMessage answer = Send(Logind(can, {}));
     if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty()) {
+        qCWarning(lcPlatform, "logind %s: no answer: %s %s", qUtf8Printable(can), qUtf8Printable(answer.errorName()),
+                  qUtf8Printable(answer.errorMessage()));
         return false;
     }
     const QString verdict = answer.arguments().constFirst().toString();
     if (verdict != QStringLiteral("yes") && verdict != QStringLiteral("challenge")) {
+        qCWarning(lcPlatform, "logind %s: %s", qUtf8Printable(can), qUtf8Printable(verdict));
         return false;
     }
     return PerformRoute(route);
