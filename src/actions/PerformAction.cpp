@@ -10,8 +10,8 @@
 #include "common/Guard.h"
 #include "common/Log.h"
 #include "common/Numbers.h"
+#include "kit/Windows.h"
 #include "platform/Platform.h"
-#include "shell/Windows.h"
 
 #include <QWidget>
 

@@ -3,8 +3,8 @@
 
 #include "actions/Pointer.h"
 #include "common/modCorvane.h"
-#include "shell/Windows.h"
-#include "shell/modCharset.h"
+#include "kit/Windows.h"
+#include "kit/modCharset.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

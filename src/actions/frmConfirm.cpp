@@ -5,12 +5,12 @@
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
 #include "common/modCorvane.h"
+#include "kit/Layouts.h"
+#include "kit/Look.h"
+#include "kit/Twips.h"
+#include "kit/Windows.h"
+#include "kit/modCharset.h"
 #include "settings/modSettings.h"
-#include "shell/Layouts.h"
-#include "shell/Look.h"
-#include "shell/Twips.h"
-#include "shell/Windows.h"
-#include "shell/modCharset.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -3,11 +3,11 @@
 
 #include "common/ProgramFolder.h"
 #include "common/modCorvane.h"
-#include "shell/Layouts.h"
-#include "shell/Look.h"
-#include "shell/Twips.h"
-#include "shell/Windows.h"
-#include "shell/modCharset.h"
+#include "kit/Layouts.h"
+#include "kit/Look.h"
+#include "kit/Twips.h"
+#include "kit/Windows.h"
+#include "kit/modCharset.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -26,6 +26,7 @@ QString g_inputText; // InputText: handed to the window and given back by its OK
 frmInput::frmInput(QWidget* owner) : QDialog(owner)
 {
     g_input = this;
+    RegisterDataWindow(this);
     setObjectName(QStringLiteral("frmInput"));
     SetUpDialog(this, QStringLiteral("Corvane Input"), 5400, 3300);
     // On the screen rather than on the main window, which may be waiting hidden in the tray.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "actions/frmMessagebox.h"
 
-#include "shell/Layouts.h"
-#include "shell/Look.h"
-#include "shell/Windows.h"
-#include "shell/modCharset.h"
+#include "kit/Layouts.h"
+#include "kit/Look.h"
+#include "kit/Windows.h"
+#include "kit/modCharset.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>

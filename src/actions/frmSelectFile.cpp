@@ -3,13 +3,13 @@
 
 #include "common/ProgramFolder.h"
 #include "common/modCorvane.h"
+#include "kit/Layouts.h"
+#include "kit/Look.h"
+#include "kit/Twips.h"
+#include "kit/Windows.h"
+#include "kit/modCharset.h"
 #include "platform/Platform.h"
 #include "settings/modSettings.h"
-#include "shell/Layouts.h"
-#include "shell/Look.h"
-#include "shell/Twips.h"
-#include "shell/Windows.h"
-#include "shell/modCharset.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -31,6 +31,7 @@ QString g_selectedParameters;
 frmSelectFile::frmSelectFile(QWidget* owner) : QDialog(owner)
 {
     g_select = this;
+    RegisterDataWindow(this);
     setObjectName(QStringLiteral("frmSelectFile"));
     SetUpDialog(this, QStringLiteral("File Selection"), 5700, 3600);
     auto* icon = NewPicture(this, QStringLiteral("imgMsgIcon"), style()->standardIcon(QStyle::SP_DirOpenIcon), 600);

@@ -2,8 +2,8 @@
 #include "actions/modShutdown.h"
 
 #include "common/ProgramFolder.h"
+#include "kit/Windows.h"
 #include "platform/Platform.h"
-#include "shell/Windows.h"
 
 #include <QWidget>
 

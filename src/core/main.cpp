@@ -4,8 +4,8 @@
 #include "core/PowerWords.h"
 #include "core/modMain.h"
 #include "corvane/BuildSettings.h"
+#include "kit/Icons.h"
 #include "platform/linux/LinuxPlatform.h"
-#include "shell/Icons.h"
 #include "shell/TitleSuffix.h"
 
 #include <QApplication>

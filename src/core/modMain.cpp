@@ -1,27 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modMain.h"
 
-#include "actions/ActionCatalogue.h"
-#include "clock/modTime.h"
 #include "common/Guard.h"
 #include "common/Log.h"
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
 #include "common/modCorvane.h"
 #include "core/PowerWords.h"
-#include "countdown/TimerSection.h"
-#include "countdown/frmMsg.h"
 #include "platform/Platform.h"
-#include "scheduler/ScheduleSection.h"
-#include "settings/OptionsSection.h"
 #include "settings/modSettings.h"
-#include "shell/Windows.h"
 #include "shell/frmMain.h"
-#include "timesync/AtomicClockSection.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QLabel>
 
 #include <cstdio>
 
@@ -35,47 +25,6 @@ QString FolderPath(const QString& folder)
 }
 
 namespace {
-
-// The first reading of the master volume arrives from the sound server a moment after the connection is made; a
-// countdown started at once would show no volume and begin its fade only with the first tick that has one.
-void AwaitFirstVolumeReading(TimerSection& timer)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (mixer().GetVolumeValue() < 0 && waited.elapsed() < 250) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
-    timer.RefreshVolumeLabel();
-}
-
-// The "autotimer" start: the Start button pressed with the loaded settings, refused when shorter than three
-// minutes, so that a start with the session can never end the session before the user could stop it.
-void StartCountdownByItself(frmMain* window)
-{
-    TimerSection& timer = window->Timer();
-    AwaitFirstVolumeReading(timer);
-    const QString notice = ActionNotice(timer.ActionIndex());
-    timer.cmdActivate_Click();
-    if (!timer.IsRunning()) {
-        return;
-    }
-    if (timer.Countdown().seconds < 180) {
-        timer.cmdActivate_Click();
-        messageBoxes().Show(
-            QStringLiteral("Countdown time is smaller than three minutes. Therefore, for safety reasons, "
-                           "countdown will not be executed."),
-            QStringLiteral("Corvane"), MessageIcon::Information);
-        return;
-    }
-    if (window->Options().NoNoticeOnStartup()) {
-        return;
-    }
-    frmMsg* bar = frmMsg::Load();
-    bar->lblMsg->setText(notice + QStringLiteral(" ") + QString::number(timer.Countdown().seconds) +
-                         QStringLiteral(" seconds."));
-    bar->show();
-    SetTopmost(bar, true);
-}
 
 // Messages of the start, held back until the program runs: at a start with the session nobody may be there to
 // answer them, and tasks falling due meanwhile must run on their second. A question needs its answer at once and
@@ -192,28 +141,7 @@ bool InitMainWindow()
     QApplication::setQuitOnLastWindowClosed(false);
 
     frmMain* window = frmMain::Create();
-    TimerSection& timer = window->Timer();
-    Guarded([window] { window->RestoreWindowPosition(); });
-    timer.ShowClock(CurrentTimeText(), CurrentDateText());
-    Guarded([&timer] { timer.RefreshVolumeLabel(); });
-    window->setWindowTitle(QStringLiteral("Corvane 3.62"));
-    timer.FillAbsoluteTimeLists();
-    window->Options().FillLists();
-    Guarded([&timer] { timer.RefreshRelativeTimeLabel(); });
-    Guarded([window] { window->LoadSettings(); });
-
-    if (!commandLine.trimmed().isEmpty()) {
-        if (commandLine.contains(QLatin1String("minimized"), Qt::CaseInsensitive)) {
-            window->setWindowState(window->windowState() | Qt::WindowMinimized);
-        }
-        if (commandLine.contains(QLatin1String("autotimer"), Qt::CaseInsensitive)) {
-            Guarded([window] { StartCountdownByItself(window); });
-        }
-    }
-
-    Guarded([window] { window->Schedule().LoadTaskList(); });
-    Guarded([window] { window->AtomicClock().LoadTimeServers(); });
-    Guarded([window] { window->Schedule().ScheduleButtonsCheck(); });
+    window->Prepare(commandLine);
     QApplication::restoreOverrideCursor();
     // A "minimized" start that went to the tray has hidden the window already; showing it would put it on the
     // taskbar as well.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Timer section of the main window: starting, stopping and following the countdown.
 #include "countdown/TimerSection.h"
-#include "shell/Windows.h"
+#include "kit/Windows.h"
 
 #include "actions/ActionCatalogue.h"
 #include "actions/frmBlack.h"
@@ -16,11 +16,11 @@
 #include "countdown/Countdown.h"
 #include "countdown/frmGetDate.h"
 #include "countdown/frmMsg.h"
+#include "kit/Layouts.h"
+#include "kit/Look.h"
+#include "kit/Twips.h"
 #include "platform/Platform.h"
 #include "settings/Options.h"
-#include "shell/Layouts.h"
-#include "shell/Look.h"
-#include "shell/Twips.h"
 #include "volume/modSoundVolume.h"
 
 #include <QBoxLayout>

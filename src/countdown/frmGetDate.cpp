@@ -4,12 +4,12 @@
 #include "clock/modTime.h"
 #include "common/ProgramFolder.h"
 #include "common/modCorvane.h"
+#include "kit/Layouts.h"
+#include "kit/Look.h"
+#include "kit/Twips.h"
+#include "kit/Windows.h"
+#include "kit/modCharset.h"
 #include "platform/Platform.h"
-#include "shell/Layouts.h"
-#include "shell/Look.h"
-#include "shell/Twips.h"
-#include "shell/Windows.h"
-#include "shell/modCharset.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
@@ -26,6 +26,7 @@ frmGetDate* g_picker = nullptr;
 frmGetDate::frmGetDate(QWidget* owner) : QDialog(owner)
 {
     g_picker = this;
+    RegisterDataWindow(this);
     setObjectName(QStringLiteral("frmGetDate"));
     SetUpDialog(this, QStringLiteral("Select Date"), 2925, 2925);
     auto* info = NewLabel(this, QStringLiteral("lblInfo"), QStringLiteral("Double click the date that you want."));

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Schedule section of the main window: the task list, its file, the due check and the commands.
 #include "scheduler/ScheduleSection.h"
-#include "shell/Windows.h"
+#include "kit/Windows.h"
 
 #include "actions/ActionCatalogue.h"
 #include "common/Log.h"
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
 #include "common/modCorvane.h"
+#include "kit/Layouts.h"
+#include "kit/Look.h"
+#include "kit/Twips.h"
 #include "platform/Platform.h"
 #include "scheduler/DueCheck.h"
 #include "scheduler/ScheduleFile.h"
 #include "scheduler/TaskList.h"
 #include "scheduler/frmAddTask.h"
-#include "shell/Layouts.h"
-#include "shell/Look.h"
-#include "shell/Twips.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -7,16 +7,16 @@
 #include "clock/modTime.h"
 #include "common/ProgramFolder.h"
 #include "countdown/frmGetDate.h"
+#include "kit/Layouts.h"
+#include "kit/Look.h"
+#include "kit/Twips.h"
+#include "kit/Windows.h"
+#include "kit/modCharset.h"
 #include "platform/Platform.h"
 #include "scheduler/ScheduleFile.h"
 #include "scheduler/ScheduleSection.h"
 #include "scheduler/ScheduledTask.h"
 #include "scheduler/TaskList.h"
-#include "shell/Layouts.h"
-#include "shell/Look.h"
-#include "shell/Twips.h"
-#include "shell/Windows.h"
-#include "shell/modCharset.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -57,6 +57,7 @@ QLabel* NewBorderedDisplay(QWidget* parent, const QString& name, const QString& 
 frmAddTask::frmAddTask(ScheduleSection* section) : QDialog(section), m_section(section)
 {
     g_editor = this;
+    RegisterDataWindow(this);
     setObjectName(QStringLiteral("frmAddTask"));
     SetUpDialog(this, QStringLiteral("Scheduled Task"), 6705, 4230);
     // On the screen rather than on the main window, which may be waiting hidden in the tray.

@@ -8,13 +8,13 @@
 #include "common/Guard.h"
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
+#include "kit/Icons.h"
+#include "kit/Layouts.h"
+#include "kit/Look.h"
+#include "kit/Twips.h"
 #include "platform/Platform.h"
 #include "settings/Options.h"
 #include "settings/modRegistry.h"
-#include "shell/Icons.h"
-#include "shell/Layouts.h"
-#include "shell/Look.h"
-#include "shell/Twips.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

@@ -2,11 +2,11 @@
 // The About section of the main window.
 #include "shell/AboutSection.h"
 
+#include "kit/Icons.h"
+#include "kit/Layouts.h"
+#include "kit/Look.h"
+#include "kit/Twips.h"
 #include "platform/Platform.h"
-#include "shell/Icons.h"
-#include "shell/Layouts.h"
-#include "shell/Look.h"
-#include "shell/Twips.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -10,25 +10,26 @@
 #include "common/ProgramFolder.h"
 #include "countdown/TimerSection.h"
 #include "countdown/frmMsg.h"
+#include "kit/Icons.h"
+#include "kit/Layouts.h"
+#include "kit/Look.h"
+#include "kit/Twips.h"
+#include "kit/Windows.h"
+#include "kit/modCharset.h"
 #include "platform/Platform.h"
 #include "scheduler/ScheduleSection.h"
 #include "settings/OptionsSection.h"
 #include "settings/WindowPlacement.h"
 #include "shell/AboutSection.h"
 #include "shell/Help.h"
-#include "shell/Icons.h"
-#include "shell/Layouts.h"
-#include "shell/Look.h"
 #include "shell/TrayTip.h"
-#include "shell/Twips.h"
-#include "shell/Windows.h"
-#include "shell/modCharset.h"
 #include "shell/modSystemtray.h"
 #include "timesync/AtomicClockSection.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -40,7 +41,47 @@ namespace corvane {
 
 namespace {
 frmMain* g_instance = nullptr;
+
+// The first reading of the master volume arrives from the sound server a moment after the connection is made; a
+// countdown started at once would show no volume and begin its fade only with the first tick that has one.
+void AwaitFirstVolumeReading(TimerSection& timer)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (platform::mixer().GetVolumeValue() < 0 && waited.elapsed() < 250) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    timer.RefreshVolumeLabel();
 }
+
+// The "autotimer" start: the Start button pressed with the loaded settings, refused when shorter than three
+// minutes, so that a start with the session can never end the session before the user could stop it.
+void StartCountdownByItself(TimerSection& timer, const OptionsSection& options)
+{
+    AwaitFirstVolumeReading(timer);
+    const QString notice = ActionNotice(timer.ActionIndex());
+    timer.cmdActivate_Click();
+    if (!timer.IsRunning()) {
+        return;
+    }
+    if (timer.Countdown().seconds < 180) {
+        timer.cmdActivate_Click();
+        platform::messageBoxes().Show(
+            QStringLiteral("Countdown time is smaller than three minutes. Therefore, for safety reasons, "
+                           "countdown will not be executed."),
+            QStringLiteral("Corvane"), platform::MessageIcon::Information);
+        return;
+    }
+    if (options.NoNoticeOnStartup()) {
+        return;
+    }
+    frmMsg* bar = frmMsg::Load();
+    bar->lblMsg->setText(notice + QStringLiteral(" ") + QString::number(timer.Countdown().seconds) +
+                         QStringLiteral(" seconds."));
+    bar->show();
+    SetTopmost(bar, true);
+}
+} // namespace
 
 frmMain* frmMain::Create()
 {
@@ -310,6 +351,31 @@ void frmMain::ConnectShell()
     m_tray = new SystemTray(this);
     connect(findChild<QPushButton*>(QStringLiteral("cmdHelp")), &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
     RefreshTrayChoice();
+}
+
+void frmMain::Prepare(const QString& commandLine)
+{
+    Guarded([this] { RestoreWindowPosition(); });
+    m_timer->ShowClock(CurrentTimeText(), CurrentDateText());
+    Guarded([this] { m_timer->RefreshVolumeLabel(); });
+    setWindowTitle(QStringLiteral("Corvane 3.62"));
+    m_timer->FillAbsoluteTimeLists();
+    m_options->FillLists();
+    Guarded([this] { m_timer->RefreshRelativeTimeLabel(); });
+    Guarded([this] { LoadSettings(); });
+
+    if (!commandLine.trimmed().isEmpty()) {
+        if (commandLine.contains(QLatin1String("minimized"), Qt::CaseInsensitive)) {
+            setWindowState(windowState() | Qt::WindowMinimized);
+        }
+        if (commandLine.contains(QLatin1String("autotimer"), Qt::CaseInsensitive)) {
+            Guarded([this] { StartCountdownByItself(*m_timer, *m_options); });
+        }
+    }
+
+    Guarded([this] { m_schedule->LoadTaskList(); });
+    Guarded([this] { m_atomicClock->LoadTimeServers(); });
+    Guarded([this] { m_schedule->ScheduleButtonsCheck(); });
 }
 
 void frmMain::Started()

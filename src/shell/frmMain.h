@@ -39,6 +39,10 @@ public:
     AtomicClockSection& AtomicClock() const { return *m_atomicClock; }
     OptionsSection& Options() const { return *m_options; }
 
+    // The start's steps, in their order: the window placed, its lists filled, the stored settings loaded, the
+    // start-up words of the command line acted on ("minimized", "autotimer"), the task list and the time servers
+    // loaded.
+    void Prepare(const QString& commandLine);
     // The window is prepared: from now on a change of a control is the user's, and stored.
     void Started();
     bool IsStarting() const { return m_starting; }

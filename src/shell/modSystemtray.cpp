@@ -2,10 +2,10 @@
 #include "shell/modSystemtray.h"
 
 #include "actions/frmConfirm.h"
+#include "kit/Look.h"
+#include "kit/Windows.h"
 #include "platform/Platform.h"
 #include "shell/Help.h"
-#include "shell/Look.h"
-#include "shell/Windows.h"
 
 #include <QCursor>
 #include <QMenu>

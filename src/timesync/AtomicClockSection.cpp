@@ -2,8 +2,8 @@
 // The Atomic Clock section of the main window: the server list and the synchronisation it starts.
 #include "timesync/AtomicClockSection.h"
 
-#include "shell/Layouts.h"
-#include "shell/Look.h"
+#include "kit/Layouts.h"
+#include "kit/Look.h"
 #include "timesync/DaytimeExchange.h"
 #include "timesync/TimeServers.h"
 

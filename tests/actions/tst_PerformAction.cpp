@@ -9,7 +9,7 @@
 #include "actions/frmSelectFile.h"
 #include "common/Escaping.h"
 #include "common/ProgramFolder.h"
-#include "shell/ModalWindows.h"
+#include "kit/ModalWindows.h"
 
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"

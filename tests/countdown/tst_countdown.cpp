@@ -4,7 +4,7 @@
 #include "countdown/TimerSection.h"
 #include "countdown/frmGetDate.h"
 #include "countdown/frmMsg.h"
-#include "shell/ModalWindows.h"
+#include "kit/ModalWindows.h"
 
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The task editor and the Schedule section, driven as a user would on the fake clock.
 #include "common/ProgramFolder.h"
+#include "kit/ModalWindows.h"
 #include "scheduler/ScheduleFile.h"
 #include "scheduler/ScheduleSection.h"
 #include "scheduler/TaskList.h"
 #include "scheduler/frmAddTask.h"
-#include "shell/ModalWindows.h"
 
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window opens, from its stored edges in twips, on a screen and for a window of given sizes.
+#include "kit/Windows.h"
 #include "settings/WindowPlacement.h"
-#include "shell/Windows.h"
 
 #include "TestEnvironment.h"
 

@@ -3,9 +3,9 @@
 // the ways of closing, and the icon's tip while a countdown runs.
 #include "actions/ActionCatalogue.h"
 #include "common/ProgramFolder.h"
+#include "kit/Icons.h"
+#include "kit/ModalWindows.h"
 #include "platform/recording/RecordingPlatform.h"
-#include "shell/Icons.h"
-#include "shell/ModalWindows.h"
 #include "shell/TrayTip.h"
 
 #include "MainWindowFixture.h"

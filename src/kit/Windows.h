@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/ModalWindows.h"
+#include "kit/ModalWindows.h"
 
 #include <functional>
 
@@ -26,8 +26,11 @@ void KeepOnScreen(QWidget* window);
 // window closes, not when exec() returns, which waits for the handler that closed it.
 int ExecCounted(QDialog* dialog);
 
-// Closes the task editor, the date picker, the message entry and the file selection windows if they are open,
-// discarding what was typed there.
+// A window where data is being typed (the task editor, the date picker, the message entry, the file selection):
+// CloseDataWindows closes it, for as long as it lives.
+void RegisterDataWindow(QDialog* dialog);
+// Closes the data windows that are open, discarding what was typed there, when the black screen or a message
+// takes the screen.
 void CloseDataWindows();
 
 // Centred on the screen each time it is shown, once its layout has given it its size; for windows that must not

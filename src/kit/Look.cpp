@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/Look.h"
+#include "kit/Look.h"
 
-#include "shell/Layouts.h"
+#include "kit/Layouts.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/Icons.h"
+#include "kit/Icons.h"
 
 #include <QIconEngine>
 #include <QPainter>

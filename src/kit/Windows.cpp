@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/Windows.h"
+#include "kit/Windows.h"
 
-#include "actions/frmInput.h"
-#include "actions/frmSelectFile.h"
-#include "common/ProgramFolder.h"
-#include "countdown/frmGetDate.h"
-#include "scheduler/frmAddTask.h"
 #include "settings/WindowPlacement.h"
 
 #include <QDialog>
@@ -38,6 +33,7 @@ namespace {
 
 QPointer<QWidget> g_mainWindow;
 std::function<void()> g_closeForGood;
+QList<QPointer<QDialog>> g_dataWindows;
 int g_openModalWindows = 0;
 
 QRect ScreenOf(const QWidget* window)
@@ -125,19 +121,20 @@ int ExecCounted(QDialog* dialog)
     return result;
 }
 
+void RegisterDataWindow(QDialog* dialog)
+{
+    g_dataWindows.removeAll(nullptr);
+    g_dataWindows << dialog;
+}
+
 void CloseDataWindows()
 {
-    if (frmAddTask* editor = frmAddTask::Instance()) {
-        editor->reject();
-    }
-    if (frmGetDate* picker = frmGetDate::Instance()) {
-        picker->reject();
-    }
-    if (frmInput* input = frmInput::Instance()) {
-        input->reject();
-    }
-    if (frmSelectFile* select = frmSelectFile::Instance()) {
-        select->reject();
+    // In the order they were opened: one opened from another closes after it.
+    const QList<QPointer<QDialog>> open = g_dataWindows;
+    for (const QPointer<QDialog>& dialog : open) {
+        if (dialog) {
+            dialog->reject();
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "kit/modCharset.h"
 #include "platform/linux/LinuxLocale.h"
 #include "platform/recording/RecordingPlatform.h"
-#include "shell/modCharset.h"
 
 #include "TestEnvironment.h"
 

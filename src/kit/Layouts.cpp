@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/Layouts.h"
+#include "kit/Layouts.h"
 
-#include "shell/Windows.h"
+#include "kit/Windows.h"
 
-#include "shell/Look.h"
-#include "shell/Twips.h"
+#include "kit/Look.h"
+#include "kit/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/modCharset.h"
+#include "kit/modCharset.h"
 
 #include "common/Numbers.h"
 #include "platform/Platform.h"
