@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// Small pieces every window of the program shares; the controls themselves are built in shell/Layouts.
+// Small pieces every window of the program shares; the controls themselves are built in kit/Layouts.
 namespace corvane {
 
 QStringList Numbers(int first, int last, int step = 1);
