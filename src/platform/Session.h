@@ -4,7 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace corvane::platform {
+
+enum class WindowSystem
+{
+    X11,
+    // The compositor alone places windows and tells the program nothing of a minimize made from the title bar.
+    Wayland,
+    Other, // no display, or Qt's offscreen windows
+};
 
 // The process and its place in the user's session.
 class Session
@@ -29,6 +39,15 @@ public:
     [[noreturn]] virtual void EndProcess(int exitCode) = 0;
     // Blocks the one thread; the tick stops meanwhile.
     virtual void Sleep(int milliseconds) = 0;
+
+    virtual WindowSystem Windows() = 0;
+    // The running instance, found on the session bus, brings its window forward; false when none answered (no
+    // session bus, or an instance too busy or too old to say).
+    virtual bool ActivateRunningInstance() = 0;
+    // Makes this process the one the session bus knows as Corvane: a later ActivateRunningInstance calls
+    // onActivate here. False only when another process already holds the name; without a session bus the lock
+    // alone keeps one instance, and this answers true.
+    virtual bool ServeActivation(std::function<void()> onActivate) = 0;
 };
 
 } // namespace corvane::platform

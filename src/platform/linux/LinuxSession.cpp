@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/LinuxSession.h"
 
+#include "common/Log.h"
 #include "corvane/BuildSettings.h"
+#include "platform/linux/ApplicationBus.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -148,6 +154,62 @@ void LinuxSession::EndProcess(int exitCode)
 void LinuxSession::Sleep(int milliseconds)
 {
     QThread::msleep(ulong(qMax(0, milliseconds)));
+}
+
+WindowSystem LinuxSession::Windows()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        return WindowSystem::Other;
+    }
+    const QString name = QGuiApplication::platformName();
+    if (name.startsWith(QLatin1String("wayland"))) {
+        return WindowSystem::Wayland;
+    }
+    return name == QLatin1String("xcb") ? WindowSystem::X11 : WindowSystem::Other;
+}
+
+bool LinuxSession::ActivateRunningInstance()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return false;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kBusName), QLatin1String(kObjectPath),
+                                                      QStringLiteral("org.freedesktop.Application"),
+                                                      QStringLiteral("Activate"));
+    call << PlatformDataOfThisStart();
+    // Only a Corvane already running may answer: the bus must not start one for us.
+    call.setAutoStartService(false);
+    // The running instance answers from its event loop, even while one of its message boxes is open; it stops
+    // answering only while it waits on a program before shutting down.
+    constexpr int kWaitMs = 5000;
+    const QDBusMessage reply = bus.call(call, QDBus::Block, kWaitMs);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        qCInfo(lcPlatform, "The running Corvane did not answer on the session bus: %s", qPrintable(reply.errorName()));
+        return false;
+    }
+    return true;
+}
+
+bool LinuxSession::ServeActivation(std::function<void()> onActivate)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return true;
+    }
+    if (!m_busObject) {
+        m_busObject = std::make_unique<QObject>();
+        new ApplicationAdaptor(m_busObject.get(), std::move(onActivate));
+        if (!bus.registerObject(QLatin1String(kObjectPath), m_busObject.get(), QDBusConnection::ExportAdaptors)) {
+            qCWarning(lcPlatform, "Could not offer %s on the session bus", kObjectPath);
+        }
+    }
+    if (bus.registerService(QLatin1String(kBusName))) {
+        return true;
+    }
+    // Nobody holds the name when the bus refused it for another reason (a policy): the lock decides alone then.
+    const QDBusReply<bool> held = bus.interface()->isServiceRegistered(QLatin1String(kBusName));
+    return !(held.isValid() && held.value());
 }
 
 } // namespace corvane::platform

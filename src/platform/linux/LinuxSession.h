@@ -3,7 +3,10 @@
 
 #include "platform/Session.h"
 
+#include <QObject>
 #include <QStringList>
+
+#include <memory>
 
 namespace corvane::platform {
 
@@ -21,6 +24,9 @@ public:
     QStringList ProgramOptions() override;
     [[noreturn]] void EndProcess(int exitCode) override;
     void Sleep(int milliseconds) override;
+    WindowSystem Windows() override;
+    bool ActivateRunningInstance() override;
+    bool ServeActivation(std::function<void()> onActivate) override;
 
     // Where the per-user instance lock lives.
     static QString LockFilePath();
@@ -28,6 +34,7 @@ public:
 private:
     QStringList m_words;
     bool m_dryRun = false;
+    std::unique_ptr<QObject> m_busObject;
     int m_lockFd = -1;
     int m_instanceAnswer = -1; // -1 not asked yet, else 0 or 1
 };

@@ -181,6 +181,34 @@ void RecordingPlatform::Sleep(int milliseconds)
     AdvanceSeconds(milliseconds / 1000);
 }
 
+WindowSystem RecordingPlatform::Windows()
+{
+    return windowSystem;
+}
+
+bool RecordingPlatform::ActivateRunningInstance()
+{
+    Record(QStringLiteral("ActivateRunningInstance"));
+    return runningInstanceAnswers;
+}
+
+bool RecordingPlatform::ServeActivation(std::function<void()> onActivate)
+{
+    Record(QStringLiteral("ServeActivation"));
+    if (busNameHeldByAnother) {
+        return false;
+    }
+    m_activationHandler = std::move(onActivate);
+    return true;
+}
+
+void RecordingPlatform::ActivateFromSecondStart()
+{
+    if (m_activationHandler) {
+        m_activationHandler();
+    }
+}
+
 MessageAnswer RecordingPlatform::Show(const QString& text, const QString& title, MessageIcon icon,
                                       MessageButtons buttons)
 {

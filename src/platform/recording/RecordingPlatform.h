@@ -56,6 +56,9 @@ public:
     bool sessionEndResult = true; // what PowerOff, Reboot and LogOff answer
     bool sleepResult = true;      // what Suspend and Hibernate answer
     bool anotherInstanceRunning = false;
+    bool runningInstanceAnswers = true; // what ActivateRunningInstance answers
+    bool busNameHeldByAnother = false;  // ServeActivation then answers false
+    WindowSystem windowSystem = WindowSystem::X11;
     QString commandLine;
     QString programFolder; // empty: a temporary folder of the fake's own, never a real one
     QString dataFolder;    // empty: an empty folder of the fake's own; otherwise returned as it stands
@@ -96,6 +99,8 @@ public:
     // A press on the icon as the tray reports it, even with no icon shown, as a report queued before the icon
     // went away would come.
     void ActivateTray(TrayActivation reason);
+    // A second start reaching this one over the session bus, as ActivateRunningInstance would from elsewhere.
+    void ActivateFromSecondStart();
     // From here on the clock runs on from now with real time, so that real timers see its seconds pass.
     void RunClock();
     QDateTime Now() const;
@@ -121,6 +126,9 @@ public:
     QStringList ProgramOptions() override;
     [[noreturn]] void EndProcess(int exitCode) override;
     void Sleep(int milliseconds) override;
+    WindowSystem Windows() override;
+    bool ActivateRunningInstance() override;
+    bool ServeActivation(std::function<void()> onActivate) override;
 
     // MessageBoxes
     MessageAnswer Show(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons) override;
@@ -163,6 +171,7 @@ private:
     QElapsedTimer m_runningSince;
     bool m_running = false;
     std::function<void(TrayActivation)> m_trayHandler;
+    std::function<void()> m_activationHandler;
     Backend m_previous;
     bool m_installed = false;
 };
