@@ -33,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QTimer>
@@ -366,7 +367,11 @@ void frmMain::Prepare(const QString& commandLine)
 
     if (!commandLine.trimmed().isEmpty()) {
         if (commandLine.contains(QLatin1String("minimized"), Qt::CaseInsensitive)) {
-            setWindowState(windowState() | Qt::WindowMinimized);
+            if (TrayTakesMinimizeRequests()) {
+                m_tray->SendToTray(TrayTip());
+            } else {
+                setWindowState(windowState() | Qt::WindowMinimized);
+            }
         }
         if (commandLine.contains(QLatin1String("autotimer"), Qt::CaseInsensitive)) {
             Guarded([this] { StartCountdownByItself(*m_timer, *m_options); });
@@ -383,11 +388,26 @@ void frmMain::Started()
     m_starting = false;
     m_timer->Started();
     m_options->Started();
+    m_tray->SetTrayChosen(m_options->MinimizeToTray());
+    connect(findChild<QRadioButton*>(QStringLiteral("optMinimizeToTray")), &QRadioButton::toggled, this,
+            [this](bool chosen) { m_tray->SetTrayChosen(chosen); });
 }
 
 bool frmMain::InTray() const
 {
-    return m_tray && m_tray->IconShown();
+    return m_tray && m_tray->WindowInTray();
+}
+
+void frmMain::BringForward()
+{
+    m_tray->RestoreFromTray();
+}
+
+bool frmMain::TrayTakesMinimizeRequests() const
+{
+    // Elsewhere the window system reports the minimize, and the state change sends the window to the tray.
+    return platform::session().Windows() == platform::WindowSystem::Wayland && m_options->MinimizeToTray() &&
+           platform::tray().IsAvailable();
 }
 
 QString frmMain::TrayTip() const
@@ -418,14 +438,7 @@ void frmMain::Form_Resize()
     if (!platform::tray().IsAvailable()) {
         return;
     }
-    m_tray->AddTrayIcon(TrayTip());
-    // Once the minimize has run its course: showMinimized() shows the window after setting its state, which would
-    // undo a hide made here.
-    QTimer::singleShot(0, this, [this] {
-        if (m_tray->IconShown() && isMinimized()) {
-            hide();
-        }
-    });
+    m_tray->SendToTray(TrayTip());
 }
 
 void frmMain::cmdHelp_Click()
@@ -469,7 +482,11 @@ void frmMain::moveEvent(QMoveEvent* event)
 void frmMain::closeEvent(QCloseEvent* event)
 {
     if (!m_quitting && m_options->CloseMinimize()) {
-        showMinimized();
+        if (TrayTakesMinimizeRequests()) {
+            m_tray->SendToTray(TrayTip());
+        } else {
+            showMinimized();
+        }
         event->ignore();
         return;
     }

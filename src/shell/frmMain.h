@@ -48,6 +48,8 @@ public:
     bool IsStarting() const { return m_starting; }
     // The window waits in the tray, its icon shown there.
     bool InTray() const;
+    // The window to the front and focused: out of the tray, or unminimized, or the modal window that holds it.
+    void BringForward();
     // The program is ending for real, not merely minimizing on a close.
     bool IsQuitting() const { return m_quitting; }
 
@@ -86,6 +88,9 @@ private:
     void ConnectShell();
     // Minimizing: to the tray when the option says so and the desktop has one, else the taskbar keeps the window.
     void Form_Resize();
+    // Where the window system never reports a minimize (Wayland), the program's own minimize requests (Close or
+    // Escape when they minimize, the "minimized" word) go to the tray directly when it is chosen and there.
+    bool TrayTakesMinimizeRequests() const;
     // The tray icon's tip as the countdown stands.
     QString TrayTip() const;
     // Offers the choice of minimizing to the tray only where the desktop has one; asked again whenever the

@@ -58,8 +58,8 @@ private slots:
     void PowerWordInCapitalsStartsTheProgram();
     void SecondStartShowsTheMessage_data();
     void SecondStartShowsTheMessage();
-    void PowerWordWhileAnotherRunsFails_data();
-    void PowerWordWhileAnotherRunsFails();
+    void PowerWordWhileAnotherRunsIsPerformed_data();
+    void PowerWordWhileAnotherRunsIsPerformed();
     void SimultaneousStartsLeaveOneRunning();
     void KilledInstanceDoesNotBlockTheNextStart();
 };
@@ -203,21 +203,21 @@ void tst_commandline::SecondStartShowsTheMessage()
     Stop(first.get());
 }
 
-void tst_commandline::PowerWordWhileAnotherRunsFails_data()
+void tst_commandline::PowerWordWhileAnotherRunsIsPerformed_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("word");
-    QTest::newRow("shutdownforce") << QStringList{"shutdownforce"} << "shutdownforce";
+    QTest::addColumn<QString>("line");
+    QTest::newRow("shutdownforce") << QStringList{"shutdownforce"} << "dry-run: power off (forced)";
     QTest::newRow("suspendnormal with a start-up word") << QStringList{"minimized", "suspendnormal"}
-                                                        << "suspendnormal";
+                                                        << "dry-run: suspend";
 }
 
-// A script or a timer job that runs a power word must not hang on a message box nobody sees, nor take the refusal
-// for success.
-void tst_commandline::PowerWordWhileAnotherRunsFails()
+// A launcher's "Suspend Now" while the window waits in the tray, a script or a timer job: the word touches nothing
+// of the running instance's, and waits on no message box nobody sees.
+void tst_commandline::PowerWordWhileAnotherRunsIsPerformed()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, word);
+    QFETCH(QString, line);
     // Another instance, as far as the program can tell: the lock is held.
     QFile lock(LockFile());
     QVERIFY(lock.open(QIODevice::ReadWrite));
@@ -225,12 +225,11 @@ void tst_commandline::PowerWordWhileAnotherRunsFails()
 
     RealBinary binary;
     std::unique_ptr<QProcess> process(binary.Start(QStringList{"--dry-run"} + arguments));
-    QVERIFY2(process->waitForFinished(15000), "the refusal must not wait for anyone");
+    QVERIFY2(process->waitForFinished(15000), "a power word must not wait for anyone");
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process->exitCode(), 1);
-    QVERIFY(process->readAllStandardOutput().isEmpty()); // nothing performed, not even printed
-    QCOMPARE(QString::fromLocal8Bit(process->readAllStandardError()),
-             QStringLiteral("corvane: %1 was not performed: Corvane is already running\n").arg(word));
+    QCOMPARE(process->exitCode(), 0);
+    QVERIFY(QString::fromLocal8Bit(process->readAllStandardOutput()).startsWith(line));
+    QVERIFY(!process->readAllStandardError().contains("already running"));
     QCOMPARE(LockHolder(LockFile()), QCoreApplication::applicationPid());
 }
 
