@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modMain.h"
 
+#include "actions/History.h"
 #include "common/Guard.h"
 #include "common/Log.h"
 #include "common/Numbers.h"
@@ -92,11 +93,25 @@ MainResult AnotherInstanceRuns()
     return {false, 0, {}};
 }
 
-void BringMainWindowForward()
+// What the running program offers second starts, scripts and the desktop over the session bus. The window may
+// not exist yet, or no longer: nothing is pending then.
+platform::InstanceService MainWindowService()
 {
-    if (frmMain* window = frmMain::Instance()) {
-        window->BringForward();
-    }
+    platform::InstanceService service;
+    service.activate = [] {
+        if (frmMain* window = frmMain::Instance()) {
+            window->BringForward();
+        }
+    };
+    service.pending = [] {
+        frmMain* window = frmMain::Instance();
+        return window ? window->Pending() : QList<platform::PendingAction>{};
+    };
+    service.cancel = [] {
+        frmMain* window = frmMain::Instance();
+        return window && window->CancelCountdown();
+    };
+    return service;
 }
 
 } // namespace
@@ -110,8 +125,10 @@ MainResult Main()
     if (const PowerWord* word = PowerWordIn(commandLine)) {
         bool done = false;
         Guarded([word, &done] { done = PerformPowerWord(*word); });
-        qCInfo(lcAction, "%s from the command line: %s", word->word,
-               done ? "requested" : "failed: the system refused the request or does not support it");
+        const QString outcome =
+            done ? QStringLiteral("requested") : QStringLiteral("failed: the system refused the request or does not support it");
+        qCInfo(lcAction, "%s from the command line: %s", word->word, qUtf8Printable(outcome));
+        Guarded([word, &outcome] { AppendHistory(QLatin1String(word->word), QStringLiteral("command line"), outcome); });
         if (!done) {
             return {false, 1,
                     QStringLiteral("%1 failed: the system refused the request or does not support it")
@@ -125,7 +142,7 @@ MainResult Main()
     }
     // The lock answers for this user's instances wherever its folder can be used; the name on the session bus
     // also catches an instance whose lock could not be taken.
-    if (!session().ServeActivation(BringMainWindowForward)) {
+    if (!session().ServeInstance(MainWindowService())) {
         return AnotherInstanceRuns();
     }
 

@@ -7,6 +7,7 @@
 #include "clock/modTime.h"
 #include "common/Escaping.h"
 #include "common/Guard.h"
+#include "common/Log.h"
 #include "common/ProgramFolder.h"
 #include "countdown/TimerSection.h"
 #include "countdown/frmMsg.h"
@@ -264,6 +265,42 @@ void frmMain::tmrTime_Timer()
     // After the steps, so the tip tells the time left as the clock now shows it.
     Guarded([this] { m_tray->SetTip(TrayTip()); });
     Guarded([this] { m_tray->KeepReachable(); });
+    // Listeners hear of a change, not of each second: the countdown started or stopped, a task added, performed
+    // or switched off, scheduling turned on or off.
+    Guarded([this] {
+        QList<platform::PendingAction> pending = Pending();
+        if (pending != m_announcedPending) {
+            m_announcedPending = std::move(pending);
+            platform::session().AnnouncePendingChanged();
+        }
+    });
+}
+
+QList<platform::PendingAction> frmMain::Pending() const
+{
+    QList<platform::PendingAction> pending;
+    if (m_timer->IsRunning()) {
+        pending.append({ActionNames().value(m_timer->ActionIndex()), m_timer->Countdown().moment.toLocalTime(),
+                        QStringLiteral("countdown")});
+    }
+    if (const std::optional<NextTask> next = m_schedule->UpcomingTask()) {
+        pending.append({next->task.action, next->moment,
+                        TaskOriginText(next->position, next->task.comment)});
+    }
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const platform::PendingAction& a, const platform::PendingAction& b) { return a.moment < b.moment; });
+    return pending;
+}
+
+bool frmMain::CancelCountdown()
+{
+    if (!m_timer->IsRunning()) {
+        return false;
+    }
+    qCInfo(lcAction, "%s from the countdown: cancelled from the session bus",
+           qUtf8Printable(ActionNames().value(m_timer->ActionIndex())));
+    m_timer->cmdActivate_Click();
+    return true;
 }
 
 ActionRequest frmMain::CountdownAction(int kind) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "actions/ActionCatalogue.h"
+#include "platform/Session.h"
 #include "settings/Options.h"
 
 #include <QWidget>
@@ -48,6 +49,10 @@ public:
     bool IsStarting() const { return m_starting; }
     // The window waits in the tray, its icon shown there.
     bool InTray() const;
+    // The running countdown and the ticked task that falls due next, soonest first.
+    QList<platform::PendingAction> Pending() const;
+    // Stops the running countdown as its Stop button does; false when none ran.
+    bool CancelCountdown();
     // The window to the front and focused: out of the tray, or unminimized, or the modal window that holds it.
     void BringForward();
     // The program is ending for real, not merely minimizing on a close.
@@ -97,6 +102,7 @@ private:
     // Options section comes to the front, so a tray that appears later is found without polling.
     void RefreshTrayChoice();
 
+    QList<platform::PendingAction> m_announcedPending;
     bool m_quitting = false; // ending for real: a close must not merely minimize
     bool m_starting = true;
     // settings.ini, read as the window is made, before it is placed; each section stores its changes through it.

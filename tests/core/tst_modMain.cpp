@@ -3,6 +3,7 @@
 #include "core/CommandLine.h"
 #include "core/PowerWords.h"
 #include "core/modMain.h"
+#include "countdown/TimerSection.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "shell/frmMain.h"
 
@@ -192,6 +193,11 @@ void tst_modMain::OtherCommandLinesOpenTheWindow()
     QVERIFY(!frmMain::Instance()->IsQuitting());
     QVERIFY(!frmMain::Instance()->IsStarting());
 
+    // Scripts asking over the session bus reach this window.
+    QCOMPARE(m_fake.PendingAsServed(), frmMain::Instance()->Pending());
+    const bool running = frmMain::Instance()->Timer().IsRunning();
+    QCOMPARE(m_fake.CancelAsServed(), running);
+    QVERIFY(!frmMain::Instance()->Timer().IsRunning());
     // A later start reaches this one over the session bus: the window comes forward, out of the tray too.
     m_fake.ActivateFromSecondStart();
     QVERIFY(frmMain::Instance()->isVisible());
@@ -213,7 +219,7 @@ void tst_modMain::SecondStart_data()
     // The lock could not be taken (its folder unusable), but the session bus knows the running one.
     QTest::newRow("only the bus name tells")
         << "" << false << true
-        << QStringList{"IsAnotherInstanceRunning", "ServeActivation", "ActivateRunningInstance"};
+        << QStringList{"IsAnotherInstanceRunning", "ServeInstance", "ActivateRunningInstance"};
     QTest::newRow("power word") << "shutdownforce" << true << true << QStringList{"PowerOff(forced)"};
     QTest::newRow("the first power word") << "logoff rebootforce" << true << true << QStringList{"Reboot(forced)"};
 }
