@@ -20,6 +20,7 @@ enum class MessageButtons
     OkCancel,
     YesNo,
     YesNoCancel,
+    YesNoDefaultNo, // Enter, and a box nobody can see, answer No
 };
 
 enum class MessageAnswer

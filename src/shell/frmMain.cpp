@@ -387,6 +387,7 @@ void frmMain::ShowSection(QGroupBox* section)
 void frmMain::ConnectShell()
 {
     m_tray = new SystemTray(this);
+    m_tray->SetQuitCheck([this] { return UserAgreesToQuit(); });
     connect(findChild<QPushButton*>(QStringLiteral("cmdHelp")), &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
     RefreshTrayChoice();
 }
@@ -485,7 +486,37 @@ void frmMain::cmdHelp_Click()
 
 void frmMain::cmdExit_Click()
 {
-    CloseMainWindowForGood();
+    if (UserAgreesToQuit()) {
+        CloseMainWindowForGood();
+    }
+}
+
+bool frmMain::UserAgreesToQuit()
+{
+    // The desktop session ending takes the program with it, whatever was pending; nobody is there to answer.
+    if (qApp->isSavingSession()) {
+        return true;
+    }
+    constexpr qint64 kTaskHorizonSeconds = 24 * 3600;
+    const platform::SystemTime clock = platform::clock().GetLocalTime();
+    const QDateTime now(QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second));
+    QStringList lost;
+    for (const platform::PendingAction& pending : Pending()) {
+        if (pending.origin != QLatin1String("countdown") && now.secsTo(pending.moment) > kTaskHorizonSeconds) {
+            continue;
+        }
+        const QString time = pending.moment.toString(QStringLiteral("HH:mm:ss"));
+        lost << (pending.moment.date() == now.date()
+                     ? QStringLiteral("%1 at %2").arg(pending.action, time)
+                     : QStringLiteral("%1 on %2 at %3")
+                           .arg(pending.action, pending.moment.toString(QStringLiteral("d.M.yyyy")), time));
+    }
+    if (lost.isEmpty()) {
+        return true;
+    }
+    const QString text = QStringLiteral("%1 will not happen. Quit anyway?").arg(lost.join(QStringLiteral(" and ")));
+    return platform::messageBoxes().Show(text, QStringLiteral("Corvane"), platform::MessageIcon::Exclamation,
+                                         platform::MessageButtons::YesNoDefaultNo) == platform::MessageAnswer::Yes;
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event)
@@ -495,7 +526,7 @@ void frmMain::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
-        CloseMainWindowForGood();
+        cmdExit_Click();
         return;
     }
     if (event->key() == Qt::Key_F1) {
@@ -524,6 +555,11 @@ void frmMain::closeEvent(QCloseEvent* event)
         } else {
             showMinimized();
         }
+        event->ignore();
+        return;
+    }
+    // The close button and Escape end the program as designed, but never take a pending action with them unasked.
+    if (!m_quitting && !UserAgreesToQuit()) {
         event->ignore();
         return;
     }

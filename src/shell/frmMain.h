@@ -96,6 +96,9 @@ private:
     // Where the window system never reports a minimize (Wayland), the program's own minimize requests (Close or
     // Escape when they minimize, the "minimized" word) go to the tray directly when it is chosen and there.
     bool TrayTakesMinimizeRequests() const;
+    // Ending the program at the user's word: where it would take a pending action with it (a running countdown, a
+    // task due within a day), asks first, naming what will not happen; No is the default.
+    bool UserAgreesToQuit();
     // The tray icon's tip as the countdown stands.
     QString TrayTip() const;
     // Offers the choice of minimizing to the tray only where the desktop has one; asked again whenever the

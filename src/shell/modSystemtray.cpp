@@ -211,6 +211,9 @@ void SystemTray::mnuHelp_Click()
 
 void SystemTray::mnuExit_Click()
 {
+    if (m_quitCheck && !m_quitCheck()) {
+        return;
+    }
     m_exitingFromTray = true;
     CloseMainWindowForGood();
 }

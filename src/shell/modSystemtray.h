@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QWidget;
@@ -43,6 +45,8 @@ public:
     // Whether the user chose the tray. Where the icon stays for the program's life, it comes or goes with this.
     void SetTrayChosen(bool chosen);
     void ShowTrayMenu();
+    // Asked before Exit from the menu ends the program.
+    void SetQuitCheck(std::function<bool()> check) { m_quitCheck = std::move(check); }
     // Called each tick. While the window waits in the tray, looks now and then whether the tray is still there:
     // one that went away (its panel ended or crashed) would leave the program running with no way back to it, so
     // the window goes to the taskbar, minimized.
@@ -64,6 +68,7 @@ private:
     bool m_iconShown = false;
     bool m_windowInTray = false;
     bool m_trayChosen = false;
+    std::function<bool()> m_quitCheck;
     bool m_exitingFromTray = false;
 };
 

@@ -4,6 +4,7 @@
 #include "actions/ActionCatalogue.h"
 #include "actions/History.h"
 #include "core/Queries.h"
+#include "countdown/TimerSection.h"
 #include "platform/recording/RecordingPlatform.h"
 
 #include "MainWindowFixture.h"
@@ -11,6 +12,7 @@
 #include "TestFiles.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -40,6 +42,8 @@ private slots:
     void cleanup();
     void PendingAndCancel();
     void PendingChangedIsAnnouncedOnChangesOnly();
+    void QuitAsksWhatWillNotHappen_data();
+    void QuitAsksWhatWillNotHappen();
     void CommandLineAnswers_data();
     void CommandLineAnswers();
     void HistoryTellsWhatBecameOfEachAction();
@@ -115,6 +119,76 @@ void tst_instance::PendingChangedIsAnnouncedOnChangesOnly()
     QTRY_COMPARE(m_f->fake.CallCount("PendingChanged"), 3);
     QTest::qWait(1200);
     QCOMPARE(m_f->fake.CallCount("PendingChanged"), 3);
+}
+
+void tst_instance::QuitAsksWhatWillNotHappen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QByteArray>("schedule");
+    QTest::addColumn<bool>("countdown");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("question"); // "": ends without asking
+    const QByteArray none;
+    // A Once task in two days, beyond the day ahead that the question looks at.
+    const QByteArray later =
+        "[General]\r\nListItemCount= 1\r\n[ListItems]\r\n 1=Later\r\n[SubItems1]\r\n 1=Reboot\r\n"
+        "[SubItems1Tag]\r\n 1=\r\n[SubItems2]\r\n 1=09:00:00 15.12.2026\r\n[SubItems2Tag]\r\n 1=\r\n"
+        "[Checked]\r\n 1=True\r\n[Tag]\r\n 1=o-09:00:0015.12.2026\r\n";
+    const QString countdown = "Shutdown at 14:25:00 will not happen. Quit anyway?";
+    const QString night = "Shutdown at 22:00:00 will not happen. Quit anyway?";
+    QTest::newRow("Escape, countdown, No") << "escape" << none << true << false << countdown;
+    QTest::newRow("close button, countdown, Yes") << "close" << none << true << true << countdown;
+    QTest::newRow("Exit, task tonight, No") << "exit" << kNightTask << false << false << night;
+    QTest::newRow("tray Exit, task tonight, Yes") << "tray exit" << kNightTask << false << true << night;
+    QTest::newRow("Alt+F4, both, No")
+        << "alt+f4" << kNightTask << true << false
+        << "Shutdown at 14:25:00 and Shutdown at 22:00:00 will not happen. Quit anyway?";
+    QTest::newRow("Escape, nothing pending") << "escape" << none << false << false << "";
+    QTest::newRow("Exit, a task beyond the day ahead") << "exit" << later << false << false << "";
+}
+
+void tst_instance::QuitAsksWhatWillNotHappen()
+{
+    QFETCH(QString, how);
+    QFETCH(QByteArray, schedule);
+    QFETCH(bool, countdown);
+    QFETCH(bool, yes);
+    QFETCH(QString, question);
+    if (!schedule.isEmpty()) {
+        QVERIFY(WriteBytes(m_f->folder->path() + QStringLiteral("/schedule.ini"), schedule));
+    }
+    MainWindow* w = m_f->Start();
+    if (countdown) {
+        w->cmdActivate->click();
+    }
+    if (yes) {
+        m_f->fake.nextAnswers = {platform::MessageAnswer::Yes};
+    }
+    QPointer<frmMain> window = w->window;
+    if (how == "escape") {
+        QTest::keyClick(window, Qt::Key_Escape);
+    } else if (how == "close") {
+        window->close();
+    } else if (how == "exit") {
+        w->cmdExit->click();
+    } else if (how == "alt+f4") {
+        QTest::keyClick(window, Qt::Key_F4, Qt::AltModifier);
+    } else {
+        w->mnuExit->trigger();
+    }
+    QTest::qWait(1);
+    if (question.isEmpty()) {
+        QVERIFY(m_f->fake.shownMessages.isEmpty());
+        QVERIFY(window.isNull());
+        return;
+    }
+    QCOMPARE(m_f->fake.shownMessages.size(), 1);
+    QCOMPARE(m_f->fake.shownMessages[0].text, question);
+    QCOMPARE(m_f->fake.shownMessages[0].buttons, platform::MessageButtons::YesNoDefaultNo);
+    QCOMPARE(window.isNull(), yes);
+    if (!yes) {
+        QCOMPARE(w->window->Timer().IsRunning(), countdown); // nothing stopped either
+    }
 }
 
 void tst_instance::CommandLineAnswers_data()

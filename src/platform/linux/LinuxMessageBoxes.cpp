@@ -33,6 +33,7 @@ QMessageBox::StandardButtons ToQt(MessageButtons buttons)
     case MessageButtons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
         return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -50,6 +51,7 @@ MessageAnswer CautiousAnswer(MessageButtons buttons)
     case MessageButtons::YesNoCancel:
         return MessageAnswer::Cancel;
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
         return MessageAnswer::No;
     case MessageButtons::Ok:
         break;
@@ -71,6 +73,9 @@ MessageAnswer LinuxMessageBoxes::Show(const QString& text, const QString& title,
         return CautiousAnswer(buttons);
     }
     QMessageBox box(ToQt(icon), title, text, ToQt(buttons));
+    if (buttons == MessageButtons::YesNoDefaultNo) {
+        box.setDefaultButton(QMessageBox::No);
+    }
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;

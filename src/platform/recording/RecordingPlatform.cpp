@@ -247,6 +247,9 @@ MessageAnswer RecordingPlatform::Show(const QString& text, const QString& title,
     if (!nextAnswers.isEmpty()) {
         return nextAnswers.takeFirst();
     }
+    if (buttons == MessageButtons::YesNoDefaultNo) {
+        return MessageAnswer::No;
+    }
     return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
                                                                                       : MessageAnswer::Ok;
 }

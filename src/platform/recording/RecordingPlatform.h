@@ -70,7 +70,7 @@ public:
     QDateTime now = QDateTime(QDate(2008, 3, 5), QTime(7, 4, 9));
     // With Set, SetSystemTime moves now to the moment set, as the system's clock would.
     SetTimeResult setSystemTimeResult = SetTimeResult::Set;
-    QList<MessageAnswer> nextAnswers; // taken from the front; Ok (or Yes) when empty
+    QList<MessageAnswer> nextAnswers; // taken from the front; Ok (or Yes, or No where No is the default) when empty
     // Runs while a message box is "open", as the program's own ticks would run inside a real one.
     std::function<void()> whileMessageShown;
     QString autostartEntry; // the command line of the autostart entry; "" when there is none
