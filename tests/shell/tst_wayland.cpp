@@ -176,7 +176,6 @@ void tst_wayland::BlackScreenCoversTheOutputUntilAKey()
 {
     // A task may be late by the longest delay offered and still run: a slow start must not make it miss its second.
     QVERIFY(Start({"MaxDeflection=15"}, TaskIn("Black Screen", 4)));
-    QVERIFY(WaitUntilMainHasTheKeyboard());
     std::optional<Window> black;
     QVERIFY(QTest::qWaitFor(
         [&] {
@@ -211,8 +210,8 @@ void tst_wayland::UnansweredConfirmationFires()
     // Time enough to minimize the window before the task falls due, even on a slow start.
     QVERIFY(Start({"MaxDeflection=15", "ShutDownConfirmation=1", "ShutdownConfirmationTimeout=3", "CloseMinimize=1"},
                   TaskIn("Shutdown", minimizeFirst ? 8 : 4)));
-    QVERIFY(WaitUntilMainHasTheKeyboard());
     if (minimizeFirst) {
+        QVERIFY(WaitUntilMainHasTheKeyboard());
         QVERIFY(m_wayland->Keys({KEY_ESC}));
         QVERIFY(QTest::qWaitFor([this] { return Main() && !Main()->Shown(); }, 10000));
         QVERIFY2(!m_wayland->Titled(kConfirmTitle), "the task fell due before the window was minimized");
