@@ -242,10 +242,13 @@ void tst_wayland::MinimizeWithoutATrayKeepsTheWindowReachable_data()
     QTest::addColumn<QList<QByteArray>>("settings");
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<bool>("escape");
+    QTest::addColumn<bool>("secondStart"); // the way back: a second start rather than the compositor's switcher
     QTest::newRow("the minimized start word")
-        << QList<QByteArray>{"MinimizeToTray=1"} << QStringList{"minimized"} << false;
+        << QList<QByteArray>{"MinimizeToTray=1"} << QStringList{"minimized"} << false << false;
     QTest::newRow("Escape with Close minimizes")
-        << QList<QByteArray>{"MinimizeToTray=1", "CloseMinimize=1"} << QStringList{} << true;
+        << QList<QByteArray>{"MinimizeToTray=1", "CloseMinimize=1"} << QStringList{} << true << false;
+    QTest::newRow("Escape with Close minimizes, back through a second start")
+        << QList<QByteArray>{"MinimizeToTray=1", "CloseMinimize=1"} << QStringList{} << true << true;
 }
 
 // "Minimize to tray" chosen where no tray is: hidden behind an icon nobody shows, the window could never come back.
@@ -256,6 +259,7 @@ void tst_wayland::MinimizeWithoutATrayKeepsTheWindowReachable()
     QFETCH(QList<QByteArray>, settings);
     QFETCH(QStringList, words);
     QFETCH(bool, escape);
+    QFETCH(bool, secondStart);
     LoadWatch loaded(m_binary->Folder());
     QVERIFY(Start(settings, {}, words));
     QVERIFY(loaded.WaitUntilFilesLoaded(*m_program));
@@ -275,7 +279,13 @@ void tst_wayland::MinimizeWithoutATrayKeepsTheWindowReachable()
     }
     QCOMPARE(m_program->state(), QProcess::Running);
 
-    if (!Main()->Shown()) {
+    if (secondStart) {
+        // A launcher's click: the running window comes back, and the second start ends quietly.
+        std::unique_ptr<QProcess> second(m_binary->Start({QStringLiteral("--dry-run")}, m_wayland->Environment()));
+        QVERIFY(second->waitForFinished(15000));
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(!second->readAllStandardError().contains("already running"));
+    } else if (!Main()->Shown()) {
         QVERIFY(m_wayland->Keys({KEY_LEFTMETA, KEY_TAB}));
     }
     QVERIFY2(QTest::qWaitFor([this] { return Main() && Main()->Shown(); }, 10000),
