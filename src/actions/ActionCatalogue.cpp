@@ -8,7 +8,7 @@ const QStringList& ActionNames()
     static const QStringList names = {
         QStringLiteral("Shutdown"),     QStringLiteral("Reboot"),          QStringLiteral("Log Off"),
         QStringLiteral("Black Screen"), QStringLiteral("Hibernate"),       QStringLiteral("Suspend"),
-        QStringLiteral("Execute File"), QStringLiteral("Display Message"),
+        QStringLiteral("Execute File"), QStringLiteral("Display Message"), QStringLiteral("Lock Screen"),
     };
     return names;
 }
@@ -18,7 +18,7 @@ const QStringList& MainWindowActionItems()
     static const QStringList items = {
         QStringLiteral("Shutdown"),     QStringLiteral("Reboot"),          QStringLiteral("Log Off"),
         QStringLiteral("Black screen"), QStringLiteral("Hibernate"),       QStringLiteral("Suspend"),
-        QStringLiteral("Execute File"), QStringLiteral("Display Message"),
+        QStringLiteral("Execute File"), QStringLiteral("Display Message"), QStringLiteral("Lock Screen"),
     };
     return items;
 }
@@ -55,6 +55,7 @@ QString ActionNotice(int kind)
         QStringLiteral("Your computer will be automatically suspended"),
         QStringLiteral("File will be automatically executed"),
         QStringLiteral("Message will be displayed"),
+        QStringLiteral("Your screen will be automatically locked"),
     };
     return kind >= 0 && kind < notices.size() ? notices.at(kind) : QString();
 }

@@ -21,6 +21,8 @@ enum : ActionKind
     ActionSuspend = 5,
     ActionExecuteFile = 6,
     ActionDisplayMessage = 7,
+    // Added after the eight first ones, so that the numbers and names files hold keep their meaning.
+    ActionLockScreen = 8,
 };
 
 // Where an action to perform comes from.

@@ -183,6 +183,13 @@ void PerformAction(const ActionContext& context, const ActionRequest& request)
         DisplayMessage(request.message);
         Log(request, QStringLiteral("shown"));
         break;
+    case ActionLockScreen:
+        if (platform::power().LockScreen()) {
+            Log(request, QStringLiteral("requested"));
+        } else {
+            failed(QStringLiteral("Lock Screen has failed. Your system doesn't support this feature."));
+        }
+        break;
     default:
         Log(request, QStringLiteral("not performed: no such action"));
         break;

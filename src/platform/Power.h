@@ -27,6 +27,8 @@ public:
     // False as well when the machine cannot sleep this way at all.
     virtual bool Suspend(bool forced) = 0;
     virtual bool Hibernate(bool forced) = 0;
+    // Locks the screen of the user's session; the session goes on.
+    virtual bool LockScreen() = 0;
 
     // For tables of operations: the command-line words, the actions.
     bool Perform(PowerOperation operation, bool forced)

@@ -17,7 +17,7 @@ constexpr std::array<SettingInfo, kSettingCount> kSettings = {{
     {"General", "AutoTimer", Flag, "0", true},
     {"General", "RunMinimized", Flag, "0", true},
     {"General", "MinimizeToTray", Flag, "1", true},
-    {"General", "DefaultAction", Number, "0", true, 0, 7},
+    {"General", "DefaultAction", Number, "0", true, 0, 8},
     {"General", "FileName", Text, "", true},
     {"General", "FileParameters", Text, "", true},
     {"General", "Message", Text, "Alert!", true},

@@ -59,7 +59,9 @@ void tst_ActionCatalogue::NoticeAndSessionEnding_data()
     QTest::newRow("Suspend") << 5 << "Your computer will be automatically suspended" << false;
     QTest::newRow("Execute File") << 6 << "File will be automatically executed" << false;
     QTest::newRow("Display Message") << 7 << "Message will be displayed" << false;
-    QTest::newRow("8") << 8 << "" << false;
+    // Locking leaves the session running: no confirmation, no program before it.
+    QTest::newRow("Lock Screen") << 8 << "Your screen will be automatically locked" << false;
+    QTest::newRow("9") << 9 << "" << false;
     QTest::newRow("-1") << -1 << "" << false;
 }
 

@@ -39,7 +39,7 @@ namespace {
 QStringList PowerCalls(const MainWindowFixture& f)
 {
     return f.fake.calls.filter(
-        QRegularExpression(QStringLiteral("^(PowerOff|Reboot|LogOff|Suspend|Hibernate|EndProcess|Run|Sleep)\\(")));
+        QRegularExpression(QStringLiteral("^(PowerOff|Reboot|LogOff|Suspend|Hibernate|LockScreen|EndProcess|Run|Sleep)\\(")));
 }
 
 // In place of a task's data: the countdown's action, with what the Timer section configured for it.
@@ -127,7 +127,8 @@ void tst_PerformAction::Kinds_data()
     QTest::newRow("Hibernate normal") << 4 << false << QStringList{"Hibernate(normal)"};
     QTest::newRow("Suspend forced") << 5 << true << QStringList{"Suspend(forced)"};
     QTest::newRow("Suspend normal") << 5 << false << QStringList{"Suspend(normal)"};
-    QTest::newRow("outside the catalogue") << 8 << true << QStringList{};
+    QTest::newRow("Lock Screen") << 8 << true << QStringList{"LockScreen()"};
+    QTest::newRow("outside the catalogue") << 9 << true << QStringList{};
 }
 
 void tst_PerformAction::Kinds()

@@ -45,6 +45,8 @@ private slots:
     void Sleep_data();
     void Sleep();
     void NoLogindFailsQuietly();
+    void LockScreen_data();
+    void LockScreen();
     void DryRunNamesTheOperationAndSendsNothing_data();
     void DryRunNamesTheOperationAndSendsNothing();
 
@@ -219,6 +221,47 @@ void tst_linuxpower::NoLogindFailsQuietly()
     QVERIFY(!power.Hibernate(true));
 }
 
+void tst_linuxpower::LockScreen_data()
+{
+    QTest::addColumn<bool>("logind");
+    QTest::addColumn<bool>("screenSaver");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("logind locks the caller's session") << true << true << true;
+    QTest::newRow("no logind: the screen saver") << false << true << true;
+    QTest::newRow("neither") << false << false << false;
+}
+
+void tst_linuxpower::LockScreen()
+{
+    QFETCH(bool, logind);
+    QFETCH(bool, screenSaver);
+    QFETCH(bool, locked);
+    const QString session = kLogindPath + QStringLiteral("/session/auto");
+    const QString sessionInterface = QStringLiteral("org.freedesktop.login1.Session");
+    if (logind) {
+        QVERIFY(StartLogind(true));
+        PrivateBus::MockCall(kLogind, kLogindPath, QStringLiteral("AddSession"),
+                             {QStringLiteral("auto"), QStringLiteral("seat0"), QVariant::fromValue(quint32(1000)),
+                              QStringLiteral("ann"), true});
+        PrivateBus::AddMethod(kLogind, session, sessionInterface, QStringLiteral("Lock"), {}, {}, {});
+    }
+    const QString saver = QStringLiteral("org.freedesktop.ScreenSaver");
+    const QString saverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
+    if (screenSaver) {
+        QVERIFY(m_bus.StartMock(saver, saverPath, saver));
+        PrivateBus::AddMethod(saver, saverPath, saver, QStringLiteral("Lock"), {}, {}, {});
+    }
+    LinuxPower power(false);
+    QCOMPARE(power.LockScreen(), locked);
+    if (logind) {
+        QCOMPARE(PrivateBus::Calls(kLogind, session), QStringList{"Lock()"});
+    }
+    if (screenSaver) {
+        // Only where logind could not: locking twice would be harmless, but says the first way failed.
+        QCOMPARE(PrivateBus::Calls(saver, saverPath), logind ? QStringList{} : QStringList{"Lock()"});
+    }
+}
+
 void tst_linuxpower::DryRunNamesTheOperationAndSendsNothing_data()
 {
     QTest::addColumn<PowerOperation>("operation");
@@ -237,6 +280,8 @@ void tst_linuxpower::DryRunNamesTheOperationAndSendsNothing_data()
     QTest::newRow("forced hibernate") << PowerOperation::Hibernate << true
                                       << "dry-run: hibernate (forced) -> logind HibernateWithFlags(0)\n";
     QTest::newRow("suspend") << PowerOperation::Suspend << false << "dry-run: suspend -> logind SuspendWithFlags(1)\n";
+    // Not a power operation: forced or not means nothing to it.
+    QTest::newRow("lock the screen") << PowerOperation(-1) << false << "dry-run: lock the screen -> logind Session.Lock()\n";
 }
 
 void tst_linuxpower::DryRunNamesTheOperationAndSendsNothing()
@@ -247,7 +292,10 @@ void tst_linuxpower::DryRunNamesTheOperationAndSendsNothing()
     QVERIFY(StartLogind(true));
     LinuxPower power(true);
     bool done = false;
-    QCOMPARE(StandardOutputOf([&] { done = power.Perform(operation, forced); }), line);
+    QCOMPARE(StandardOutputOf([&] {
+                 done = int(operation) < 0 ? power.LockScreen() : power.Perform(operation, forced);
+             }),
+             line);
     QVERIFY(done);
     QCOMPARE(LogindCalls(), QStringList{});
 }

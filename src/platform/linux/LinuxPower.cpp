@@ -206,7 +206,33 @@ bool Sleep(bool hibernate, bool forced, bool dryRun)
     return PerformRoute(route);
 }
 
+// logind asks the session's own locker (the desktop's screen saver) to lock; a desktop without logind's sessions
+// may still offer the screen saver's interface on the session bus.
+QList<BusCall> LockRoute()
+{
+    QList<BusCall> route;
+    route << Logind(QStringLiteral("Lock"), {}, kLogindPath + QStringLiteral("/session/auto"),
+                    QStringLiteral("org.freedesktop.login1.Session"));
+    if (const QString sessionId = qEnvironmentVariable("XDG_SESSION_ID"); !sessionId.isEmpty()) {
+        route << Logind(QStringLiteral("LockSession"), {sessionId});
+    }
+    const QString screenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
+    route << BusCall{BusCall::Bus::Session, screenSaver, QStringLiteral("/org/freedesktop/ScreenSaver"), screenSaver,
+                     QStringLiteral("Lock"), {}};
+    return route;
+}
+
 } // namespace
+
+bool LinuxPower::LockScreen()
+{
+    const QList<BusCall> route = LockRoute();
+    if (m_dryRun) {
+        PrintDryRun(QStringLiteral("lock the screen"), route.first().Describe());
+        return true;
+    }
+    return PerformRoute(route);
+}
 
 bool LinuxPower::PowerOff(bool forced)
 {

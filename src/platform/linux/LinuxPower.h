@@ -16,6 +16,7 @@ public:
     bool LogOff(bool forced) override;
     bool Suspend(bool forced) override;
     bool Hibernate(bool forced) override;
+    bool LockScreen() override;
 
 private:
     bool m_dryRun;

@@ -59,9 +59,15 @@ bool RecordingPlatform::Hibernate(bool forced)
     return RecordPower(QStringLiteral("Hibernate"), forced, sleepResult);
 }
 
+bool RecordingPlatform::LockScreen()
+{
+    Record(QStringLiteral("LockScreen()"));
+    return lockResult;
+}
+
 QStringList RecordingPlatform::PowerCalls() const
 {
-    return calls.filter(QRegularExpression(QStringLiteral("^(PowerOff|Reboot|LogOff|Suspend|Hibernate)\\(")));
+    return calls.filter(QRegularExpression(QStringLiteral("^(PowerOff|Reboot|LogOff|Suspend|Hibernate|LockScreen)\\(")));
 }
 
 QStringList RecordingPlatform::SessionEndCalls() const

@@ -55,6 +55,7 @@ public:
     // Script.
     bool sessionEndResult = true; // what PowerOff, Reboot and LogOff answer
     bool sleepResult = true;      // what Suspend and Hibernate answer
+    bool lockResult = true;       // what LockScreen answers
     bool anotherInstanceRunning = false;
     bool runningInstanceAnswers = true; // what ActivateRunningInstance answers
     bool busNameHeldByAnother = false;  // ServeInstance then answers false
@@ -117,6 +118,7 @@ public:
     bool LogOff(bool forced) override;
     bool Suspend(bool forced) override;
     bool Hibernate(bool forced) override;
+    bool LockScreen() override;
 
     // Clock
     SystemTime GetLocalTime() override;
