@@ -135,4 +135,13 @@ qint64 SecondsToGo(const QDateTime& moment, const QDateTime& now)
     return qMax<qint64>(0, WholeSeconds(now).secsTo(moment));
 }
 
+QString TimeLeftText(qint64 seconds)
+{
+    seconds = qMax<qint64>(0, seconds);
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace corvane

@@ -51,6 +51,9 @@ qint64 SecondsToGo(const QDateTime& moment, const QDateTime& now);
 // back, and for a time the clock skips when it is put forward the first instant after the change.
 QList<QDateTime> WallClockMoments(const QDate& day, const QTime& time);
 
+// "0:04:59": the time left as the window and the tray's tip show it; hours go on past a day ("25:01:01").
+QString TimeLeftText(qint64 seconds);
+
 // The clock's reading cut to whole seconds, as the clock texts show it.
 QDateTime WholeSeconds(const QDateTime& moment);
 

@@ -70,6 +70,7 @@ struct TimerSection::Controls
     QGroupBox* fraCountdown;
     QFrame* shpDesign_7;
     QLabel* lblCountdown;
+    QLabel* lblTimeLeft;
     QPushButton* cmdActivate;
 };
 
@@ -204,7 +205,16 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     c.lblCountdown = NewLabel(c.shpDesign_7, QStringLiteral("lblCountdown"), QStringLiteral("Deactivated"));
     c.lblCountdown->setAlignment(Qt::AlignCenter);
     c.lblCountdown->setFont(DesignFont(QStringLiteral("Trebuchet MS"), 14, true));
-    (new QVBoxLayout(c.shpDesign_7))->addWidget(c.lblCountdown);
+    // Seen without hovering over the tray: how long until the action.
+    c.lblTimeLeft = NewLabel(c.shpDesign_7, QStringLiteral("lblTimeLeft"), QString());
+    c.lblTimeLeft->setAlignment(Qt::AlignCenter);
+    c.lblTimeLeft->setFont(DesignFont(QStringLiteral("Trebuchet MS"), 11, true));
+    c.lblTimeLeft->hide();
+    auto* box = new QVBoxLayout(c.shpDesign_7);
+    box->setSpacing(0);
+    box->setContentsMargins(Twips(30), Twips(15), Twips(30), Twips(15));
+    box->addWidget(c.lblCountdown);
+    box->addWidget(c.lblTimeLeft);
     c.cmdActivate = NewButton(c.fraCountdown, QStringLiteral("cmdActivate"), QStringLiteral("&Start"),
                               QStringLiteral("Start / Stop the countdown"), 1800, 855);
     QFont activateFont = c.cmdActivate->font();
@@ -375,6 +385,7 @@ void TimerSection::RefreshTime()
     }
     const QDateTime now = platform::clock().CurrentUtc();
     m_countdown.laterDay = now.toLocalTime().date() < m_countdown.moment.toLocalTime().date();
+    c.lblTimeLeft->setText(TimeLeftText(corvane::SecondsToGo(m_countdown.moment, now)));
     if (CountdownDue(m_countdown.moment, now) && m_context.performCountdown) {
         m_context.performCountdown(c.cmbActions->currentIndex());
     }
@@ -435,12 +446,15 @@ void TimerSection::SetCountdownState(bool stopped)
         c.cmdActivate->setText(QStringLiteral("&Start"));
         c.lblCountdown->setText(QStringLiteral("Deactivated"));
         c.lblCountdown->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
+        c.lblTimeLeft->hide();
         c.shpDesign_7->setStyleSheet(
             QStringLiteral("#shpDesign_7 { background: rgb(224, 224, 224); border: 1px solid black; }"));
     } else {
         c.cmdActivate->setText(QStringLiteral("&Stop"));
         c.lblCountdown->setText(QStringLiteral("Activated"));
         c.lblCountdown->setStyleSheet(QStringLiteral("color: black;"));
+        c.lblTimeLeft->setText(TimeLeftText(corvane::SecondsToGo(m_countdown.moment, platform::clock().CurrentUtc())));
+        c.lblTimeLeft->show();
         c.shpDesign_7->setStyleSheet(
             QStringLiteral("#shpDesign_7 { background: rgb(227, 248, 255); border: 1px solid black; }"));
     }

@@ -103,6 +103,13 @@ QList<Window> Windows()
              Click(main, "chkAbsolute");
              return main;
          }},
+        // Running: "Activated" with the time left under it, the longest a countdown of days shows.
+        {"frmMain, Timer, running",
+         [](frmMain* main) -> QWidget* {
+             Click(main, "cmdActivate");
+             main->findChild<QLabel*>(QStringLiteral("lblTimeLeft"))->setText(QStringLiteral("999:59:59"));
+             return main;
+         }},
         {"frmMain, Schedule", [](frmMain* main) -> QWidget* { return Click(main, "optSchedule"); }},
         {"frmMain, Atomic Clock", [](frmMain* main) -> QWidget* { return Click(main, "optAtomicClock"); }},
         {"frmMain, Options, Startup", [](frmMain* main) -> QWidget* { return Click(main, "optOptions"); }},

@@ -368,13 +368,19 @@ void tst_tray::TipFollowsTheRunningCountdown()
     MainWindow* w = m_f->Start();
     w->cmdActivate->click(); // 5 minutes from 14:20:00
     QVERIFY(w->cmdActivate->text() == QStringLiteral("&Stop"));
+    // The window tells it too, beside "Activated".
+    QVERIFY(w->lblTimeLeft->isVisibleTo(w->window));
+    QCOMPARE(w->lblTimeLeft->text(), QStringLiteral("0:05:00"));
     w->window->showMinimized();
     QCOMPARE(m_f->fake.calls.filter("Tray"), QStringList{"TrayShow(Corvane: Shutdown in 0:05:00)"});
 
     // The real tick on the running clock.
     m_f->RunTimer();
     QTRY_COMPARE(m_f->fake.trayToolTip, QStringLiteral("Corvane: Shutdown in 0:04:59"));
+    QCOMPARE(w->lblTimeLeft->text(), QStringLiteral("0:04:59"));
+    QTRY_COMPARE(w->lblTimeLeft->text(), QStringLiteral("0:04:58"));
     w->cmdActivate->click();
+    QVERIFY(!w->lblTimeLeft->isVisibleTo(w->window));
     QTRY_COMPARE(m_f->fake.trayToolTip, QStringLiteral("Corvane"));
     // A tip that stays as it is is not sent again each second.
     QTest::qWait(1200);

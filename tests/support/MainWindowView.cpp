@@ -67,6 +67,7 @@ MainWindow::MainWindow(frmMain* window) : window(window)
     fraCountdown = Find<QGroupBox>(window, "fraCountdown");
     shpDesign_7 = Find<QFrame>(window, "shpDesign_7");
     lblCountdown = Find<QLabel>(window, "lblCountdown");
+    lblTimeLeft = Find<QLabel>(window, "lblTimeLeft");
     cmdActivate = Find<QPushButton>(window, "cmdActivate");
     cmdAddNew = Find<QPushButton>(window, "cmdAddNew");
     cmdEdit = Find<QPushButton>(window, "cmdEdit");

@@ -81,6 +81,7 @@ struct MainWindow
     QGroupBox* fraCountdown;
     QFrame* shpDesign_7;
     QLabel* lblCountdown;
+    QLabel* lblTimeLeft;
     QPushButton* cmdActivate;
     QPushButton* cmdAddNew;
     QPushButton* cmdEdit;
