@@ -77,4 +77,9 @@ Tray& tray()
     return Require(g_backend.tray, "tray");
 }
 
+Notifier& notifier()
+{
+    return Require(g_backend.notifier, "notifier");
+}
+
 } // namespace corvane::platform

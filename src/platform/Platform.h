@@ -6,6 +6,7 @@
 #include "platform/Locale.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
+#include "platform/Notifier.h"
 #include "platform/Power.h"
 #include "platform/Session.h"
 #include "platform/Shell.h"
@@ -26,6 +27,7 @@ struct Backend
     FileDialogs* fileDialogs = nullptr;
     Mixer* mixer = nullptr;
     Tray* tray = nullptr;
+    Notifier* notifier = nullptr;
 };
 
 void Install(const Backend& backend);
@@ -41,5 +43,6 @@ Shell& shell();
 FileDialogs& fileDialogs();
 Mixer& mixer();
 Tray& tray();
+Notifier& notifier();
 
 } // namespace corvane::platform

@@ -32,6 +32,8 @@ public:
     // Removes the icon; harmless when there is none.
     virtual void Hide() = 0;
     virtual void SetToolTip(const QString& toolTip) = 0;
+    // A balloon over the icon while it is shown; nothing otherwise.
+    virtual void ShowMessage(const QString& title, const QString& text) = 0;
     // The menu of a right press. The tray opens it itself, or its host draws it from a copy (a StatusNotifierItem
     // host over D-Bus), so a Context activation may come with the menu already open, or not come at all.
     virtual void SetMenu(QMenu* menu) = 0;

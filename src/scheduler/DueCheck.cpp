@@ -140,52 +140,106 @@ Found Scan(TaskRows& rows, const DueCheckContext& context)
 
 } // namespace
 
+namespace {
+// The moment the due check will next perform the row's task, from the local time from on; nullopt when it never
+// will (unticked, unreadable, past).
+std::optional<NextTask> NextRunOf(const TaskRows& rows, int i, const QDateTime& from)
+{
+    if (!rows.IsActive(i)) {
+        return std::nullopt;
+    }
+    const QDate today = from.date();
+    const ScheduleTag tag = ScheduleTag::Parse(rows.ScheduleTagText(i));
+    const QString when = rows.When(i);
+    const QTime time = TimeFromClockText(QStringView(when).left(8));
+    if (tag.Kind() == ScheduleTag::Repetition::Unknown || !time.isValid()) {
+        return std::nullopt;
+    }
+    const ScheduledTask task = rows.Row(i);
+    if (!ActionKindFromName(task.action)) {
+        return std::nullopt;
+    }
+    QDateTime moment;
+    if (tag.Kind() == ScheduleTag::Repetition::Once) {
+        moment = QDateTime(OnceDate(when), time);
+        if (!moment.isValid() || moment < from) {
+            return std::nullopt;
+        }
+    } else {
+        // A week ahead holds every weekday; a day counts only while its time is to come and the task has not run
+        // on it (a run skipped ahead of time is stamped with its day).
+        for (int days = 0; days <= 7 && !moment.isValid(); ++days) {
+            const QDate day = today.addDays(days);
+            const QDateTime candidate(day, time);
+            if (!tag.FallsOn(Qt::DayOfWeek(day.dayOfWeek())) || (days == 0 && candidate < from) ||
+                (days == 0 ? !LastRunTestPasses(task.lastRun) : task.lastRun == DateText(day))) {
+                continue;
+            }
+            moment = candidate;
+        }
+        if (!moment.isValid()) {
+            return std::nullopt;
+        }
+    }
+    return NextTask{i, task, moment};
+}
+} // namespace
+
 std::optional<NextTask> NextDueTask(const TaskRows& rows, const QDateTime& now)
 {
     std::optional<NextTask> next;
     const QDateTime from = WholeSecondsOf(now);
-    const QDate today = from.date();
     for (int i = 1; i <= rows.Count(); ++i) {
-        if (!rows.IsActive(i)) {
-            continue;
-        }
-        const ScheduleTag tag = ScheduleTag::Parse(rows.ScheduleTagText(i));
-        const QString when = rows.When(i);
-        const QTime time = TimeFromClockText(QStringView(when).left(8));
-        if (tag.Kind() == ScheduleTag::Repetition::Unknown || !time.isValid()) {
-            continue;
-        }
-        const ScheduledTask task = rows.Row(i);
-        if (!ActionKindFromName(task.action)) {
-            continue;
-        }
-        QDateTime moment;
-        if (tag.Kind() == ScheduleTag::Repetition::Once) {
-            moment = QDateTime(OnceDate(when), time);
-            if (!moment.isValid() || moment < from) {
-                continue;
-            }
-        } else {
-            // A week ahead holds every weekday; today counts only while its time is to come and the task has not
-            // run today.
-            for (int days = 0; days <= 7 && !moment.isValid(); ++days) {
-                const QDate day = today.addDays(days);
-                const QDateTime candidate(day, time);
-                if (!tag.FallsOn(Qt::DayOfWeek(day.dayOfWeek())) ||
-                    (days == 0 && (candidate < from || !LastRunTestPasses(task.lastRun)))) {
-                    continue;
-                }
-                moment = candidate;
-            }
-            if (!moment.isValid()) {
-                continue;
-            }
-        }
-        if (!next || moment < next->moment) {
-            next = NextTask{i, task, moment};
+        const std::optional<NextTask> run = NextRunOf(rows, i, from);
+        if (run && (!next || run->moment < next->moment)) {
+            next = run;
         }
     }
     return next;
+}
+
+QList<NextTask> TasksDueWithin(const TaskRows& rows, const QDateTime& now, qint64 seconds)
+{
+    QList<NextTask> within;
+    const QDateTime from = WholeSecondsOf(now);
+    const QDateTime until = from.addSecs(seconds);
+    for (int i = 1; i <= rows.Count(); ++i) {
+        if (std::optional<NextTask> run = NextRunOf(rows, i, from); run && run->moment <= until) {
+            within.append(std::move(*run));
+        }
+    }
+    return within;
+}
+
+bool SkipNextRun(TaskRows& rows, int position, const ScheduledTask& task, const QDateTime& moment,
+                 const QDateTime& now)
+{
+    // The row the warning named, or, when the list has changed since, the first that holds the same task.
+    QList<int> candidates{position};
+    for (int i = 1; i <= rows.Count(); ++i) {
+        if (i != position) {
+            candidates << i;
+        }
+    }
+    const QDateTime from = WholeSecondsOf(now);
+    for (const int i : candidates) {
+        if (i < 1 || i > rows.Count() || rows.Row(i) != task) {
+            continue;
+        }
+        const std::optional<NextTask> run = NextRunOf(rows, i, from);
+        if (!run || run->moment != moment) {
+            continue;
+        }
+        ScheduledTask skipped = task;
+        if (ScheduleTag::Parse(task.scheduleTag).Kind() == ScheduleTag::Repetition::Once) {
+            skipped.active = false;
+        } else {
+            skipped.lastRun = DateText(moment.date());
+        }
+        rows.SetRow(i, skipped);
+        return true;
+    }
+    return false;
 }
 
 std::optional<SkippedTimes> SkippedTimesOn(const QDate& day)

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 
 #include <functional>
 #include <optional>
@@ -33,6 +34,15 @@ struct NextTask
     QDateTime moment; // local time
 };
 std::optional<NextTask> NextDueTask(const TaskRows& rows, const QDateTime& now);
+// Every ticked task whose next run falls within the seconds after now, in list order.
+QList<NextTask> TasksDueWithin(const TaskRows& rows, const QDateTime& now, qint64 seconds);
+
+// Skips the run of the task at moment, as "Cancel" on its warning asks, and keeps the task: a repeating task is
+// stamped as run on that day, so it runs again on its next day; a Once task is unticked and stays in the list,
+// to be ticked again or removed. The task is looked for at position first, then anywhere in the list, as it was
+// when warned of; false when no row holds it with that run to come.
+bool SkipNextRun(TaskRows& rows, int position, const ScheduledTask& task, const QDateTime& moment,
+                 const QDateTime& now);
 
 // The times of day the local clock skips on a day it is put forward, as seconds of the day: from start up to, not
 // including, end (02:00:00 to 03:00:00 in much of Europe on the last Sunday of March).

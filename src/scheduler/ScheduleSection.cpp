@@ -227,6 +227,27 @@ std::optional<NextTask> ScheduleSection::UpcomingTask() const
     return NextDueTask(*ui->tasks, now);
 }
 
+QList<NextTask> ScheduleSection::TasksComingWithin(qint64 seconds) const
+{
+    if (!m_context.schedulingEnabled()) {
+        return {};
+    }
+    const platform::SystemTime clock = platform::clock().GetLocalTime();
+    const QDateTime now(QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second));
+    return TasksDueWithin(*ui->tasks, now, seconds);
+}
+
+bool ScheduleSection::SkipRun(const NextTask& run)
+{
+    const platform::SystemTime clock = platform::clock().GetLocalTime();
+    const QDateTime now(QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second));
+    if (!SkipNextRun(*ui->tasks, run.position, run.task, run.moment, now)) {
+        return false;
+    }
+    SaveTaskList();
+    return true;
+}
+
 void ScheduleSection::cmdAddNew_Click()
 {
     auto* editor = new frmAddTask(this);

@@ -41,6 +41,11 @@ public:
     void CheckScheduledTasks();
     // The ticked task that falls due next while scheduling is on; nullopt when none will.
     std::optional<NextTask> UpcomingTask() const;
+    // The ticked tasks whose next run comes within the seconds ahead, while scheduling is on.
+    QList<NextTask> TasksComingWithin(qint64 seconds) const;
+    // "Cancel" on a task's warning: that run skipped, the task kept (see SkipNextRun) and the list saved. False
+    // when the task is no longer there with that run to come.
+    bool SkipRun(const NextTask& run);
     // The file and parameters, or the message, the task editor shows and keeps: an edited task's, or, for a new one,
     // what the editor last held.
     TaskData& EditedTaskData() { return m_taskData; }

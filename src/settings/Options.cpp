@@ -41,6 +41,8 @@ constexpr std::array<SettingInfo, kSettingCount> kSettings = {{
     {"WindowPos", "frmMainX", Number, "", true}, // twips; empty: centred
     {"WindowPos", "frmMainY", Number, "", true},
     {"General", "MaxDeflection", Number, "3", false, 1, 15}, // seconds a task may be late
+    {"General", "WarnBefore", Flag, "1", false},
+    {"General", "WarnMinutes", Text, "5, 1", false}, // lead times of the warnings, the largest first
 }};
 // clang-format on
 

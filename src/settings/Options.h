@@ -40,8 +40,10 @@ enum class Setting
     WindowX,
     WindowY,
     MaxDeflection, // not in the default file: written at the first start
+    WarnBefore,    // not in the default file either: read as their defaults until changed
+    WarnMinutes,
 };
-inline constexpr int kSettingCount = int(Setting::MaxDeflection) + 1;
+inline constexpr int kSettingCount = int(Setting::WarnMinutes) + 1;
 
 enum class SettingType
 {

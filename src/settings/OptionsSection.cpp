@@ -3,6 +3,7 @@
 // write each change.
 #include "settings/OptionsSection.h"
 
+#include "actions/Warnings.h"
 #include "actions/frmSelectFile.h"
 #include "common/Escaping.h"
 #include "common/Guard.h"
@@ -23,6 +24,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedLayout>
@@ -50,6 +52,8 @@ struct OptionsSection::Controls
     QComboBox* cmbWaitAfterLaunch;
     QCheckBox* chkShutdownConfirmation;
     QComboBox* cmbConfirmTimeout;
+    QCheckBox* chkWarnBefore;
+    QLineEdit* txtWarnMinutes;
     QCheckBox* chkEnableScheduling;
     QComboBox* cmbTimeDeflection;
 };
@@ -187,6 +191,20 @@ OptionsSection::OptionsSection(QWidget* parent, Options* settings)
              NewNote(c.fraOptShutdown, QStringLiteral("lblTimeoutNote"),
                      QStringLiteral("(Select 0 to turn off the timeout)")),
              330);
+    c.chkWarnBefore = NewCheck(c.fraOptShutdown, QStringLiteral("chkWarnBefore"),
+                               QStringLiteral("Warn before the action"),
+                               QStringLiteral("A desktop notification comes before a shutdown, reboot, log off, "
+                                              "hibernation or suspension of the countdown or a task"));
+    c.chkWarnBefore->setChecked(true);
+    c.txtWarnMinutes = Named(new QLineEdit(QStringLiteral("5, 1"), c.fraOptShutdown), QStringLiteral("txtWarnMinutes"));
+    c.txtWarnMinutes->setToolTip(QStringLiteral("Minutes before the action, separated by commas"));
+    c.txtWarnMinutes->setFixedWidth(Twips(1100));
+    shutdown->addWidget(NewLine(c.fraOptShutdown, QStringLiteral("lineShutdown3")));
+    shutdown->addWidget(c.chkWarnBefore);
+    auto* warnRow = Row({c.txtWarnMinutes, NewLabel(c.fraOptShutdown, QStringLiteral("lblWarnMinutes"),
+                                                    QStringLiteral("minutes before"))});
+    warnRow->insertSpacing(0, Twips(330));
+    shutdown->addLayout(warnRow);
 
     QBoxLayout* scheduling = nullptr;
     c.fraOptScheduling = BuildOptionTab(page, QStringLiteral("fraOptScheduling"), QStringLiteral("Scheduling"),
@@ -278,6 +296,8 @@ void OptionsSection::Connect()
     connect(c.cmbWaitAfterLaunch, &QComboBox::currentIndexChanged, this, &OptionsSection::cmbWaitAfterLaunch_Click);
     connect(c.chkShutdownConfirmation, &QCheckBox::toggled, this, &OptionsSection::chkShutdownConfirmation_Click);
     connect(c.cmbConfirmTimeout, &QComboBox::currentIndexChanged, this, &OptionsSection::cmbConfirmTimeout_Click);
+    connect(c.chkWarnBefore, &QCheckBox::toggled, this, &OptionsSection::chkWarnBefore_Click);
+    connect(c.txtWarnMinutes, &QLineEdit::editingFinished, this, &OptionsSection::txtWarnMinutes_Change);
     connect(c.chkEnableScheduling, &QCheckBox::toggled, this, &OptionsSection::chkEnableScheduling_Click);
     connect(c.cmbTimeDeflection, &QComboBox::currentIndexChanged, this, &OptionsSection::cmbTimeDeflection_Click);
     // Key-down handlers store the value shown before the key acts.
@@ -366,6 +386,13 @@ void OptionsSection::LoadSettings()
         }
     }
     c.chkForceShutdown->setChecked(o.Flag(Setting::ForceShutdown));
+    c.chkWarnBefore->setChecked(o.Flag(Setting::WarnBefore));
+    // Lead times that read as none keep the default ones: a stored text the user never meant is no reason to
+    // go without warnings while the box says they come.
+    const QList<int> leads = LeadMinutes(o.Text(Setting::WarnMinutes));
+    c.txtWarnMinutes->setText(LeadMinutesText(leads.isEmpty() ? LeadMinutes(QLatin1String(About(Setting::WarnMinutes).fallback))
+                                                              : leads));
+    c.txtWarnMinutes->setEnabled(c.chkWarnBefore->isChecked());
     c.chkOptLaunchProgram->setChecked(o.Flag(Setting::StartProgram));
     {
         double wait = o.Number(Setting::StartProgramTime);
@@ -421,6 +448,42 @@ bool OptionsSection::LaunchProgramEnabled() const
 QString OptionsSection::WaitAfterLaunch() const
 {
     return ui->cmbWaitAfterLaunch->currentText();
+}
+
+bool OptionsSection::WarnBefore() const
+{
+    return ui->chkWarnBefore->isChecked();
+}
+
+QList<int> OptionsSection::WarnMinutes() const
+{
+    return LeadMinutes(ui->txtWarnMinutes->text());
+}
+
+void OptionsSection::chkWarnBefore_Click()
+{
+    ui->txtWarnMinutes->setEnabled(ui->chkWarnBefore->isChecked());
+    if (m_starting) {
+        return;
+    }
+    m_settings->SetFlag(Setting::WarnBefore, ui->chkWarnBefore->isChecked());
+}
+
+void OptionsSection::txtWarnMinutes_Change()
+{
+    QList<int> leads = LeadMinutes(ui->txtWarnMinutes->text());
+    if (leads.isEmpty()) {
+        // Nothing readable: what was there before stays.
+        leads = LeadMinutes(m_settings->Text(Setting::WarnMinutes));
+        if (leads.isEmpty()) {
+            leads = LeadMinutes(QLatin1String(About(Setting::WarnMinutes).fallback));
+        }
+    }
+    ui->txtWarnMinutes->setText(LeadMinutesText(leads));
+    if (m_starting || m_settings->Text(Setting::WarnMinutes) == LeadMinutesText(leads)) {
+        return;
+    }
+    m_settings->Set(Setting::WarnMinutes, LeadMinutesText(leads));
 }
 
 bool OptionsSection::SchedulingEnabled() const

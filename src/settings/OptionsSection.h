@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QList>
 
 #include <memory>
 
@@ -43,6 +44,10 @@ public:
     bool ShutdownConfirmation() const;
     bool LaunchProgramEnabled() const;
     QString WaitAfterLaunch() const;
+    // Warnings before the actions that end the session or put the machine to sleep, and their lead times in minutes,
+    // the largest first.
+    bool WarnBefore() const;
+    QList<int> WarnMinutes() const;
     bool SchedulingEnabled() const;
     int MaximalDelay() const;
 
@@ -66,6 +71,8 @@ private:
     void cmbWaitAfterLaunch_Click();
     void chkShutdownConfirmation_Click();
     void cmbConfirmTimeout_Click();
+    void chkWarnBefore_Click();
+    void txtWarnMinutes_Change();
     void chkEnableScheduling_Click();
     void cmbTimeDeflection_Click();
 

@@ -33,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -260,6 +261,7 @@ void frmMain::tmrTime_Timer()
         [this] { m_timer->RefreshTime(); },
         [this] { m_timer->RefreshVolumeLabel(); },
         [this] { m_schedule->CheckScheduledTasks(); },
+        [this] { WarnOfComingActions(); },
     };
     RunGuardedSteps(steps);
     // After the steps, so the tip tells the time left as the clock now shows it.
@@ -290,6 +292,77 @@ QList<platform::PendingAction> frmMain::Pending() const
     std::stable_sort(pending.begin(), pending.end(),
                      [](const platform::PendingAction& a, const platform::PendingAction& b) { return a.moment < b.moment; });
     return pending;
+}
+
+void frmMain::WarnOfComingActions()
+{
+    const QList<int> leads = m_options->WarnBefore() ? m_options->WarnMinutes() : QList<int>();
+    QList<Upcoming> upcoming;
+    QList<NextTask> runs;
+    if (!leads.isEmpty()) {
+        if (m_timer->IsRunning()) {
+            upcoming.append({ActionKind(m_timer->ActionIndex()), m_timer->Countdown().moment.toLocalTime(),
+                             ActionOrigin::Countdown, 0, {}});
+        }
+        // A minute beyond the largest lead time: a task is known before its first warning is due.
+        runs = m_schedule->TasksComingWithin(leads.constFirst() * 60LL + 60);
+        for (const NextTask& run : runs) {
+            upcoming.append({ActionKindFromName(run.task.action).value_or(ActionDisplayMessage), run.moment,
+                             ActionOrigin::Task, run.position, run.task.comment});
+        }
+    }
+    const platform::SystemTime clock = platform::clock().GetLocalTime();
+    // Whole seconds, as the countdown and the due check count: a warning comes on its second, not a moment before.
+    const QDateTime now(QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second));
+    for (const Warning& warning : m_warnings.Due(upcoming, now, leads)) {
+        const QString summary = WarningSummary(warning);
+        const QString body = WarningBody(warning);
+        qCInfo(lcAction, "warning: %s; %s", qUtf8Printable(summary), qUtf8Printable(body));
+        std::optional<NextTask> run;
+        for (const NextTask& candidate : runs) {
+            if (candidate.position == warning.action.taskRow && candidate.moment == warning.action.moment) {
+                run = candidate;
+            }
+        }
+        QPointer<frmMain> window(this);
+        platform::notifier().Notify(
+            {summary, body, true},
+            [window, action = warning.action, run](platform::NotificationChoice choice) {
+                if (!window) {
+                    return;
+                }
+                if (choice == platform::NotificationChoice::Show) {
+                    window->BringForward();
+                } else if (run) {
+                    window->SkipWarnedRun(*run);
+                } else {
+                    window->CancelWarnedCountdown(action);
+                }
+            },
+            // No notification server: the tray's balloon where the icon is shown, else nothing.
+            [summary, body] { platform::tray().ShowMessage(summary, body); });
+    }
+}
+
+void frmMain::CancelWarnedCountdown(const Upcoming& action)
+{
+    // A countdown started anew since the warning is not the one the user cancelled.
+    if (!m_timer->IsRunning() || m_timer->Countdown().moment.toLocalTime() != action.moment ||
+        m_timer->ActionIndex() != action.kind) {
+        return;
+    }
+    qCInfo(lcAction, "%s from the countdown: cancelled from its warning",
+           qUtf8Printable(ActionNames().value(action.kind)));
+    m_timer->cmdActivate_Click();
+}
+
+void frmMain::SkipWarnedRun(const NextTask& run)
+{
+    if (m_schedule->SkipRun(run)) {
+        qCInfo(lcAction, "%s from %s at %s: skipped from its warning", qUtf8Printable(run.task.action),
+               qUtf8Printable(TaskOriginText(run.position, run.task.comment)),
+               qUtf8Printable(run.moment.toString(Qt::ISODate)));
+    }
 }
 
 bool frmMain::CancelCountdown()

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "actions/ActionCatalogue.h"
+#include "actions/Warnings.h"
 #include "platform/Session.h"
+#include "scheduler/DueCheck.h"
 #include "settings/Options.h"
 
 #include <QWidget>
@@ -99,6 +101,11 @@ private:
     // Ending the program at the user's word: where it would take a pending action with it (a running countdown, a
     // task due within a day), asks first, naming what will not happen; No is the default.
     bool UserAgreesToQuit();
+    // The desktop notifications of the actions to come whose lead times have come, each once.
+    void WarnOfComingActions();
+    // "Cancel" on a warning: the countdown stopped, or the task's run skipped, when it is still the one warned of.
+    void CancelWarnedCountdown(const Upcoming& action);
+    void SkipWarnedRun(const NextTask& run);
     // The tray icon's tip as the countdown stands.
     QString TrayTip() const;
     // Offers the choice of minimizing to the tray only where the desktop has one; asked again whenever the
@@ -106,6 +113,7 @@ private:
     void RefreshTrayChoice();
 
     QList<platform::PendingAction> m_announcedPending;
+    WarningSchedule m_warnings;
     bool m_quitting = false; // ending for real: a close must not merely minimize
     bool m_starting = true;
     // settings.ini, read as the window is made, before it is placed; each section stores its changes through it.

@@ -7,6 +7,7 @@
 #include "platform/linux/LinuxLocale.h"
 #include "platform/linux/LinuxMessageBoxes.h"
 #include "platform/linux/LinuxMixer.h"
+#include "platform/linux/LinuxNotifier.h"
 #include "platform/linux/LinuxPower.h"
 #include "platform/linux/LinuxSession.h"
 #include "platform/linux/LinuxShell.h"
@@ -33,6 +34,7 @@ private:
     LinuxFileDialogs m_fileDialogs;
     LinuxMixer m_mixer;
     LinuxTray m_tray;
+    LinuxNotifier m_notifier;
 };
 
 } // namespace corvane::platform

@@ -77,6 +77,13 @@ void LinuxTray::SetToolTip(const QString& toolTip)
     }
 }
 
+void LinuxTray::ShowMessage(const QString& title, const QString& text)
+{
+    if (m_icon && m_icon->isVisible()) {
+        m_icon->showMessage(title, text);
+    }
+}
+
 void LinuxTray::SetMenu(QMenu* menu)
 {
     m_menu = menu;

@@ -23,6 +23,7 @@ public:
     void Show(const QString& toolTip) override;
     void Hide() override;
     void SetToolTip(const QString& toolTip) override;
+    void ShowMessage(const QString& title, const QString& text) override;
     void SetMenu(QMenu* menu) override;
     void SetActivationHandler(std::function<void(TrayActivation)> handler) override;
 

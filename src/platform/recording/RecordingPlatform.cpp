@@ -24,7 +24,7 @@ void RecordingPlatform::Install()
         m_previous = Installed();
         m_installed = true;
     }
-    platform::Install(Backend{this, this, this, this, this, this, this, this, this, this});
+    platform::Install(Backend{this, this, this, this, this, this, this, this, this, this, this});
 }
 
 // "PowerOff(forced)", "Suspend(normal)".
@@ -371,6 +371,39 @@ void RecordingPlatform::ActivateTray(TrayActivation reason)
     if (m_trayHandler) {
         m_trayHandler(reason);
     }
+}
+
+// Shown only over an icon that is there, as a balloon needs one.
+void RecordingPlatform::ShowMessage(const QString& title, const QString& text)
+{
+    if (trayIconShown) {
+        Record(QStringLiteral("TrayMessage(%1 | %2)").arg(title, text));
+    }
+}
+
+void RecordingPlatform::Notify(const Notification& notification, std::function<void(NotificationChoice)> chosen,
+                               std::function<void()> undelivered)
+{
+    if (!notificationServer) {
+        if (undelivered) {
+            undelivered();
+        }
+        return;
+    }
+    const bool buttons = notification.withChoices && notificationButtons;
+    Record(QStringLiteral("Notify(%1 | %2)%3")
+               .arg(notification.summary, notification.body,
+                    buttons ? QStringLiteral(" [Cancel, Show]") : QString()));
+    m_notificationChoices.append(buttons ? std::move(chosen) : std::function<void(NotificationChoice)>());
+}
+
+bool RecordingPlatform::ChooseOnNotification(int index, NotificationChoice choice)
+{
+    if (index < 0 || index >= m_notificationChoices.size() || !m_notificationChoices[index]) {
+        return false;
+    }
+    m_notificationChoices[index](choice);
+    return true;
 }
 
 } // namespace corvane::platform

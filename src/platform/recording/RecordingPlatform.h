@@ -31,7 +31,8 @@ class RecordingPlatform final : public Power,
                                 public Shell,
                                 public FileDialogs,
                                 public Mixer,
-                                public Tray
+                                public Tray,
+                                public Notifier
 {
 public:
     RecordingPlatform();
@@ -87,6 +88,8 @@ public:
     bool trayIconShown = false;
     QString trayToolTip;
     QMenu* trayMenu = nullptr;
+    bool notificationServer = true;  // false: no server on the session bus, every Notify undelivered
+    bool notificationButtons = true; // the server shows buttons ("actions" among its capabilities)
 
     int CallCount(const QString& call) const { return calls.count(call); }
     // The power calls in their order; those that ended the session (power off, reboot, log off); those that put
@@ -105,6 +108,8 @@ public:
     void ActivateTray(TrayActivation reason);
     // A second start reaching this one over the session bus, as ActivateRunningInstance would from elsewhere.
     void ActivateFromSecondStart();
+    // The user presses a button of the index-th notification sent (0 the first); false when it had none.
+    bool ChooseOnNotification(int index, NotificationChoice choice);
     // What a script asking this one over the session bus would get.
     QList<PendingAction> PendingAsServed() const;
     bool CancelAsServed() const;
@@ -172,6 +177,11 @@ public:
     void SetToolTip(const QString& toolTip) override;
     void SetMenu(QMenu* menu) override;
     void SetActivationHandler(std::function<void(TrayActivation)> handler) override;
+    void ShowMessage(const QString& title, const QString& text) override;
+
+    // Notifier: "Notify(summary | body)", with " [Cancel, Show]" when the buttons were offered and shown.
+    void Notify(const Notification& notification, std::function<void(NotificationChoice)> chosen,
+                std::function<void()> undelivered) override;
 
 private:
     void Record(const QString& call);
@@ -182,6 +192,7 @@ private:
     QElapsedTimer m_runningSince;
     bool m_running = false;
     std::function<void(TrayActivation)> m_trayHandler;
+    QList<std::function<void(NotificationChoice)>> m_notificationChoices;
     InstanceService m_service;
     Backend m_previous;
     bool m_installed = false;
