@@ -95,14 +95,25 @@ bool ConfirmAction(int kind)
     const int timeout = ConfirmationTimeout(ReadSetting(Setting::ShutdownConfirmationTimeout));
     QPointer<frmConfirm> window = new frmConfirm(MainWindow());
     const QString notice = ActionNotice(kind);
-    const QString text = timeout >= 1
-                             ? notice + QStringLiteral(" in ") + QString::number(timeout) + QStringLiteral(" seconds.")
-                             : notice + QStringLiteral(".");
-    window->lblMsg->setText(text);
-    window->lblMsgShaddow->setText(text);
+    const auto say = [&window, &notice](int seconds) {
+        const QString text = seconds >= 1 ? notice + QStringLiteral(" in ") + QString::number(seconds) +
+                                                QStringLiteral(" seconds.")
+                                          : notice + QStringLiteral(".");
+        window->lblMsg->setText(text);
+        window->lblMsgShaddow->setText(text);
+    };
+    say(timeout);
     if (timeout > 0) {
         window->tmrConfirm->setInterval(timeout * 1000);
         window->tmrConfirm->start();
+        // The seconds count down as they pass, so whoever comes back to the screen sees how long is left.
+        auto* tick = new QTimer(window);
+        QObject::connect(tick, &QTimer::timeout, window, [window, say] {
+            if (window && window->tmrConfirm->isActive()) {
+                say(int((window->tmrConfirm->remainingTime() + 500) / 1000));
+            }
+        });
+        tick->start(1000);
     }
     SetTopmost(window, true);
     ExecCounted(window);

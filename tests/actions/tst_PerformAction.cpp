@@ -100,6 +100,7 @@ private slots:
     void ConfirmationTimeouts();
     void ConfirmationAnswers_data();
     void ConfirmationAnswers();
+    void ConfirmationCountsItsSecondsDown();
     void PreShutdownProgram_data();
     void PreShutdownProgram();
     void PointerAfterEveryWayOfClosingTheBlackScreen_data();
@@ -410,6 +411,26 @@ void tst_PerformAction::ConfirmationAnswers()
     } else {
         QCOMPARE(PowerCalls(f).first(), QStringLiteral("Run(/usr/bin/sync, )"));
     }
+}
+
+// With the real timers: whoever comes back to the screen sees how long is left.
+void tst_PerformAction::ConfirmationCountsItsSecondsDown()
+{
+    MainWindowFixture f;
+    MainWindow* w = f.Start(SettingsWith({"ShutdownConfirmationTimeout=3"}));
+    QStringList shown;
+    OnNextModal([&](QWidget* modal) {
+        auto* confirm = qobject_cast<frmConfirm*>(modal);
+        shown << confirm->lblMsg->text();
+        QTRY_VERIFY_WITH_TIMEOUT(confirm->lblMsg->text() != shown.last(), 2500);
+        shown << confirm->lblMsg->text() << confirm->lblMsgShaddow->text();
+        confirm->cmdCancel->click();
+    });
+    Perform(w, ActionShutdown);
+    QCOMPARE(shown, (QStringList{"Your computer will be automatically shutdown in 3 seconds.",
+                                 "Your computer will be automatically shutdown in 2 seconds.",
+                                 "Your computer will be automatically shutdown in 2 seconds."}));
+    QCOMPARE(PowerCalls(f), QStringList{});
 }
 
 void tst_PerformAction::PreShutdownProgram_data()
