@@ -83,4 +83,33 @@ QString OriginText(const ActionRequest& request)
     return {};
 }
 
+QList<platform::Inhibitor> BlockersOf(int kind, const QList<platform::Inhibitor>& inhibitors)
+{
+    QString held;
+    if (kind == ActionShutdown || kind == ActionReboot) {
+        held = QStringLiteral("shutdown");
+    } else if (kind == ActionSuspend || kind == ActionHibernate) {
+        held = QStringLiteral("sleep");
+    } else {
+        return {};
+    }
+    QList<platform::Inhibitor> blockers;
+    for (const platform::Inhibitor& one : inhibitors) {
+        if (one.what.split(QLatin1Char(':')).contains(held)) {
+            blockers << one;
+        }
+    }
+    return blockers;
+}
+
+QStringList BlockerLines(const QList<platform::Inhibitor>& blockers)
+{
+    QStringList lines;
+    for (const platform::Inhibitor& one : blockers) {
+        const QString how = one.mode == QLatin1String("block") ? QStringLiteral("blocks") : QStringLiteral("delays");
+        lines << QStringLiteral("%1: %2 (%3)").arg(one.who, one.why, how);
+    }
+    return lines;
+}
+
 } // namespace corvane

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Power.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,12 @@ struct ActionRequest
     int taskRow = 0;     // a task's position in the list when it fell due
     QString taskComment; // and its comment
 };
+
+// The inhibitors that hold this action back: logind's "shutdown" ones for Shutdown and Reboot, its "sleep" ones
+// for Suspend and Hibernate; none for the others, which logind does not hold back.
+QList<platform::Inhibitor> BlockersOf(int kind, const QList<platform::Inhibitor>& inhibitors);
+// "Firefox: Downloading files (blocks)", one line for each.
+QStringList BlockerLines(const QList<platform::Inhibitor>& blockers);
 
 // Whence it comes, as the log, the history and --status name it: "countdown", "task 2 "Go home"", "command line".
 QString OriginText(const ActionRequest& request);

@@ -122,14 +122,29 @@ void PerformAction(const ActionContext& context, const ActionRequest& request)
             black->close();
         }
     });
+    // Asked before the confirmation, so that it can name them, and the failure message after.
+    QList<platform::Inhibitor> blockers;
+    Guarded([&blockers, kind] { blockers = BlockersOf(kind, platform::power().Inhibitors()); });
     if (IsSessionEndingAction(kind)) {
-        if (context.confirmShutdown() && ConfirmAction(kind)) {
+        if (context.confirmShutdown() && ConfirmAction(kind, blockers, context.forceShutdown() && kind != ActionLogOff)) {
             Log(request, QStringLiteral("cancelled in the confirmation window"));
             return;
         }
         Guarded([&context] { LaunchPreShutdownProgram(context); });
     }
     const bool force = context.forceShutdown();
+    // What held it back, in place of a refusal that names nobody.
+    QStringList holding;
+    for (const platform::Inhibitor& one : std::as_const(blockers)) {
+        if (one.mode == QLatin1String("block")) {
+            holding << one.who + QStringLiteral(" (") + one.why + QLatin1Char(')');
+        }
+    }
+    const auto refusal = [&holding](const QString& usual) {
+        return holding.isEmpty() ? usual
+                                 : QStringLiteral("It is held back by ") + holding.join(QStringLiteral(", ")) +
+                                       QLatin1Char('.');
+    };
     const auto failed = [&request](const QString& message) {
         Log(request, QStringLiteral("failed: ") + message);
         platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Critical);
@@ -139,13 +154,15 @@ void PerformAction(const ActionContext& context, const ActionRequest& request)
     };
     // The program ends once the session is on its way out. A request the system refused (a polkit prompt
     // cancelled, an inhibitor, no logind) is told instead: vanishing then would look like success.
-    const auto endSession = [&failed, &done](platform::PowerOperation end, bool forced, const QString& name) {
+    const auto endSession = [&failed, &done, &refusal](platform::PowerOperation end, bool forced,
+                                                       const QString& name) {
         if (platform::power().Perform(end, forced)) {
             done(forced);
             QuitProgram();
             return;
         }
-        failed(name + QStringLiteral(" has failed. Your system refused the request or doesn't support it."));
+        failed(name + QStringLiteral(" has failed. ") +
+               refusal(QStringLiteral("Your system refused the request or doesn't support it.")));
     };
     switch (kind) {
     case ActionShutdown:
@@ -166,14 +183,16 @@ void PerformAction(const ActionContext& context, const ActionRequest& request)
         if (platform::power().Hibernate(force)) {
             done(force);
         } else {
-            failed(QStringLiteral("Hibernate has failed. Your system doesn't support this feature."));
+            failed(QStringLiteral("Hibernate has failed. ") +
+                   refusal(QStringLiteral("Your system doesn't support this feature.")));
         }
         break;
     case ActionSuspend:
         if (platform::power().Suspend(force)) {
             done(force);
         } else {
-            failed(QStringLiteral("Suspend has failed. Your system doesn't support this feature."));
+            failed(QStringLiteral("Suspend has failed. ") +
+                   refusal(QStringLiteral("Your system doesn't support this feature.")));
         }
         break;
     case ActionExecuteFile:

@@ -46,6 +46,10 @@ frmConfirm::frmConfirm(QWidget* owner) : QDialog(owner)
     auto* column = new QVBoxLayout(this);
     column->addLayout(Heading(icon, title.box));
     column->addWidget(message.box, 1);
+    lblBlockers = NewLabel(this, QStringLiteral("lblBlockers"), QString());
+    lblBlockers->setWordWrap(true);
+    lblBlockers->hide();
+    column->addWidget(lblBlockers);
     column->addLayout(ButtonRow({cmdShutDown, cmdCancel}, true));
     tmrConfirm = Named(new QTimer(this), QStringLiteral("tmrConfirm"));
     tmrConfirm->setSingleShot(true);
@@ -90,7 +94,7 @@ int ConfirmationTimeout(const QString& stored)
     return int(qBound(0.0, RoundHalfEven(LeadingNumber(stored)), 60.0));
 }
 
-bool ConfirmAction(int kind)
+bool ConfirmAction(int kind, const QList<platform::Inhibitor>& blockers, bool forced)
 {
     const int timeout = ConfirmationTimeout(ReadSetting(Setting::ShutdownConfirmationTimeout));
     QPointer<frmConfirm> window = new frmConfirm(MainWindow());
@@ -103,6 +107,15 @@ bool ConfirmAction(int kind)
         window->lblMsgShaddow->setText(text);
     };
     say(timeout);
+    if (!blockers.isEmpty()) {
+        QStringList lines{QStringLiteral("Held back by:")};
+        lines << BlockerLines(blockers);
+        if (forced) {
+            lines << QStringLiteral("Forced: Corvane overrides them.");
+        }
+        window->lblBlockers->setText(lines.join(QLatin1Char('\n')));
+        window->lblBlockers->show();
+    }
     if (timeout > 0) {
         window->tmrConfirm->setInterval(timeout * 1000);
         window->tmrConfirm->start();

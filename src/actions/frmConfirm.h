@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Power.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -21,6 +23,7 @@ public:
 
     QLabel* lblMsg;
     QLabel* lblMsgShaddow;
+    QLabel* lblBlockers; // hidden while nothing holds the action back
     QPushButton* cmdShutDown;
     QPushButton* cmdCancel;
     QTimer* tmrConfirm;
@@ -37,8 +40,9 @@ private:
     bool m_cancelled = false;
 };
 
-// True when the user cancelled, false when the action goes ahead.
-bool ConfirmAction(int kind);
+// True when the user cancelled, false when the action goes ahead. The programs that hold it back are named, and a
+// forced action says that it overrides them.
+bool ConfirmAction(int kind, const QList<platform::Inhibitor>& blockers = {}, bool forced = false);
 
 // The timeout in whole seconds, 0..60, from a stored text.
 int ConfirmationTimeout(const QString& stored);

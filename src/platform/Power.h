@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
 namespace corvane::platform {
@@ -12,6 +14,16 @@ enum class PowerOperation
     LogOff,
     Suspend,
     Hibernate,
+};
+
+// A program that holds the machine back from shutting down or sleeping, as logind lists it.
+struct Inhibitor
+{
+    QString what; // "shutdown:sleep", "sleep", "handle-lid-switch"...
+    QString who;  // "Firefox"
+    QString why;  // "Downloading files"
+    QString mode; // "block" or "delay"
+    friend bool operator==(const Inhibitor&, const Inhibitor&) = default;
 };
 
 // Ending the session and putting the machine to sleep. Each call is true when the system took the request. A forced
@@ -29,6 +41,8 @@ public:
     virtual bool Hibernate(bool forced) = 0;
     // Locks the screen of the user's session; the session goes on.
     virtual bool LockScreen() = 0;
+    // What holds the machine back now; empty where nothing does or nobody can tell.
+    virtual QList<Inhibitor> Inhibitors() = 0;
 
     // For tables of operations: the command-line words, the actions.
     bool Perform(PowerOperation operation, bool forced)

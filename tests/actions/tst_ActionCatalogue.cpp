@@ -17,6 +17,8 @@ private slots:
     void IndexFromName();
     void NoticeAndSessionEnding_data();
     void NoticeAndSessionEnding();
+    void Blockers_data();
+    void Blockers();
 };
 
 void tst_ActionCatalogue::IndexFromName_data()
@@ -72,6 +74,39 @@ void tst_ActionCatalogue::NoticeAndSessionEnding()
     QFETCH(bool, endsSession);
     QCOMPARE(ActionNotice(kind), notice);
     QCOMPARE(IsSessionEndingAction(kind), endsSession);
+}
+
+void tst_ActionCatalogue::Blockers_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("who");
+    QTest::newRow("Shutdown") << int(ActionShutdown) << QStringList{"Firefox", "Backup"};
+    QTest::newRow("Reboot") << int(ActionReboot) << QStringList{"Firefox", "Backup"};
+    QTest::newRow("Suspend") << int(ActionSuspend) << QStringList{"Firefox", "NetworkManager"};
+    QTest::newRow("Hibernate") << int(ActionHibernate) << QStringList{"Firefox", "NetworkManager"};
+    // logind holds neither back, whatever the inhibitors say.
+    QTest::newRow("Log Off") << int(ActionLogOff) << QStringList{};
+    QTest::newRow("Lock Screen") << int(ActionLockScreen) << QStringList{};
+}
+
+void tst_ActionCatalogue::Blockers()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, who);
+    const QList<platform::Inhibitor> inhibitors = {
+        {"shutdown:sleep", "Firefox", "Downloading files", "block"},
+        {"sleep", "NetworkManager", "Disconnecting first", "delay"},
+        {"handle-lid-switch", "GNOME", "Docked", "block"},
+        {"shutdown", "Backup", "Copying", "delay"},
+        {"idle:shutdownish", "Nobody", "No such word", "block"},
+    };
+    QStringList found;
+    for (const platform::Inhibitor& one : BlockersOf(kind, inhibitors)) {
+        found << one.who;
+    }
+    QCOMPARE(found, who);
+    QCOMPARE(BlockerLines({inhibitors[0], inhibitors[1]}),
+             (QStringList{"Firefox: Downloading files (blocks)", "NetworkManager: Disconnecting first (delays)"}));
 }
 
 CORVANE_TEST_MAIN(tst_ActionCatalogue)

@@ -101,6 +101,8 @@ private slots:
     void ConfirmationAnswers_data();
     void ConfirmationAnswers();
     void ConfirmationCountsItsSecondsDown();
+    void BlockersAreNamed_data();
+    void BlockersAreNamed();
     void PreShutdownProgram_data();
     void PreShutdownProgram();
     void PointerAfterEveryWayOfClosingTheBlackScreen_data();
@@ -431,6 +433,54 @@ void tst_PerformAction::ConfirmationCountsItsSecondsDown()
                                  "Your computer will be automatically shutdown in 2 seconds.",
                                  "Your computer will be automatically shutdown in 2 seconds."}));
     QCOMPARE(PowerCalls(f), QStringList{});
+}
+
+// logind knows who holds the machine back: the confirmation names them, and a failure says who rather than a
+// refusal that names nobody.
+void tst_PerformAction::BlockersAreNamed_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("forced");
+    QTest::addColumn<QString>("confirmation"); // "": none shown
+    QTest::addColumn<QString>("failure");
+    const QString held = "Held back by:\nFirefox: Downloading files (blocks)\nBackup: Copying (delays)";
+    QTest::newRow("shutdown") << int(ActionShutdown) << false << held
+                              << "Shutdown has failed. It is held back by Firefox (Downloading files).";
+    QTest::newRow("forced reboot") << int(ActionReboot) << true << held + "\nForced: Corvane overrides them."
+                                   << "Reboot has failed. It is held back by Firefox (Downloading files).";
+    QTest::newRow("suspend") << int(ActionSuspend) << false << ""
+                             << "Suspend has failed. It is held back by Firefox (Downloading files).";
+    QTest::newRow("log off: nothing of logind's holds it")
+        << int(ActionLogOff) << false << "" << "Log off has failed. Your system refused the request or doesn't support it.";
+}
+
+void tst_PerformAction::BlockersAreNamed()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, forced);
+    QFETCH(QString, confirmation);
+    QFETCH(QString, failure);
+    MainWindowFixture f;
+    MainWindow* w = f.Start(SettingsWith({forced ? "ForceShutdown=1" : "ForceShutdown=0"}));
+    f.fake.inhibitors = {{"shutdown:sleep", "Firefox", "Downloading files", "block"},
+                         {"shutdown", "Backup", "Copying", "delay"}};
+    f.fake.sessionEndResult = false;
+    f.fake.sleepResult = false;
+    QString shown = QStringLiteral("none");
+    // Only the session-ending actions are confirmed.
+    if (IsSessionEndingAction(kind)) {
+        OnNextModal([&](QWidget* modal) {
+            auto* confirm = qobject_cast<frmConfirm*>(modal);
+            shown = confirm->lblBlockers->isVisibleTo(confirm) ? confirm->lblBlockers->text() : QString();
+            confirm->cmdShutDown->click();
+        });
+    }
+    Perform(w, kind);
+    if (IsSessionEndingAction(kind)) {
+        QCOMPARE(shown, confirmation);
+    }
+    QCOMPARE(f.fake.shownMessages.size(), 1);
+    QCOMPARE(f.fake.shownMessages[0].text, failure);
 }
 
 void tst_PerformAction::PreShutdownProgram_data()

@@ -45,6 +45,8 @@ private slots:
     void Sleep_data();
     void Sleep();
     void NoLogindFailsQuietly();
+    void DryRunNamesWhatHoldsItBack_data();
+    void DryRunNamesWhatHoldsItBack();
     void LockScreen_data();
     void LockScreen();
     void DryRunNamesTheOperationAndSendsNothing_data();
@@ -221,6 +223,41 @@ void tst_linuxpower::NoLogindFailsQuietly()
     QVERIFY(!power.Hibernate(true));
 }
 
+void tst_linuxpower::DryRunNamesWhatHoldsItBack_data()
+{
+    QTest::addColumn<PowerOperation>("operation");
+    QTest::addColumn<bool>("forced");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("power off") << PowerOperation::PowerOff << false
+                               << "dry-run: power off -> logind PowerOffWithFlags(1)\n"
+                                  "blocked by: Firefox: Downloading files (block)\n"
+                                  "blocked by: Backup: Copying (delay)\n";
+    QTest::newRow("forced suspend") << PowerOperation::Suspend << true
+                                    << "dry-run: suspend (forced) -> logind SuspendWithFlags(0)\n"
+                                       "blocked by: Firefox: Downloading files (block, overridden: forced)\n";
+    QTest::newRow("log off") << PowerOperation::LogOff << false << "dry-run: log off -> logind Session.Terminate()\n";
+}
+
+void tst_linuxpower::DryRunNamesWhatHoldsItBack()
+{
+    QFETCH(PowerOperation, operation);
+    QFETCH(bool, forced);
+    QFETCH(QString, output);
+    QVERIFY(StartLogind(true));
+    PrivateBus::AddMethod(kLogind, kLogindPath, kManager, QStringLiteral("ListInhibitors"), {},
+                          QStringLiteral("a(ssssuu)"),
+                          QStringLiteral("ret = [('shutdown:sleep', 'Firefox', 'Downloading files', 'block', 1000, 42), "
+                                         "('handle-lid-switch', 'GNOME', 'Docked', 'block', 1000, 43), "
+                                         "('shutdown', 'Backup', 'Copying', 'delay', 0, 44)]"));
+    LinuxPower power(true);
+    QCOMPARE(StandardOutputOf([&] { power.Perform(operation, forced); }), output);
+    // Asked, and nothing else: a dry run sends no request.
+    QStringList requests = LogindCalls();
+    requests.removeAll(QStringLiteral("ListInhibitors()"));
+    QCOMPARE(requests, QStringList{});
+    QCOMPARE(power.Inhibitors().size(), 3);
+}
+
 void tst_linuxpower::LockScreen_data()
 {
     QTest::addColumn<bool>("logind");
@@ -297,7 +334,10 @@ void tst_linuxpower::DryRunNamesTheOperationAndSendsNothing()
              }),
              line);
     QVERIFY(done);
-    QCOMPARE(LogindCalls(), QStringList{});
+    // Only the question of who holds it back, which changes nothing.
+    QStringList requests = LogindCalls();
+    requests.removeAll(QStringLiteral("ListInhibitors()"));
+    QCOMPARE(requests, QStringList{});
 }
 
 CORVANE_TEST_MAIN(tst_linuxpower)

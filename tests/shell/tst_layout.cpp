@@ -81,6 +81,17 @@ QList<Window> Windows()
              confirm->lblMsgShaddow->setText(confirm->lblMsg->text());
              return confirm;
          }},
+        {"frmConfirm, held back",
+         [notice](frmMain* main) -> QWidget* {
+             auto* confirm = new frmConfirm(main);
+             confirm->lblMsg->setText(notice + QStringLiteral(" in 60 seconds."));
+             confirm->lblMsgShaddow->setText(confirm->lblMsg->text());
+             confirm->lblBlockers->setText(QStringLiteral(
+                 "Held back by:\nFirefox: Downloading files, 3 of 12 left (blocks)\nUnattended Upgrades Shutdown: "
+                 "Stop ongoing upgrades or perform upgrades before shutdown (delays)\nForced: Corvane overrides them."));
+             confirm->lblBlockers->show();
+             return confirm;
+         }},
         {"frmInput", [](frmMain* main) -> QWidget* { return new frmInput(main); }},
         {"frmSelectFile", [](frmMain* main) -> QWidget* { return new frmSelectFile(main); }},
         {"frmMessagebox",

@@ -5,10 +5,13 @@
 #include "platform/linux/BusCall.h"
 #include "platform/linux/DryRun.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QList>
 #include <QStringList>
+
+#include <cstdio>
 
 namespace corvane::platform {
 
@@ -163,6 +166,47 @@ QList<BusCall> SleepRoute(bool hibernate, bool forced)
             Logind(verb, {true})};
 }
 
+QList<Inhibitor> ListInhibitors()
+{
+    const QDBusMessage reply = Send(Logind(QStringLiteral("ListInhibitors"), {}));
+    QList<Inhibitor> inhibitors;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return inhibitors;
+    }
+    // a(ssssuu): what, who, why, mode, uid, pid.
+    const QDBusArgument list = reply.arguments().constFirst().value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        Inhibitor one;
+        uint uid = 0;
+        uint pid = 0;
+        list.beginStructure();
+        list >> one.what >> one.who >> one.why >> one.mode >> uid >> pid;
+        list.endStructure();
+        inhibitors << one;
+    }
+    list.endArray();
+    return inhibitors;
+}
+
+// After a dry run's line, what would hold the operation back: "blocked by: Firefox: Downloading files (block)".
+void PrintBlockers(const QString& kind, bool forced)
+{
+    for (const Inhibitor& one : ListInhibitors()) {
+        if (!one.what.split(QLatin1Char(':')).contains(kind)) {
+            continue;
+        }
+        const QString overridden = forced && one.mode == QLatin1String("block") ? QStringLiteral(", overridden: forced")
+                                                                                : QString();
+        std::fputs(QStringLiteral("blocked by: %1: %2 (%3%4)\n")
+                       .arg(one.who, one.why, one.mode, overridden)
+                       .toLocal8Bit()
+                       .constData(),
+                   stdout);
+    }
+    std::fflush(stdout);
+}
+
 // "power off (forced)": how dry-run lines name the operation.
 QString InPlainWords(const QString& operation, bool forced)
 {
@@ -177,6 +221,9 @@ bool EndSession(SessionEnd end, bool forced, bool dryRun)
                                   : end == SessionEnd::Reboot ? QStringLiteral("reboot")
                                                               : QStringLiteral("log off");
         PrintDryRun(InPlainWords(operation, forced), route.first().Describe());
+        if (end != SessionEnd::LogOff) {
+            PrintBlockers(QStringLiteral("shutdown"), forced);
+        }
         return true;
     }
     return PerformRoute(route);
@@ -188,6 +235,7 @@ bool Sleep(bool hibernate, bool forced, bool dryRun)
     if (dryRun) {
         PrintDryRun(InPlainWords(hibernate ? QStringLiteral("hibernate") : QStringLiteral("suspend"), forced),
                     route.first().Describe());
+        PrintBlockers(QStringLiteral("sleep"), forced);
         return true;
     }
     // "na" or "no" here means the call would fail anyway; ask first so that the answer is a plain refusal.
@@ -223,6 +271,11 @@ QList<BusCall> LockRoute()
 }
 
 } // namespace
+
+QList<Inhibitor> LinuxPower::Inhibitors()
+{
+    return ListInhibitors();
+}
 
 bool LinuxPower::LockScreen()
 {

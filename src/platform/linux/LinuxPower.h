@@ -17,6 +17,7 @@ public:
     bool Suspend(bool forced) override;
     bool Hibernate(bool forced) override;
     bool LockScreen() override;
+    QList<Inhibitor> Inhibitors() override;
 
 private:
     bool m_dryRun;

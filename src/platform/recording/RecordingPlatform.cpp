@@ -59,6 +59,11 @@ bool RecordingPlatform::Hibernate(bool forced)
     return RecordPower(QStringLiteral("Hibernate"), forced, sleepResult);
 }
 
+QList<Inhibitor> RecordingPlatform::Inhibitors()
+{
+    return inhibitors;
+}
+
 bool RecordingPlatform::LockScreen()
 {
     Record(QStringLiteral("LockScreen()"));

@@ -57,6 +57,7 @@ public:
     bool sessionEndResult = true; // what PowerOff, Reboot and LogOff answer
     bool sleepResult = true;      // what Suspend and Hibernate answer
     bool lockResult = true;       // what LockScreen answers
+    QList<Inhibitor> inhibitors;  // what Inhibitors answers
     bool anotherInstanceRunning = false;
     bool runningInstanceAnswers = true; // what ActivateRunningInstance answers
     bool busNameHeldByAnother = false;  // ServeInstance then answers false
@@ -124,6 +125,7 @@ public:
     bool Suspend(bool forced) override;
     bool Hibernate(bool forced) override;
     bool LockScreen() override;
+    QList<Inhibitor> Inhibitors() override;
 
     // Clock
     SystemTime GetLocalTime() override;
