@@ -149,8 +149,12 @@ void PerformAction(const ActionContext& context, const ActionRequest& request)
         Log(request, QStringLiteral("failed: ") + message);
         platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Critical);
     };
-    const auto done = [&request](bool forced) {
-        Log(request, forced ? QStringLiteral("requested, forced") : QStringLiteral("requested"));
+    // The log and the history keep who held it back even when it went ahead: a delay, or a block overridden.
+    const QString heldBy = blockers.isEmpty()
+                               ? QString()
+                               : QStringLiteral("; held back by ") + BlockerLines(blockers).join(QStringLiteral(", "));
+    const auto done = [&request, &heldBy](bool forced) {
+        Log(request, (forced ? QStringLiteral("requested, forced") : QStringLiteral("requested")) + heldBy);
     };
     // The program ends once the session is on its way out. A request the system refused (a polkit prompt
     // cancelled, an inhibitor, no logind) is told instead: vanishing then would look like success.

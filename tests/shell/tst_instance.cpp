@@ -239,7 +239,9 @@ void tst_instance::HistoryTellsWhatBecameOfEachAction()
     w->PerformCountdownAction(ActionSuspend);
     m_f->fake.sleepResult = true;
     m_f->fake.AdvanceSeconds(1);
+    m_f->fake.inhibitors = {{"sleep", "NetworkManager", "Disconnecting first", "delay"}};
     w->PerformCountdownAction(ActionHibernate);
+    m_f->fake.inhibitors.clear();
     m_f->fake.programOptions = {QStringLiteral("--dry-run")};
     m_f->fake.AdvanceSeconds(1);
     ActionRequest task = w->window->CountdownAction(ActionSuspend);
@@ -252,6 +254,7 @@ void tst_instance::HistoryTellsWhatBecameOfEachAction()
     QCOMPARE(lines.size(), 3);
     QVERIFY2(lines[0].startsWith("2026-12-13 14:20:00\tSuspend\tcountdown\tfailed"), qPrintable(lines[0]));
     QVERIFY2(lines[1].startsWith("2026-12-13 14:20:01\tHibernate\tcountdown\trequested"), qPrintable(lines[1]));
+    QVERIFY2(lines[1].endsWith("; held back by NetworkManager: Disconnecting first (delays)"), qPrintable(lines[1]));
     // Four fields whatever the comment holds, and a dry run never passes for a real action.
     QCOMPARE(lines[2].split('\t').size(), 4);
     QVERIFY2(lines[2].contains("\ttask 2 \"Tab here\"\t"), qPrintable(lines[2]));
