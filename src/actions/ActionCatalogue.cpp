@@ -64,4 +64,22 @@ bool IsSessionEndingAction(int kind)
     return kind == ActionShutdown || kind == ActionReboot || kind == ActionLogOff;
 }
 
+QString TaskOriginText(int row, const QString& comment)
+{
+    return QStringLiteral("task %1 \"%2\"").arg(row).arg(comment);
+}
+
+QString OriginText(const ActionRequest& request)
+{
+    switch (request.origin) {
+    case ActionOrigin::Countdown:
+        return QStringLiteral("countdown");
+    case ActionOrigin::Task:
+        return TaskOriginText(request.taskRow, request.taskComment);
+    case ActionOrigin::CommandLine:
+        return QStringLiteral("command line");
+    }
+    return {};
+}
+
 } // namespace corvane

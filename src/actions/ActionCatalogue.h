@@ -43,6 +43,10 @@ struct ActionRequest
     QString taskComment; // and its comment
 };
 
+// Whence it comes, as the log, the history and --status name it: "countdown", "task 2 "Go home"", "command line".
+QString OriginText(const ActionRequest& request);
+QString TaskOriginText(int row, const QString& comment);
+
 // The names stored in scheduled tasks and shown in the task list and the task editor.
 const QStringList& ActionNames();
 // The main window's list items (value 3 is written "Black screen" there).

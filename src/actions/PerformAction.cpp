@@ -3,6 +3,7 @@
 #include "actions/PerformAction.h"
 
 #include "actions/ActionCatalogue.h"
+#include "actions/History.h"
 #include "actions/frmBlack.h"
 #include "actions/frmConfirm.h"
 #include "actions/frmMessagebox.h"
@@ -19,27 +20,22 @@ namespace corvane {
 
 namespace {
 
-// "Shutdown from task 2 "Go home"": what is performed and whence, as the log says it.
-QString Described(const ActionRequest& request)
+// "Execute File "/usr/bin/backup"": what is performed.
+QString What(const ActionRequest& request)
 {
     QString what = ActionNames().value(request.kind, QStringLiteral("action %1").arg(request.kind));
     if (request.kind == ActionExecuteFile) {
         what += QStringLiteral(" \"%1\"").arg(request.file);
     }
-    switch (request.origin) {
-    case ActionOrigin::Countdown:
-        return what + QStringLiteral(" from the countdown");
-    case ActionOrigin::Task:
-        return what + QStringLiteral(" from task %1 \"%2\"").arg(request.taskRow).arg(request.taskComment);
-    case ActionOrigin::CommandLine:
-        return what + QStringLiteral(" from the command line");
-    }
     return what;
 }
 
+// The journal's line and the history's: "Shutdown from task 2 "Go home": requested".
 void Log(const ActionRequest& request, const QString& outcome)
 {
-    qCInfo(lcAction, "%s: %s", qUtf8Printable(Described(request)), qUtf8Printable(outcome));
+    qCInfo(lcAction, "%s from %s: %s", qUtf8Printable(What(request)), qUtf8Printable(OriginText(request)),
+           qUtf8Printable(outcome));
+    Guarded([&] { AppendHistory(What(request), OriginText(request), outcome); });
 }
 
 void ExecuteFile(const ActionRequest& request)

@@ -15,6 +15,9 @@ const char* const kUsage = "Usage: corvane [--dry-run] [minimized] [autotimer] [
                            "  autotimer      start the countdown with the last settings\n"
                            "Options:\n"
                            "  --dry-run      print power operations instead of performing them\n"
+                           "  --status       print what the running Corvane is about to do\n"
+                           "  --cancel       stop the running Corvane's countdown\n"
+                           "  --history      print the actions performed, refused or failed\n"
                            "  -h, --help     show this text\n"
                            "  --version      show the version\n";
 
@@ -43,6 +46,12 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments)
             options.help = true;
         } else if (argument == QLatin1String("--version")) {
             options.version = true;
+        } else if (argument == QLatin1String("--status")) {
+            options.status = true;
+        } else if (argument == QLatin1String("--cancel")) {
+            options.cancel = true;
+        } else if (argument == QLatin1String("--history")) {
+            options.history = true;
         } else if (StartsWithDash(argument)) {
             if (options.unknown.isNull()) {
                 options.unknown = argument;

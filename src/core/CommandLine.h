@@ -13,6 +13,10 @@ struct CommandLineOptions
     bool help = false;
     bool version = false;
     bool dryRun = false;
+    // Questions to the running Corvane and its history: answered, and the program ends.
+    bool status = false;
+    bool cancel = false;
+    bool history = false;
     // The first argument that begins with "-", or with a dash a word processor puts in its place, and is no option
     // of ours; a mistyped --dry-run must never let a power word through.
     QString unknown;

@@ -2,6 +2,7 @@
 // The only place that picks a platform backend.
 #include "core/CommandLine.h"
 #include "core/PowerWords.h"
+#include "core/Queries.h"
 #include "core/modMain.h"
 #include "corvane/BuildSettings.h"
 #include "kit/Icons.h"
@@ -61,6 +62,20 @@ int main(int argc, char* argv[])
 
     corvane::platform::LinuxPlatform platform(options.words, options.dryRun);
     corvane::platform::Install(platform.backend());
+
+    // A script's question gets its answer and nothing else: no window, no power word, no lock taken.
+    if (options.status || options.cancel || options.history) {
+        QCoreApplication app(argc, argv);
+        const corvane::QueryAnswer answer = options.status   ? corvane::StatusOfRunningInstance()
+                                            : options.cancel ? corvane::CancelRunningCountdown()
+                                                             : corvane::History();
+        const QByteArray out = answer.out.toLocal8Bit();
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        if (!answer.err.isEmpty()) {
+            Say(QStringLiteral("corvane: ") + answer.err);
+        }
+        return answer.exitCode;
+    }
 
     // A power word needs no window: it is performed without building the graphical application at all, so it is
     // as quick from a desktop's launcher as from a terminal or a timer job without a display. Refused because

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modMain.h"
 
+#include "actions/History.h"
 #include "common/Guard.h"
 #include "common/Log.h"
 #include "common/Numbers.h"
@@ -78,36 +79,71 @@ private:
 
 } // namespace
 
-MainResult Main()
+namespace {
+
+// A start without power words while Corvane runs: the running window comes forward, out of the tray too, as a
+// desktop's launcher expects of a program that runs once. The message is left for a running instance that cannot
+// be reached (no session bus, or one busy waiting on a program before shutting down).
+MainResult AnotherInstanceRuns()
 {
-    if (session().IsAnotherInstanceRunning()) {
-        // A power word comes from a script, a timer job or a launcher, where nobody may be there to close a message
-        // box and a wait for one would hold the caller; the exit status and standard error tell it instead.
-        if (const PowerWord* word = PowerWordIn(session().CommandLine())) {
-            return {false, 1,
-                    QStringLiteral("%1 was not performed: Corvane is already running").arg(QLatin1String(word->word))};
-        }
+    if (!session().ActivateRunningInstance()) {
         messageBoxes().Show(QStringLiteral("Corvane is already running!"), QStringLiteral("Corvane"),
                             MessageIcon::Information);
+    }
+    return {false, 0, {}};
+}
+
+// What the running program offers second starts, scripts and the desktop over the session bus. The window may
+// not exist yet, or no longer: nothing is pending then.
+platform::InstanceService MainWindowService()
+{
+    platform::InstanceService service;
+    service.activate = [] {
+        if (frmMain* window = frmMain::Instance()) {
+            window->BringForward();
+        }
+    };
+    service.pending = [] {
+        frmMain* window = frmMain::Instance();
+        return window ? window->Pending() : QList<platform::PendingAction>{};
+    };
+    service.cancel = [] {
+        frmMain* window = frmMain::Instance();
+        return window && window->CancelCountdown();
+    };
+    return service;
+}
+
+} // namespace
+
+MainResult Main()
+{
+    const QString commandLine = session().CommandLine();
+    // A power word touches none of the program's files and no running Corvane's: it is performed whether or not
+    // one runs, so a launcher's "Suspend Now" works while the window waits in the tray. The process ends just the
+    // same; a script that ran the word learns from the exit status whether the system took the request.
+    if (const PowerWord* word = PowerWordIn(commandLine)) {
+        bool done = false;
+        Guarded([word, &done] { done = PerformPowerWord(*word); });
+        const QString outcome =
+            done ? QStringLiteral("requested") : QStringLiteral("failed: the system refused the request or does not support it");
+        qCInfo(lcAction, "%s from the command line: %s", word->word, qUtf8Printable(outcome));
+        Guarded([word, &outcome] { AppendHistory(QLatin1String(word->word), QStringLiteral("command line"), outcome); });
+        if (!done) {
+            return {false, 1,
+                    QStringLiteral("%1 failed: the system refused the request or does not support it")
+                        .arg(QLatin1String(word->word))};
+        }
         return {false, 0, {}};
     }
 
-    const QString commandLine = session().CommandLine();
-    if (!commandLine.trimmed().isEmpty()) {
-        if (const PowerWord* word = PowerWordIn(commandLine)) {
-            // The process ends just the same; a script that ran the word learns from the exit status whether the
-            // system took the request.
-            bool done = false;
-            Guarded([word, &done] { done = PerformPowerWord(*word); });
-            qCInfo(lcAction, "%s from the command line: %s", word->word,
-                   done ? "requested" : "failed: the system refused the request or does not support it");
-            if (!done) {
-                return {false, 1,
-                        QStringLiteral("%1 failed: the system refused the request or does not support it")
-                            .arg(QLatin1String(word->word))};
-            }
-            return {false, 0, {}};
-        }
+    if (session().IsAnotherInstanceRunning()) {
+        return AnotherInstanceRuns();
+    }
+    // The lock answers for this user's instances wherever its folder can be used; the name on the session bus
+    // also catches an instance whose lock could not be taken.
+    if (!session().ServeInstance(MainWindowService())) {
+        return AnotherInstanceRuns();
     }
 
     Guarded([] { UseProgramFolder(FolderPath(session().ProgramFolder())); });

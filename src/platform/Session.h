@@ -1,12 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace corvane::platform {
+
+// An action the running program is about to perform.
+struct PendingAction
+{
+    QString action; // its name: "Shutdown", "Display Message"...
+    QDateTime moment;
+    QString origin; // "countdown", or "task 2 \"Go home\""
+    friend bool operator==(const PendingAction&, const PendingAction&) = default;
+};
+
+// What the running program offers other processes of the user's session.
+struct InstanceService
+{
+    std::function<void()> activate;                 // bring the window forward
+    std::function<QList<PendingAction>()> pending;  // the running countdown and the next due task
+    std::function<bool()> cancel;                   // stop the running countdown; false when none ran
+};
 
 enum class WindowSystem
 {
@@ -44,10 +64,16 @@ public:
     // The running instance, found on the session bus, brings its window forward; false when none answered (no
     // session bus, or an instance too busy or too old to say).
     virtual bool ActivateRunningInstance() = 0;
-    // Makes this process the one the session bus knows as Corvane: a later ActivateRunningInstance calls
-    // onActivate here. False only when another process already holds the name; without a session bus the lock
+    // Makes this process the one the session bus knows as Corvane, answering later starts, scripts and the desktop
+    // through service. False only when another process already holds the name; without a session bus the lock
     // alone keeps one instance, and this answers true.
-    virtual bool ServeActivation(std::function<void()> onActivate) = 0;
+    virtual bool ServeInstance(InstanceService service) = 0;
+    // Tells listeners on the session bus that what is pending has changed.
+    virtual void AnnouncePendingChanged() = 0;
+    // What the running instance has pending; nullopt when none answered.
+    virtual std::optional<QList<PendingAction>> PendingOfRunningInstance() = 0;
+    // Stops the running instance's countdown: whether one was stopped; nullopt when none answered.
+    virtual std::optional<bool> CancelRunningCountdown() = 0;
 };
 
 } // namespace corvane::platform

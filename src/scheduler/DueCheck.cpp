@@ -83,6 +83,11 @@ void Perform(TaskRows& rows, int position, ScheduledTask task, ActionKind kind, 
     Guarded([&] { context.perform(request); });
 }
 
+QDateTime WholeSecondsOf(const QDateTime& moment)
+{
+    return moment.addMSecs(-moment.time().msec());
+}
+
 Found Scan(TaskRows& rows, const DueCheckContext& context)
 {
     if (!context.schedulingEnabled() || rows.Count() == 0) {
@@ -134,6 +139,54 @@ Found Scan(TaskRows& rows, const DueCheckContext& context)
 }
 
 } // namespace
+
+std::optional<NextTask> NextDueTask(const TaskRows& rows, const QDateTime& now)
+{
+    std::optional<NextTask> next;
+    const QDateTime from = WholeSecondsOf(now);
+    const QDate today = from.date();
+    for (int i = 1; i <= rows.Count(); ++i) {
+        if (!rows.IsActive(i)) {
+            continue;
+        }
+        const ScheduleTag tag = ScheduleTag::Parse(rows.ScheduleTagText(i));
+        const QString when = rows.When(i);
+        const QTime time = TimeFromClockText(QStringView(when).left(8));
+        if (tag.Kind() == ScheduleTag::Repetition::Unknown || !time.isValid()) {
+            continue;
+        }
+        const ScheduledTask task = rows.Row(i);
+        if (!ActionKindFromName(task.action)) {
+            continue;
+        }
+        QDateTime moment;
+        if (tag.Kind() == ScheduleTag::Repetition::Once) {
+            moment = QDateTime(OnceDate(when), time);
+            if (!moment.isValid() || moment < from) {
+                continue;
+            }
+        } else {
+            // A week ahead holds every weekday; today counts only while its time is to come and the task has not
+            // run today.
+            for (int days = 0; days <= 7 && !moment.isValid(); ++days) {
+                const QDate day = today.addDays(days);
+                const QDateTime candidate(day, time);
+                if (!tag.FallsOn(Qt::DayOfWeek(day.dayOfWeek())) ||
+                    (days == 0 && (candidate < from || !LastRunTestPasses(task.lastRun)))) {
+                    continue;
+                }
+                moment = candidate;
+            }
+            if (!moment.isValid()) {
+                continue;
+            }
+        }
+        if (!next || moment < next->moment) {
+            next = NextTask{i, task, moment};
+        }
+    }
+    return next;
+}
 
 std::optional<SkippedTimes> SkippedTimesOn(const QDate& day)
 {

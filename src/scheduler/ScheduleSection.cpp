@@ -217,6 +217,16 @@ void ScheduleSection::CheckScheduledTasks()
     corvane::CheckScheduledTasks(*ui->tasks, context);
 }
 
+std::optional<NextTask> ScheduleSection::UpcomingTask() const
+{
+    if (!m_context.schedulingEnabled()) {
+        return std::nullopt;
+    }
+    const platform::SystemTime clock = platform::clock().GetLocalTime();
+    const QDateTime now(QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second));
+    return NextDueTask(*ui->tasks, now);
+}
+
 void ScheduleSection::cmdAddNew_Click()
 {
     auto* editor = new frmAddTask(this);

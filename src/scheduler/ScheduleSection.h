@@ -2,6 +2,7 @@
 #pragma once
 
 #include "actions/ActionCatalogue.h"
+#include "scheduler/DueCheck.h"
 #include "scheduler/ScheduledTask.h"
 
 #include <QGroupBox>
@@ -38,6 +39,8 @@ public:
     void ScheduleButtonsCheck();
     // The tick's last step.
     void CheckScheduledTasks();
+    // The ticked task that falls due next while scheduling is on; nullopt when none will.
+    std::optional<NextTask> UpcomingTask() const;
     // The file and parameters, or the message, the task editor shows and keeps: an edited task's, or, for a new one,
     // what the editor last held.
     TaskData& EditedTaskData() { return m_taskData; }

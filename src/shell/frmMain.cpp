@@ -7,6 +7,7 @@
 #include "clock/modTime.h"
 #include "common/Escaping.h"
 #include "common/Guard.h"
+#include "common/Log.h"
 #include "common/ProgramFolder.h"
 #include "countdown/TimerSection.h"
 #include "countdown/frmMsg.h"
@@ -33,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QTimer>
@@ -263,6 +265,42 @@ void frmMain::tmrTime_Timer()
     // After the steps, so the tip tells the time left as the clock now shows it.
     Guarded([this] { m_tray->SetTip(TrayTip()); });
     Guarded([this] { m_tray->KeepReachable(); });
+    // Listeners hear of a change, not of each second: the countdown started or stopped, a task added, performed
+    // or switched off, scheduling turned on or off.
+    Guarded([this] {
+        QList<platform::PendingAction> pending = Pending();
+        if (pending != m_announcedPending) {
+            m_announcedPending = std::move(pending);
+            platform::session().AnnouncePendingChanged();
+        }
+    });
+}
+
+QList<platform::PendingAction> frmMain::Pending() const
+{
+    QList<platform::PendingAction> pending;
+    if (m_timer->IsRunning()) {
+        pending.append({ActionNames().value(m_timer->ActionIndex()), m_timer->Countdown().moment.toLocalTime(),
+                        QStringLiteral("countdown")});
+    }
+    if (const std::optional<NextTask> next = m_schedule->UpcomingTask()) {
+        pending.append({next->task.action, next->moment,
+                        TaskOriginText(next->position, next->task.comment)});
+    }
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const platform::PendingAction& a, const platform::PendingAction& b) { return a.moment < b.moment; });
+    return pending;
+}
+
+bool frmMain::CancelCountdown()
+{
+    if (!m_timer->IsRunning()) {
+        return false;
+    }
+    qCInfo(lcAction, "%s from the countdown: cancelled from the session bus",
+           qUtf8Printable(ActionNames().value(m_timer->ActionIndex())));
+    m_timer->cmdActivate_Click();
+    return true;
 }
 
 ActionRequest frmMain::CountdownAction(int kind) const
@@ -366,7 +404,11 @@ void frmMain::Prepare(const QString& commandLine)
 
     if (!commandLine.trimmed().isEmpty()) {
         if (commandLine.contains(QLatin1String("minimized"), Qt::CaseInsensitive)) {
-            setWindowState(windowState() | Qt::WindowMinimized);
+            if (TrayTakesMinimizeRequests()) {
+                m_tray->SendToTray(TrayTip());
+            } else {
+                setWindowState(windowState() | Qt::WindowMinimized);
+            }
         }
         if (commandLine.contains(QLatin1String("autotimer"), Qt::CaseInsensitive)) {
             Guarded([this] { StartCountdownByItself(*m_timer, *m_options); });
@@ -383,11 +425,26 @@ void frmMain::Started()
     m_starting = false;
     m_timer->Started();
     m_options->Started();
+    m_tray->SetTrayChosen(m_options->MinimizeToTray());
+    connect(findChild<QRadioButton*>(QStringLiteral("optMinimizeToTray")), &QRadioButton::toggled, this,
+            [this](bool chosen) { m_tray->SetTrayChosen(chosen); });
 }
 
 bool frmMain::InTray() const
 {
-    return m_tray && m_tray->IconShown();
+    return m_tray && m_tray->WindowInTray();
+}
+
+void frmMain::BringForward()
+{
+    m_tray->RestoreFromTray();
+}
+
+bool frmMain::TrayTakesMinimizeRequests() const
+{
+    // Elsewhere the window system reports the minimize, and the state change sends the window to the tray.
+    return platform::session().Windows() == platform::WindowSystem::Wayland && m_options->MinimizeToTray() &&
+           platform::tray().IsAvailable();
 }
 
 QString frmMain::TrayTip() const
@@ -418,14 +475,7 @@ void frmMain::Form_Resize()
     if (!platform::tray().IsAvailable()) {
         return;
     }
-    m_tray->AddTrayIcon(TrayTip());
-    // Once the minimize has run its course: showMinimized() shows the window after setting its state, which would
-    // undo a hide made here.
-    QTimer::singleShot(0, this, [this] {
-        if (m_tray->IconShown() && isMinimized()) {
-            hide();
-        }
-    });
+    m_tray->SendToTray(TrayTip());
 }
 
 void frmMain::cmdHelp_Click()
@@ -469,7 +519,11 @@ void frmMain::moveEvent(QMoveEvent* event)
 void frmMain::closeEvent(QCloseEvent* event)
 {
     if (!m_quitting && m_options->CloseMinimize()) {
-        showMinimized();
+        if (TrayTakesMinimizeRequests()) {
+            m_tray->SendToTray(TrayTip());
+        } else {
+            showMinimized();
+        }
         event->ignore();
         return;
     }

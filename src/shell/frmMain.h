@@ -2,6 +2,7 @@
 #pragma once
 
 #include "actions/ActionCatalogue.h"
+#include "platform/Session.h"
 #include "settings/Options.h"
 
 #include <QWidget>
@@ -48,6 +49,12 @@ public:
     bool IsStarting() const { return m_starting; }
     // The window waits in the tray, its icon shown there.
     bool InTray() const;
+    // The running countdown and the ticked task that falls due next, soonest first.
+    QList<platform::PendingAction> Pending() const;
+    // Stops the running countdown as its Stop button does; false when none ran.
+    bool CancelCountdown();
+    // The window to the front and focused: out of the tray, or unminimized, or the modal window that holds it.
+    void BringForward();
     // The program is ending for real, not merely minimizing on a close.
     bool IsQuitting() const { return m_quitting; }
 
@@ -86,12 +93,16 @@ private:
     void ConnectShell();
     // Minimizing: to the tray when the option says so and the desktop has one, else the taskbar keeps the window.
     void Form_Resize();
+    // Where the window system never reports a minimize (Wayland), the program's own minimize requests (Close or
+    // Escape when they minimize, the "minimized" word) go to the tray directly when it is chosen and there.
+    bool TrayTakesMinimizeRequests() const;
     // The tray icon's tip as the countdown stands.
     QString TrayTip() const;
     // Offers the choice of minimizing to the tray only where the desktop has one; asked again whenever the
     // Options section comes to the front, so a tray that appears later is found without polling.
     void RefreshTrayChoice();
 
+    QList<platform::PendingAction> m_announcedPending;
     bool m_quitting = false; // ending for real: a close must not merely minimize
     bool m_starting = true;
     // settings.ini, read as the window is made, before it is placed; each section stores its changes through it.

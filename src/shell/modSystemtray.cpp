@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 
 namespace corvane {
@@ -42,6 +43,47 @@ SystemTray::~SystemTray()
     }
 }
 
+bool SystemTray::IconStaysForLife() const
+{
+    return m_trayChosen && platform::session().Windows() == platform::WindowSystem::Wayland;
+}
+
+void SystemTray::SetTrayChosen(bool chosen)
+{
+    m_trayChosen = chosen;
+    UpdateLastingIcon();
+}
+
+void SystemTray::UpdateLastingIcon()
+{
+    if (IconStaysForLife() && platform::tray().IsAvailable()) {
+        if (!m_iconShown) {
+            AddTrayIcon(m_tip);
+        }
+    } else if (m_iconShown && !m_windowInTray) {
+        RemoveTrayIcon();
+    }
+}
+
+void SystemTray::SendToTray(const QString& tip)
+{
+    if (!m_iconShown) {
+        AddTrayIcon(tip);
+    }
+    m_windowInTray = true;
+    if (!m_window->isMinimized()) {
+        m_window->hide();
+        return;
+    }
+    // Once the minimize has run its course: showMinimized() shows the window after setting its state, which would
+    // undo a hide made here.
+    QTimer::singleShot(0, m_window, [this] {
+        if (m_windowInTray && m_window->isMinimized()) {
+            m_window->hide();
+        }
+    });
+}
+
 void SystemTray::AddTrayIcon(const QString& tip)
 {
     platform::tray().Show(tip);
@@ -53,6 +95,7 @@ void SystemTray::RemoveTrayIcon()
 {
     platform::tray().Hide();
     m_iconShown = false;
+    m_windowInTray = false;
 }
 
 void SystemTray::SetTip(const QString& tip)
@@ -73,6 +116,14 @@ void SystemTray::HandleTrayMessage(TrayActivation reason)
     case TrayActivation::Press:
         if (!m_window->isVisible()) {
             RestoreFromTray();
+        } else if (IconStaysForLife()) {
+            // Shown and in front, the press sends it away; otherwise it may lie behind others or minimized by
+            // the compositor, which no program can tell on Wayland: the press fetches it.
+            if (m_window->isActiveWindow()) {
+                SendToTray(m_tip);
+            } else {
+                RestoreFromTray();
+            }
         }
         break;
     case TrayActivation::Context:
@@ -103,10 +154,18 @@ void SystemTray::RestoreFromTray()
         }
         return;
     }
+    if (m_window->isVisible() && platform::session().Windows() == platform::WindowSystem::Wayland) {
+        // xdg-shell lets a program minimize its window but not bring it back: a window mapped anew comes back
+        // unminimized, and the activation token the launcher or the tray passed on gives it the focus.
+        m_window->hide();
+    }
     m_window->showNormal();
     m_window->raise();
     m_window->activateWindow();
-    RemoveTrayIcon();
+    m_windowInTray = false;
+    if (!IconStaysForLife()) {
+        RemoveTrayIcon();
+    }
 }
 
 void SystemTray::KeepReachable()
@@ -115,15 +174,29 @@ void SystemTray::KeepReachable()
     constexpr int kTicksBetweenLooks = 10;
     // A modal window open meanwhile (the confirmation among them) is reachable by itself, and the main window
     // stays hidden behind it as it does when the icon is pressed: a minimized owner would take it from the screen.
-    if (!m_iconShown || m_window->isVisible() || OpenModalWindows() != 0) {
+    const bool hiddenBehindIcon = m_windowInTray && !m_window->isVisible() && OpenModalWindows() == 0;
+    if (!hiddenBehindIcon && !IconStaysForLife()) {
         m_ticksInTray = 0;
         return;
     }
-    if (++m_ticksInTray % kTicksBetweenLooks != 0 || platform::tray().IsAvailable()) {
+    if (++m_ticksInTray % kTicksBetweenLooks != 0) {
         return;
     }
+    // A panel that comes back after a crash gets the lasting icon again.
+    if (!m_windowInTray) {
+        UpdateLastingIcon();
+    }
+    if (!hiddenBehindIcon || platform::tray().IsAvailable()) {
+        return;
+    }
+    // The tray went away (its panel ended or crashed): the window must not stay hidden with no way back to it.
     RemoveTrayIcon();
-    m_window->showMinimized();
+    if (platform::session().Windows() == platform::WindowSystem::Wayland) {
+        // Some compositors keep no list of minimized windows to bring one back from.
+        m_window->show();
+    } else {
+        m_window->showMinimized();
+    }
 }
 
 void SystemTray::mnuRestore_Click()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, started as a user would start it, with --dry-run so nothing happens to this machine.
+#include "PrivateBus.h"
 #include "RealBinary.h"
 #include "TestEnvironment.h"
 
@@ -58,8 +59,9 @@ private slots:
     void PowerWordInCapitalsStartsTheProgram();
     void SecondStartShowsTheMessage_data();
     void SecondStartShowsTheMessage();
-    void PowerWordWhileAnotherRunsFails_data();
-    void PowerWordWhileAnotherRunsFails();
+    void PowerWordWhileAnotherRunsIsPerformed_data();
+    void PowerWordWhileAnotherRunsIsPerformed();
+    void ScriptsAskTheRunningInstance();
     void SimultaneousStartsLeaveOneRunning();
     void KilledInstanceDoesNotBlockTheNextStart();
 };
@@ -88,6 +90,8 @@ void tst_commandline::PowerWordPrintsOneLineAndEnds()
     RealBinary binary;
     const QStringList folderBefore = binary.FolderEntries();
     const QString home = qEnvironmentVariable("HOME");
+    const QString history = home + QStringLiteral("/.local/state/corvane/history.log");
+    QFile::remove(history);
     const QStringList homeBefore = FilesBelow(home);
 
     std::unique_ptr<QProcess> process(binary.Start(QStringList{"--dry-run"} + arguments));
@@ -99,7 +103,10 @@ void tst_commandline::PowerWordPrintsOneLineAndEnds()
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: ") + call + QStringLiteral(" -> ")), qPrintable(lines[0]));
     QCOMPARE(binary.FolderEntries(), folderBefore);
-    QCOMPARE(FilesBelow(home), homeBefore);
+    // Nothing but the line of the history, which tells afterwards what was asked of the machine.
+    QStringList homeAfter = FilesBelow(home);
+    QVERIFY(homeAfter.removeOne(QStringLiteral(".local/state/corvane/history.log")));
+    QCOMPARE(homeAfter, homeBefore);
 }
 
 void tst_commandline::UnknownOptionStopsEverything_data()
@@ -203,21 +210,21 @@ void tst_commandline::SecondStartShowsTheMessage()
     Stop(first.get());
 }
 
-void tst_commandline::PowerWordWhileAnotherRunsFails_data()
+void tst_commandline::PowerWordWhileAnotherRunsIsPerformed_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("word");
-    QTest::newRow("shutdownforce") << QStringList{"shutdownforce"} << "shutdownforce";
+    QTest::addColumn<QString>("line");
+    QTest::newRow("shutdownforce") << QStringList{"shutdownforce"} << "dry-run: power off (forced)";
     QTest::newRow("suspendnormal with a start-up word") << QStringList{"minimized", "suspendnormal"}
-                                                        << "suspendnormal";
+                                                        << "dry-run: suspend";
 }
 
-// A script or a timer job that runs a power word must not hang on a message box nobody sees, nor take the refusal
-// for success.
-void tst_commandline::PowerWordWhileAnotherRunsFails()
+// A launcher's "Suspend Now" while the window waits in the tray, a script or a timer job: the word touches nothing
+// of the running instance's, and waits on no message box nobody sees.
+void tst_commandline::PowerWordWhileAnotherRunsIsPerformed()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, word);
+    QFETCH(QString, line);
     // Another instance, as far as the program can tell: the lock is held.
     QFile lock(LockFile());
     QVERIFY(lock.open(QIODevice::ReadWrite));
@@ -225,13 +232,59 @@ void tst_commandline::PowerWordWhileAnotherRunsFails()
 
     RealBinary binary;
     std::unique_ptr<QProcess> process(binary.Start(QStringList{"--dry-run"} + arguments));
-    QVERIFY2(process->waitForFinished(15000), "the refusal must not wait for anyone");
+    QVERIFY2(process->waitForFinished(15000), "a power word must not wait for anyone");
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process->exitCode(), 1);
-    QVERIFY(process->readAllStandardOutput().isEmpty()); // nothing performed, not even printed
-    QCOMPARE(QString::fromLocal8Bit(process->readAllStandardError()),
-             QStringLiteral("corvane: %1 was not performed: Corvane is already running\n").arg(word));
+    QCOMPARE(process->exitCode(), 0);
+    QVERIFY(QString::fromLocal8Bit(process->readAllStandardOutput()).startsWith(line));
+    QVERIFY(!process->readAllStandardError().contains("already running"));
     QCOMPARE(LockHolder(LockFile()), QCoreApplication::applicationPid());
+}
+
+// --status, --cancel and --history against the real program on a session bus of the test's own.
+void tst_commandline::ScriptsAskTheRunningInstance()
+{
+    PrivateBus bus;
+    QVERIFY(bus.Start());
+    QTemporaryDir state;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
+    RealBinary binary;
+    const auto ask = [&](const QStringList& arguments, int exitCode) {
+        std::unique_ptr<QProcess> process(binary.Start(arguments, environment));
+        if (!process->waitForFinished(15000) || process->exitCode() != exitCode) {
+            qWarning() << arguments << "ended with" << process->exitCode() << process->readAllStandardError();
+            return QStringLiteral("<failed>");
+        }
+        return QString::fromLocal8Bit(process->readAllStandardOutput());
+    };
+
+    QCOMPARE(ask({"--status"}, 1), QString());
+    // A fresh profile's countdown: a Shutdown five minutes ahead.
+    std::unique_ptr<QProcess> first(binary.Start({"--dry-run", "autotimer"}, environment));
+    QVERIFY(WaitFor([&] { return LockHolder(LockFile()) == first->processId(); }));
+    // Asked while it starts, it may have nothing pending yet.
+    QString status;
+    QVERIFY(WaitFor([&] {
+        status = ask({"--status"}, 0);
+        return status.endsWith(QStringLiteral("countdown\n"));
+    }));
+    const QStringList fields = status.chopped(1).split(QLatin1Char('\t'));
+    QCOMPARE(fields.size(), 3);
+    QCOMPARE(fields[0], QStringLiteral("Shutdown"));
+    const QDateTime moment = QDateTime::fromString(fields[1], QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QVERIFY2(qAbs(QDateTime::currentDateTime().secsTo(moment) - 300) <= 10, qPrintable(fields[1]));
+    QCOMPARE(fields[2], QStringLiteral("countdown"));
+
+    QCOMPARE(ask({"--cancel"}, 0), QStringLiteral("countdown stopped\n"));
+    QCOMPARE(ask({"--cancel"}, 1), QString());
+    QCOMPARE(ask({"--status"}, 0), QStringLiteral("nothing pending\n"));
+
+    QVERIFY(ask({"--dry-run", "suspendnormal"}, 0).startsWith("dry-run: suspend"));
+    const QString history = ask({"--history"}, 0);
+    QVERIFY2(history.contains("\tsuspendnormal\tcommand line\trequested (dry run)\n"), qPrintable(history));
+    Stop(first.get());
+    QCOMPARE(ask({"--status"}, 1), QString());
 }
 
 void tst_commandline::SimultaneousStartsLeaveOneRunning()

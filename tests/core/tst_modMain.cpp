@@ -3,6 +3,7 @@
 #include "core/CommandLine.h"
 #include "core/PowerWords.h"
 #include "core/modMain.h"
+#include "countdown/TimerSection.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "shell/frmMain.h"
 
@@ -31,8 +32,8 @@ private slots:
     void Options();
     void OtherCommandLinesOpenTheWindow_data();
     void OtherCommandLinesOpenTheWindow();
-    void SecondInstanceRefused_data();
-    void SecondInstanceRefused();
+    void SecondStart_data();
+    void SecondStart();
     void AppFolderEndsInOneSlash_data();
     void AppFolderEndsInOneSlash();
     void MainSetsTheFolderAndSettingsPath();
@@ -191,46 +192,61 @@ void tst_modMain::OtherCommandLinesOpenTheWindow()
     QCOMPARE(frmMain::Instance()->windowTitle(), QStringLiteral("Corvane 3.62"));
     QVERIFY(!frmMain::Instance()->IsQuitting());
     QVERIFY(!frmMain::Instance()->IsStarting());
+
+    // Scripts asking over the session bus reach this window.
+    QCOMPARE(m_fake.PendingAsServed(), frmMain::Instance()->Pending());
+    const bool running = frmMain::Instance()->Timer().IsRunning();
+    QCOMPARE(m_fake.CancelAsServed(), running);
+    QVERIFY(!frmMain::Instance()->Timer().IsRunning());
+    // A later start reaches this one over the session bus: the window comes forward, out of the tray too.
+    m_fake.ActivateFromSecondStart();
+    QVERIFY(frmMain::Instance()->isVisible());
+    QVERIFY(!frmMain::Instance()->InTray());
+    QVERIFY(!m_fake.trayIconShown);
 }
 
-void tst_modMain::SecondInstanceRefused_data()
+void tst_modMain::SecondStart_data()
 {
     QTest::addColumn<QString>("commandLine");
-    QTest::addColumn<QString>("error"); // for standard error; "" when the message box says it
+    QTest::addColumn<bool>("lockHeld");
+    QTest::addColumn<bool>("answers"); // the running instance answers on the session bus
     QTest::addColumn<QStringList>("calls");
-    const QStringList told{"IsAnotherInstanceRunning", "MessageBox(Corvane is already running!)"};
-    QTest::newRow("plain start") << ""
-                                 << "" << told;
-    QTest::newRow("start-up words") << "minimized autotimer"
-                                    << "" << told;
-    QTest::newRow("power word") << "shutdownforce"
-                                << "shutdownforce was not performed: Corvane is already running"
-                                << QStringList{"IsAnotherInstanceRunning"};
-    QTest::newRow("the first power word is named")
-        << "logoff rebootforce"
-        << "rebootforce was not performed: Corvane is already running" << QStringList{"IsAnotherInstanceRunning"};
+    const QStringList brought{"IsAnotherInstanceRunning", "ActivateRunningInstance"};
+    QTest::newRow("plain start") << "" << true << true << brought;
+    QTest::newRow("start-up words") << "minimized autotimer" << true << true << brought;
+    QTest::newRow("the running one cannot be reached")
+        << "" << true << false << (brought + QStringList{"MessageBox(Corvane is already running!)"});
+    // The lock could not be taken (its folder unusable), but the session bus knows the running one.
+    QTest::newRow("only the bus name tells")
+        << "" << false << true
+        << QStringList{"IsAnotherInstanceRunning", "ServeInstance", "ActivateRunningInstance"};
+    QTest::newRow("power word") << "shutdownforce" << true << true << QStringList{"PowerOff(forced)"};
+    QTest::newRow("the first power word") << "logoff rebootforce" << true << true << QStringList{"Reboot(forced)"};
 }
 
-void tst_modMain::SecondInstanceRefused()
+void tst_modMain::SecondStart()
 {
     QFETCH(QString, commandLine);
-    QFETCH(QString, error);
+    QFETCH(bool, lockHeld);
+    QFETCH(bool, answers);
     QFETCH(QStringList, calls);
-    m_fake.anotherInstanceRunning = true;
+    m_fake.anotherInstanceRunning = lockHeld;
+    m_fake.busNameHeldByAnother = true;
+    m_fake.runningInstanceAnswers = answers;
     m_fake.commandLine = commandLine;
 
     const MainResult result = Main();
 
     QVERIFY(!result.windowOpen);
-    QCOMPARE(result.error, error);
-    // A script learns from the status that its word was not performed.
-    QCOMPARE(result.exitCode, error.isEmpty() ? 0 : 1);
+    QCOMPARE(result.error, QString());
+    QCOMPARE(result.exitCode, 0);
     QCOMPARE(m_fake.calls, calls);
-    if (error.isEmpty()) {
+    if (!answers) {
         QCOMPARE(m_fake.shownMessages.size(), 1);
-        QCOMPARE(m_fake.shownMessages[0].text, QStringLiteral("Corvane is already running!"));
         QCOMPARE(m_fake.shownMessages[0].title, QStringLiteral("Corvane"));
         QCOMPARE(m_fake.shownMessages[0].icon, MessageIcon::Information);
+    } else {
+        QVERIFY(m_fake.shownMessages.isEmpty());
     }
     QVERIFY(frmMain::Instance() == nullptr);
 }

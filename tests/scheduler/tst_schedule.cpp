@@ -117,6 +117,9 @@ private slots:
     void LastRunAndWeekdays_data();
     void LastRunAndWeekdays();
     void SameSecondTasksInListOrder();
+    void NextDueTask_data();
+    void NextDueTask();
+    void NextDueTaskIsTheSoonest();
     void SwitchedOffPerformsNothing();
     void OnceTaskLeavesTheFileBeforeItsAction();
     void RepeatingTaskIsStampedBeforeItsAction();
@@ -584,6 +587,80 @@ void tst_schedule::LastRunAndWeekdays()
     QCOMPARE(s.rows.Row(1).lastRun, due ? today : lastRun); // stamped only when performed
     s.Check();
     QCOMPARE(s.performed.size(), due ? 1 : 0); // never twice the same day
+}
+
+void tst_schedule::NextDueTask_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("lastRun");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QDateTime>("next"); // invalid: none
+    const QDateTime none;
+    QTest::newRow("every day, later today") << "e-17:00:00" << "Shutdown" << "never" << true
+                                            << QDateTime(kSunday, QTime(16, 0)) << QDateTime(kSunday, QTime(17, 0));
+    QTest::newRow("every day, at its second") << "e-17:00:00" << "Shutdown" << "never" << true
+                                              << QDateTime(kSunday, QTime(17, 0)) << QDateTime(kSunday, QTime(17, 0));
+    QTest::newRow("every day, a second after") << "e-17:00:00" << "Shutdown" << "never" << true
+                                               << QDateTime(kSunday, QTime(17, 0, 1))
+                                               << QDateTime(kMonday, QTime(17, 0));
+    QTest::newRow("every day, already run today") << "e-17:00:00" << "Shutdown" << "13.12.2026" << true
+                                                  << QDateTime(kSunday, QTime(16, 0))
+                                                  << QDateTime(kMonday, QTime(17, 0));
+    QTest::newRow("weekdays, from a Saturday") << "x-17:00:00mtwhf" << "Shutdown" << "never" << true
+                                               << QDateTime(kSaturday, QTime(18, 0))
+                                               << QDateTime(kMonday, QTime(17, 0));
+    QTest::newRow("Sunday only, from a Sunday evening") << "x-17:00:00u" << "Shutdown" << "never" << true
+                                                        << QDateTime(kSunday, QTime(18, 0))
+                                                        << QDateTime(kSunday.addDays(7), QTime(17, 0));
+    QTest::newRow("once, tomorrow") << "o-17:00:0014.12.2026" << "Shutdown" << "" << true
+                                    << QDateTime(kSunday, QTime(18, 0)) << QDateTime(kMonday, QTime(17, 0));
+    QTest::newRow("once, passed") << "o-17:00:0013.12.2026" << "Shutdown" << "" << true
+                                  << QDateTime(kSunday, QTime(18, 0)) << none;
+    QTest::newRow("unticked") << "e-17:00:00" << "Shutdown" << "never" << false << QDateTime(kSunday, QTime(16, 0))
+                              << none;
+    QTest::newRow("no day chosen") << "x-17:00:00" << "Shutdown" << "never" << true
+                                   << QDateTime(kSunday, QTime(16, 0)) << none;
+    QTest::newRow("an action name nobody knows") << "e-17:00:00" << "Shutdown!" << "never" << true
+                                                 << QDateTime(kSunday, QTime(16, 0)) << none;
+}
+
+void tst_schedule::NextDueTask()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, action);
+    QFETCH(QString, lastRun);
+    QFETCH(bool, active);
+    QFETCH(QDateTime, now);
+    QFETCH(QDateTime, next);
+    Scheduler s;
+    const QString when = tag.startsWith('o') ? QStringLiteral("17:00:00 %1").arg(tag.mid(10))
+                         : tag.startsWith('e') ? QStringLiteral("17:00:00 Every day")
+                                               : QStringLiteral("17:00:00 Specified days");
+    s.rows.Add(Task("T", action, lastRun, when, "", active, tag));
+    s.At(now);
+    const std::optional<NextTask> found = corvane::NextDueTask(s.rows, now);
+    QCOMPARE(found.has_value(), next.isValid());
+    if (found) {
+        QCOMPARE(found->moment, next);
+        QCOMPARE(found->position, 1);
+    }
+}
+
+void tst_schedule::NextDueTaskIsTheSoonest()
+{
+    Scheduler s;
+    s.rows.Add(Task("Late", "Shutdown", "never", "22:00:00 Every day", "", true, "e-22:00:00"));
+    s.rows.Add(Task("Off", "Suspend", "never", "18:00:00 Every day", "", false, "e-18:00:00"));
+    s.rows.Add(Task("Soon", "Suspend", "never", "19:00:00 Every day", "", true, "e-19:00:00"));
+    const QDateTime now(kSunday, QTime(17, 0));
+    s.At(now);
+    const std::optional<NextTask> found = corvane::NextDueTask(s.rows, now);
+    QVERIFY(found);
+    QCOMPARE(found->position, 3);
+    QCOMPARE(found->task.comment, QStringLiteral("Soon"));
+    QCOMPARE(found->moment, QDateTime(kSunday, QTime(19, 0)));
 }
 
 void tst_schedule::SameSecondTasksInListOrder()

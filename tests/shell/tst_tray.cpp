@@ -21,6 +21,7 @@ using namespace corvane::test;
 using corvane::platform::TrayActivation;
 
 Q_DECLARE_METATYPE(QList<TrayActivation>)
+Q_DECLARE_METATYPE(corvane::platform::WindowSystem)
 
 namespace {
 
@@ -68,6 +69,11 @@ private slots:
     void TrayGoneBringsTheWindowToTheTaskbar();
     void IconKeepsItsShapeInAnySlot_data();
     void IconKeepsItsShapeInAnySlot();
+    void WaylandMinimizeRequests_data();
+    void WaylandMinimizeRequests();
+    void WaylandIconStaysWhileTheTrayIsChosen();
+    void SecondStartBringsTheWindowForward_data();
+    void SecondStartBringsTheWindowForward();
 
 private:
     MainWindow* StartInTray(const QByteArrayList& lines = {});
@@ -427,6 +433,146 @@ void tst_tray::IconKeepsItsShapeInAnySlot()
              qPrintable(QStringLiteral("%1x%2").arg(right - left + 1).arg(bottom - top + 1)));
     QVERIFY(qAbs(left - (slot.width() - 1 - right)) <= 1);
     QVERIFY(qAbs(top - (slot.height() - 1 - bottom)) <= 1);
+}
+
+// On Wayland the compositor never says that it minimized a window: the program's own minimize requests go to the
+// tray directly, and elsewhere to the compositor.
+void tst_tray::WaylandMinimizeRequests_data()
+{
+    QTest::addColumn<QByteArray>("option");
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("toTray"); // false: minimized by the compositor
+    QTest::newRow("Escape, to the tray") << QByteArray("MinimizeToTray=1") << true << "escape" << true;
+    QTest::newRow("the minimized word, to the tray") << QByteArray("MinimizeToTray=1") << true << "word" << true;
+    QTest::newRow("Escape, no tray") << QByteArray("MinimizeToTray=1") << false << "escape" << false;
+    QTest::newRow("the minimized word, no tray") << QByteArray("MinimizeToTray=1") << false << "word" << false;
+    QTest::newRow("Escape, the taskbar chosen") << QByteArray("MinimizeToTray=0") << true << "escape" << false;
+}
+
+void tst_tray::WaylandMinimizeRequests()
+{
+    QFETCH(QByteArray, option);
+    QFETCH(bool, trayAvailable);
+    QFETCH(QString, how);
+    QFETCH(bool, toTray);
+    m_f->fake.windowSystem = platform::WindowSystem::Wayland;
+    m_f->fake.trayAvailable = trayAvailable;
+    MainWindow* w = m_f->Start(SettingsWith({option, "CloseMinimize=1"}),
+                               how == "word" ? QStringLiteral("minimized") : QString());
+    if (how == "escape") {
+        QTest::keyClick(w->window, Qt::Key_Escape);
+    }
+    QTest::qWait(1);
+    QVERIFY(toTray ? InTray(w, m_f->fake) : OnTaskbar(w, m_f->fake));
+    if (toTray) {
+        m_f->fake.ActivateTray(TrayActivation::Press);
+        QVERIFY(w->window->isVisible() && !w->window->isMinimized() && !w->window->InTray());
+    }
+}
+
+void tst_tray::WaylandIconStaysWhileTheTrayIsChosen()
+{
+    m_f->fake.windowSystem = platform::WindowSystem::Wayland;
+    MainWindow* w = m_f->Start(SettingsWith({"MinimizeToTray=1", "CloseMinimize=1"}));
+    const auto shownWithIcon = [&] {
+        return w->window->isVisible() && !w->window->isMinimized() && !w->window->InTray() &&
+               m_f->fake.trayIconShown;
+    };
+    QVERIFY(shownWithIcon());
+
+    QTest::keyClick(w->window, Qt::Key_Escape);
+    QVERIFY(InTray(w, m_f->fake));
+    w->mnuRestore->trigger();
+    QVERIFY(shownWithIcon());
+    QTRY_VERIFY(w->window->isActiveWindow());
+
+    // In front, a press sends the window away; behind others, or minimized by the compositor (which the program
+    // cannot tell apart), a press maps it anew, which brings it back unminimized.
+    m_f->fake.ActivateTray(TrayActivation::Press);
+    QVERIFY(InTray(w, m_f->fake));
+    m_f->fake.ActivateTray(TrayActivation::Press);
+    QVERIFY(shownWithIcon());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(!w->window->isActiveWindow());
+    struct MapCounter : QObject
+    {
+        int hidden = 0;
+        int shown = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            hidden += event->type() == QEvent::Hide;
+            shown += event->type() == QEvent::Show;
+            return false;
+        }
+    } maps;
+    w->window->installEventFilter(&maps);
+    m_f->fake.ActivateTray(TrayActivation::Press);
+    w->window->removeEventFilter(&maps);
+    QCOMPARE(maps.hidden, 1);
+    QCOMPARE(maps.shown, 1);
+    QVERIFY(shownWithIcon());
+
+    // The taskbar chosen: the icon goes, and comes back with the tray.
+    w->optMinimizeNormally->setChecked(true);
+    QVERIFY(!m_f->fake.trayIconShown);
+    w->optMinimizeToTray->setChecked(true);
+    QVERIFY(m_f->fake.trayIconShown);
+
+    // A panel that goes away takes the icon; the window, shown, stays as it is, and the icon is back with it.
+    m_f->fake.trayAvailable = false;
+    for (int second = 0; second < 10; ++second) {
+        m_f->Tick();
+    }
+    QVERIFY(!m_f->fake.trayIconShown);
+    m_f->fake.trayAvailable = true;
+    for (int second = 0; second < 10; ++second) {
+        m_f->Tick();
+    }
+    QVERIFY(shownWithIcon());
+}
+
+void tst_tray::SecondStartBringsTheWindowForward_data()
+{
+    QTest::addColumn<platform::WindowSystem>("windows");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("X11, from the tray") << platform::WindowSystem::X11 << "tray";
+    QTest::newRow("X11, from the taskbar") << platform::WindowSystem::X11 << "taskbar";
+    QTest::newRow("X11, behind others") << platform::WindowSystem::X11 << "behind";
+    QTest::newRow("Wayland, from the tray") << platform::WindowSystem::Wayland << "tray";
+    QTest::newRow("Wayland, behind others") << platform::WindowSystem::Wayland << "behind";
+}
+
+void tst_tray::SecondStartBringsTheWindowForward()
+{
+    QFETCH(platform::WindowSystem, windows);
+    QFETCH(QString, where);
+    m_f->fake.windowSystem = windows;
+    MainWindow* w =
+        m_f->Start(SettingsWith({where == "taskbar" ? "MinimizeToTray=0" : "MinimizeToTray=1", "CloseMinimize=1"}));
+    QWidget other;
+    if (where == "behind") {
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(!w->window->isActiveWindow());
+    } else if (windows == platform::WindowSystem::Wayland) {
+        w->window->close();
+    } else {
+        w->window->showMinimized();
+    }
+    QTest::qWait(1);
+    QCOMPARE(w->window->InTray(), where == "tray");
+
+    w->window->BringForward();
+
+    QVERIFY(w->window->isVisible());
+    QVERIFY(!w->window->isMinimized());
+    QVERIFY(!w->window->InTray());
+    // Only a Wayland tray keeps its icon while the window is shown.
+    QCOMPARE(m_f->fake.trayIconShown, windows == platform::WindowSystem::Wayland);
+    QTRY_VERIFY(w->window->isActiveWindow());
 }
 
 CORVANE_TEST_MAIN(tst_tray)

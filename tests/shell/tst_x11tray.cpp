@@ -2,6 +2,7 @@
 // The real program with --dry-run in a tray of its own: Xvfb with trayer as the XEmbed tray host, the icon found
 // and pressed with the X tools, as a user on an X11 desktop would.
 #include "MainWindowFixture.h"
+#include "PrivateBus.h"
 #include "PrivateDisplay.h"
 #include "RealBinary.h"
 #include "TestEnvironment.h"
@@ -47,10 +48,12 @@ private slots:
     void MessageClosedWhileInTheTrayLeavesTheProgramRunning();
     void MenuExitEndsWithoutSavingThePosition();
     void DryRunSaysSoInTheTitle();
+    void SecondStartBringsTheWindowOutOfTheTray();
 
 private:
     // The program started with "minimized" and MinimizeToTray=1, its icon docked and its window unmapped.
     bool StartInTray(const QByteArray& schedule = {});
+    bool StartInTray(const QByteArray& schedule, const QProcessEnvironment& environment);
     QStringList Icons() const { return m_display->DockedIcons(QStringLiteral("corvane")); }
 
     std::unique_ptr<PrivateDisplay> m_display;
@@ -89,6 +92,11 @@ void tst_x11tray::cleanup()
 
 bool tst_x11tray::StartInTray(const QByteArray& schedule)
 {
+    return StartInTray(schedule, m_display->Environment());
+}
+
+bool tst_x11tray::StartInTray(const QByteArray& schedule, const QProcessEnvironment& environment)
+{
     const QString folder = m_binary->Folder();
     // A task may be late by the longest delay offered and still run: a slow start must not make it miss its second.
     if (!WriteBytes(folder + QStringLiteral("/settings.ini"), SettingsWith({"MinimizeToTray=1", "MaxDeflection=15"})) ||
@@ -96,8 +104,7 @@ bool tst_x11tray::StartInTray(const QByteArray& schedule)
         (!schedule.isEmpty() && !WriteBytes(folder + QStringLiteral("/schedule.ini"), schedule))) {
         return false;
     }
-    m_program.reset(
-        m_binary->Start({QStringLiteral("--dry-run"), QStringLiteral("minimized")}, m_display->Environment()));
+    m_program.reset(m_binary->Start({QStringLiteral("--dry-run"), QStringLiteral("minimized")}, environment));
     if (!QTest::qWaitFor([this] { return Icons().size() == 1; }, 15000)) {
         qWarning("no icon docked: %s", m_program->readAllStandardError().constData());
         return false;
@@ -169,6 +176,26 @@ void tst_x11tray::DryRunSaysSoInTheTitle()
     m_program.reset(m_binary->Start({QStringLiteral("--dry-run")}, m_display->Environment()));
     QVERIFY(QTest::qWaitFor([this] { return m_display->Viewable(m_display->TopLevel(kTitle)); }, 15000));
     QVERIFY(m_display->TopLevel(QStringLiteral("Corvane 3.62")).isEmpty());
+}
+
+// A launcher's click while the program waits in the tray: the window comes out, and the second start ends
+// quietly instead of leaving a message box that says nothing useful.
+void tst_x11tray::SecondStartBringsTheWindowOutOfTheTray()
+{
+    PrivateBus bus;
+    QVERIFY(bus.Start());
+    QProcessEnvironment environment = m_display->Environment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
+    QVERIFY(StartInTray({}, environment));
+
+    std::unique_ptr<QProcess> second(m_binary->Start({QStringLiteral("--dry-run")}, environment));
+    QVERIFY2(second->waitForFinished(15000), "the second start must not wait for anyone");
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY(!second->readAllStandardError().contains("already running"));
+    QVERIFY(QTest::qWaitFor([this] { return m_display->Viewable(m_display->TopLevel(kTitle)); }, 10000));
+    QTRY_COMPARE_WITH_TIMEOUT(Icons(), QStringList{}, 10000);
+    QCOMPARE(m_program->state(), QProcess::Running);
 }
 
 CORVANE_TEST_MAIN(tst_x11tray)

@@ -1,14 +1,76 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/ApplicationBus.h"
 
+#include "common/Log.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMetaType>
 #include <QtGlobal>
+
+#include <unistd.h>
 
 namespace corvane::platform {
 
-ApplicationAdaptor::ApplicationAdaptor(QObject* object, std::function<void()> onActivate)
-    : QDBusAbstractAdaptor(object), m_onActivate(std::move(onActivate))
+QDBusArgument& operator<<(QDBusArgument& argument, const BusPendingAction& pending)
 {
+    argument.beginStructure();
+    argument << pending.action << pending.moment << pending.origin;
+    argument.endStructure();
+    return argument;
 }
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, BusPendingAction& pending)
+{
+    argument.beginStructure();
+    argument >> pending.action >> pending.moment >> pending.origin;
+    argument.endStructure();
+    return argument;
+}
+
+void RegisterBusTypes()
+{
+    qDBusRegisterMetaType<BusPendingAction>();
+    qDBusRegisterMetaType<QList<BusPendingAction>>();
+}
+
+InstanceObject::InstanceObject(InstanceService service) : m_service(std::move(service)) {}
+
+bool InstanceObject::CallerIsThisUser()
+{
+    if (!calledFromDBus()) {
+        return true;
+    }
+    const QDBusReply<uint> uid = connection().interface()->serviceUid(message().service());
+    if (uid.isValid() && uid.value() == ::getuid()) {
+        return true;
+    }
+    qCWarning(lcPlatform, "Refused a call from %s, which is not this user's", qPrintable(message().service()));
+    sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Only this user's own programs may ask Corvane"));
+    return false;
+}
+
+QList<BusPendingAction> InstanceObject::Status()
+{
+    QList<BusPendingAction> answer;
+    if (!CallerIsThisUser() || !m_service.pending) {
+        return answer;
+    }
+    for (const PendingAction& pending : m_service.pending()) {
+        answer.append({pending.action, pending.moment.toLocalTime().toString(Qt::ISODate), pending.origin});
+    }
+    return answer;
+}
+
+bool InstanceObject::Cancel()
+{
+    if (!CallerIsThisUser() || !m_service.cancel) {
+        return false;
+    }
+    return m_service.cancel();
+}
+
+ApplicationAdaptor::ApplicationAdaptor(InstanceObject* object) : QDBusAbstractAdaptor(object), m_object(object) {}
 
 void ApplicationAdaptor::Activate(const QVariantMap& platformData)
 {
@@ -34,8 +96,8 @@ void ApplicationAdaptor::Forward(const QVariantMap& platformData)
     if (!token.isEmpty()) {
         qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     }
-    if (m_onActivate) {
-        m_onActivate();
+    if (m_object->Service().activate) {
+        m_object->Service().activate();
     }
 }
 

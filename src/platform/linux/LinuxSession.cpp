@@ -24,6 +24,8 @@
 
 namespace corvane::platform {
 
+LinuxSession::LinuxSession(QStringList words, bool dryRun) : m_words(std::move(words)), m_dryRun(dryRun) {}
+
 LinuxSession::~LinuxSession()
 {
     if (m_lockFd >= 0) {
@@ -168,39 +170,77 @@ WindowSystem LinuxSession::Windows()
     return name == QLatin1String("xcb") ? WindowSystem::X11 : WindowSystem::Other;
 }
 
-bool LinuxSession::ActivateRunningInstance()
+namespace {
+
+// A call to the running instance, which only it may answer: the bus must not start one for us. It answers from its
+// event loop, even while one of its message boxes is open; it stops answering only while it waits on a program
+// before shutting down.
+QDBusMessage AskRunningInstance(const QString& interface, const QString& method, const QVariantList& arguments = {})
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        return false;
+        return QDBusMessage::createError(QDBusError::Disconnected, QStringLiteral("no session bus"));
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kBusName), QLatin1String(kObjectPath),
-                                                      QStringLiteral("org.freedesktop.Application"),
-                                                      QStringLiteral("Activate"));
-    call << PlatformDataOfThisStart();
-    // Only a Corvane already running may answer: the bus must not start one for us.
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QLatin1String(kBusName), QLatin1String(kObjectPath), interface, method);
+    call.setArguments(arguments);
     call.setAutoStartService(false);
-    // The running instance answers from its event loop, even while one of its message boxes is open; it stops
-    // answering only while it waits on a program before shutting down.
     constexpr int kWaitMs = 5000;
     const QDBusMessage reply = bus.call(call, QDBus::Block, kWaitMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
-        qCInfo(lcPlatform, "The running Corvane did not answer on the session bus: %s", qPrintable(reply.errorName()));
-        return false;
+        qCInfo(lcPlatform, "The running Corvane did not answer %s on the session bus: %s", qPrintable(method),
+               qPrintable(reply.errorName()));
     }
-    return true;
+    return reply;
 }
 
-bool LinuxSession::ServeActivation(std::function<void()> onActivate)
+} // namespace
+
+bool LinuxSession::ActivateRunningInstance()
+{
+    return AskRunningInstance(QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"),
+                              {PlatformDataOfThisStart()})
+               .type() == QDBusMessage::ReplyMessage;
+}
+
+std::optional<QList<PendingAction>> LinuxSession::PendingOfRunningInstance()
+{
+    RegisterBusTypes();
+    const QDBusMessage reply = AskRunningInstance(QLatin1String(kInterface), QStringLiteral("Status"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return std::nullopt;
+    }
+    QList<BusPendingAction> carried;
+    reply.arguments().constFirst().value<QDBusArgument>() >> carried;
+    QList<PendingAction> pending;
+    for (const BusPendingAction& one : std::as_const(carried)) {
+        pending.append({one.action, QDateTime::fromString(one.moment, Qt::ISODate), one.origin});
+    }
+    return pending;
+}
+
+std::optional<bool> LinuxSession::CancelRunningCountdown()
+{
+    const QDBusMessage reply = AskRunningInstance(QLatin1String(kInterface), QStringLiteral("Cancel"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return std::nullopt;
+    }
+    return reply.arguments().constFirst().toBool();
+}
+
+bool LinuxSession::ServeInstance(InstanceService service)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return true;
     }
     if (!m_busObject) {
-        m_busObject = std::make_unique<QObject>();
-        new ApplicationAdaptor(m_busObject.get(), std::move(onActivate));
-        if (!bus.registerObject(QLatin1String(kObjectPath), m_busObject.get(), QDBusConnection::ExportAdaptors)) {
+        RegisterBusTypes();
+        m_busObject = std::make_unique<InstanceObject>(std::move(service));
+        new ApplicationAdaptor(m_busObject.get());
+        if (!bus.registerObject(QLatin1String(kObjectPath), m_busObject.get(),
+                                QDBusConnection::ExportAdaptors | QDBusConnection::ExportAllSlots |
+                                    QDBusConnection::ExportAllSignals)) {
             qCWarning(lcPlatform, "Could not offer %s on the session bus", kObjectPath);
         }
     }
@@ -210,6 +250,13 @@ bool LinuxSession::ServeActivation(std::function<void()> onActivate)
     // Nobody holds the name when the bus refused it for another reason (a policy): the lock decides alone then.
     const QDBusReply<bool> held = bus.interface()->isServiceRegistered(QLatin1String(kBusName));
     return !(held.isValid() && held.value());
+}
+
+void LinuxSession::AnnouncePendingChanged()
+{
+    if (m_busObject) {
+        emit m_busObject->PendingChanged();
+    }
 }
 
 } // namespace corvane::platform

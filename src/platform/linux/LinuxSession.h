@@ -10,10 +10,12 @@
 
 namespace corvane::platform {
 
+class InstanceObject;
+
 class LinuxSession final : public Session
 {
 public:
-    LinuxSession(QStringList words, bool dryRun) : m_words(std::move(words)), m_dryRun(dryRun) {}
+    LinuxSession(QStringList words, bool dryRun);
     ~LinuxSession() override;
 
     bool IsAnotherInstanceRunning() override;
@@ -26,7 +28,10 @@ public:
     void Sleep(int milliseconds) override;
     WindowSystem Windows() override;
     bool ActivateRunningInstance() override;
-    bool ServeActivation(std::function<void()> onActivate) override;
+    bool ServeInstance(InstanceService service) override;
+    void AnnouncePendingChanged() override;
+    std::optional<QList<PendingAction>> PendingOfRunningInstance() override;
+    std::optional<bool> CancelRunningCountdown() override;
 
     // Where the per-user instance lock lives.
     static QString LockFilePath();
@@ -34,7 +39,7 @@ public:
 private:
     QStringList m_words;
     bool m_dryRun = false;
-    std::unique_ptr<QObject> m_busObject;
+    std::unique_ptr<InstanceObject> m_busObject;
     int m_lockFd = -1;
     int m_instanceAnswer = -1; // -1 not asked yet, else 0 or 1
 };

@@ -192,21 +192,48 @@ bool RecordingPlatform::ActivateRunningInstance()
     return runningInstanceAnswers;
 }
 
-bool RecordingPlatform::ServeActivation(std::function<void()> onActivate)
+bool RecordingPlatform::ServeInstance(InstanceService service)
 {
-    Record(QStringLiteral("ServeActivation"));
+    Record(QStringLiteral("ServeInstance"));
     if (busNameHeldByAnother) {
         return false;
     }
-    m_activationHandler = std::move(onActivate);
+    m_service = std::move(service);
     return true;
+}
+
+void RecordingPlatform::AnnouncePendingChanged()
+{
+    Record(QStringLiteral("PendingChanged"));
+}
+
+std::optional<QList<PendingAction>> RecordingPlatform::PendingOfRunningInstance()
+{
+    Record(QStringLiteral("PendingOfRunningInstance"));
+    return runningInstancePending;
+}
+
+std::optional<bool> RecordingPlatform::CancelRunningCountdown()
+{
+    Record(QStringLiteral("CancelRunningCountdown"));
+    return runningInstanceCancels;
 }
 
 void RecordingPlatform::ActivateFromSecondStart()
 {
-    if (m_activationHandler) {
-        m_activationHandler();
+    if (m_service.activate) {
+        m_service.activate();
     }
+}
+
+QList<PendingAction> RecordingPlatform::PendingAsServed() const
+{
+    return m_service.pending ? m_service.pending() : QList<PendingAction>{};
+}
+
+bool RecordingPlatform::CancelAsServed() const
+{
+    return m_service.cancel && m_service.cancel();
 }
 
 MessageAnswer RecordingPlatform::Show(const QString& text, const QString& title, MessageIcon icon,

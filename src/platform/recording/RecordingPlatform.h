@@ -57,7 +57,10 @@ public:
     bool sleepResult = true;      // what Suspend and Hibernate answer
     bool anotherInstanceRunning = false;
     bool runningInstanceAnswers = true; // what ActivateRunningInstance answers
-    bool busNameHeldByAnother = false;  // ServeActivation then answers false
+    bool busNameHeldByAnother = false;  // ServeInstance then answers false
+    // What another running instance answers to PendingOfRunningInstance and CancelRunningCountdown.
+    std::optional<QList<PendingAction>> runningInstancePending;
+    std::optional<bool> runningInstanceCancels;
     WindowSystem windowSystem = WindowSystem::X11;
     QString commandLine;
     QString programFolder; // empty: a temporary folder of the fake's own, never a real one
@@ -101,6 +104,9 @@ public:
     void ActivateTray(TrayActivation reason);
     // A second start reaching this one over the session bus, as ActivateRunningInstance would from elsewhere.
     void ActivateFromSecondStart();
+    // What a script asking this one over the session bus would get.
+    QList<PendingAction> PendingAsServed() const;
+    bool CancelAsServed() const;
     // From here on the clock runs on from now with real time, so that real timers see its seconds pass.
     void RunClock();
     QDateTime Now() const;
@@ -128,7 +134,10 @@ public:
     void Sleep(int milliseconds) override;
     WindowSystem Windows() override;
     bool ActivateRunningInstance() override;
-    bool ServeActivation(std::function<void()> onActivate) override;
+    bool ServeInstance(InstanceService service) override;
+    void AnnouncePendingChanged() override;
+    std::optional<QList<PendingAction>> PendingOfRunningInstance() override;
+    std::optional<bool> CancelRunningCountdown() override;
 
     // MessageBoxes
     MessageAnswer Show(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons) override;
@@ -171,7 +180,7 @@ private:
     QElapsedTimer m_runningSince;
     bool m_running = false;
     std::function<void(TrayActivation)> m_trayHandler;
-    std::function<void()> m_activationHandler;
+    InstanceService m_service;
     Backend m_previous;
     bool m_installed = false;
 };
