@@ -235,23 +235,28 @@ def check_confirmation(run):
     return 'shown focused at %s; Space printed "%s"' % (describe(dialog), lines[0])
 
 
+def wait_item(run, program):
+    """The program's StatusNotifierItem once the watcher lists it."""
+    def ours():
+        for item in run.desktop.watcher_items() or []:
+            # "bus name/path"; GNOME's extension writes "bus name@/path".
+            if run.desktop.bus_name_pid(re.split('[/@]', item, 1)[0]) == program.pid:
+                return item
+        return None
+
+    item = wait_for(ours, 15, 0.2)
+    if not item:
+        raise Failed('no StatusNotifierItem of the program registered with the watcher (items: %s); windows: %s; %s'
+                     % (run.desktop.watcher_items(), run.desktop.windows_of(program.pid), program.errors()))
+    return item
+
+
 def check_tray(run):
     """Minimized to the tray: with a StatusNotifierItem host the program's item is registered and its icon in the
     panel brings the window back; without one the window waits minimized in the task bar, never lost."""
     program = run.start(['minimized'], settings='MinimizeToTray=1')
     if run.desktop.has_tray_host:
-        def our_item():
-            for item in run.desktop.watcher_items() or []:
-                # "bus name/path"; GNOME's extension writes "bus name@/path".
-                if run.desktop.bus_name_pid(re.split('[/@]', item, 1)[0]) == program.pid:
-                    return item
-            return None
-
-        item = wait_for(our_item, 15, 0.2)
-        if not item:
-            raise Failed('no StatusNotifierItem of the program registered with the watcher (items: %s); '
-                         'windows: %s; %s' % (run.desktop.watcher_items(), run.desktop.windows_of(program.pid),
-                                              program.errors()))
+        item = wait_item(run, program)
         shown = [w for w in run.desktop.windows_of(program.pid) if not w['minimized']]
         if shown:
             raise Failed('the window showed on the way to the tray: %s' % shown[0]['title'])
@@ -326,29 +331,38 @@ def check_placement(run):
 
 def check_second_start(run):
     """A second start without words brings the running window forward (un-minimized, with the keyboard) and ends
-    with status 0, showing nothing of its own."""
+    with status 0, showing nothing of its own: from the task bar, and where there is a tray, out of the tray."""
     first = run.start()
-    run.main_window(first)
-    if not run.desktop.minimize(run.main_window(first)['title']):
+    title = run.main_window(first)['title']
+    if not run.desktop.minimize(title):
         raise Failed('could not minimize the main window')
     if not wait_for(lambda: (run.window(first, MAIN_TITLE) or {}).get('minimized'), 5):
         raise Failed('the main window did not minimize')
+    brought_forward(run, first, 'minimized')
+    if not run.desktop.has_tray_host:
+        return 'status 0; the minimized window came back, focused'
+    first = run.start(['minimized'], settings='MinimizeToTray=1')
+    wait_item(run, first)
+    brought_forward(run, first, 'in the tray')
+    return 'status 0; the window came back focused, minimized and from the tray'
+
+
+def brought_forward(run, first, where):
     second = run.another()
     try:
         second.process.wait(15)
     except subprocess.TimeoutExpired:
         shown = [w['title'] for w in run.desktop.windows_of(second.pid)]
-        raise Failed('the second start did not end; it shows %s' % (shown or 'nothing'))
+        raise Failed('with the window %s, the second start did not end; it shows %s' % (where, shown or 'nothing'))
     if second.process.returncode != 0:
-        raise Failed('the second start ended with status %s: %s' % (second.process.returncode, second.errors()))
+        raise Failed('with the window %s, the second start ended with status %s: %s' % (
+            where, second.process.returncode, second.errors()))
     if not first.running():
-        raise Failed('the first program ended')
-    window = wait_for(lambda: (lambda w: w and not w['minimized'] and w)(run.window(first, MAIN_TITLE)), 5)
-    if not window:
-        raise Failed('the running window stayed minimized')
+        raise Failed('with the window %s, the second start ended the first program' % where)
+    if not wait_for(lambda: (lambda w: w and not w['minimized'])(run.window(first, MAIN_TITLE)), 5):
+        raise Failed('the window %s stayed there at a second start' % where)
     if not run.focused(first, MAIN_TITLE):
-        raise Failed('the running window came back without the keyboard')
-    return 'status 0; the running window came back, focused'
+        raise Failed('the window %s came back at a second start, without the keyboard' % where)
 
 
 CHECKS = [('window', check_window), ('black_screen', check_black_screen), ('confirmation', check_confirmation),
