@@ -98,6 +98,9 @@ class Run:
         self.qpa = qpa
         self.binary = binary
         self.environment = desktop.program_environment(qpa)
+        # Under the sanitizers: what Qt's Wayland plugin leaks is not the program's.
+        suppressions = 'suppressions=' + os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lsan.supp')
+        self.environment['LSAN_OPTIONS'] = ':'.join(filter(None, [os.environ.get('LSAN_OPTIONS'), suppressions]))
         self.config = os.path.join(session.config, 'corvane')
         self.programs = []
 
@@ -156,6 +159,14 @@ class Run:
     def main_window(self, program, timeout=20):
         return self.wait_window(program, MAIN_TITLE, timeout, 'the main window')
 
+    def settled(self, program, title, what):
+        """The window once the desktop has placed it: shown, and where it was a moment before."""
+        self.wait_window(program, title, 20, what)
+        window = wait_for(lambda: stable(lambda: self.window(program, title)), 5, 0.1)
+        if not window:
+            raise Failed('%s never came to rest' % what)
+        return window
+
     def focused(self, program, title, timeout=5):
         return wait_for(lambda: (self.window(program, title) or {}).get('focus'), timeout, 0.2)
 
@@ -183,7 +194,8 @@ def describe(window):
 def check_window(run):
     """A start without words shows the main window on the output, not minimized, with the keyboard."""
     program = run.start()
-    window = run.main_window(program)
+    run.main_window(program)
+    window = run.settled(program, MAIN_TITLE, 'the main window')
     if window['minimized']:
         raise Failed('the main window came up minimized')
     if not inside(window, run.desktop.output()):
@@ -221,7 +233,7 @@ def check_confirmation(run):
     program = run.start(settings='ForceShutdown=0 ShutDownConfirmation=1 ShutdownConfirmationTimeout=60',
                         schedule=task_file(('Shutdown', soon(3), '')))
     run.main_window(program)
-    dialog = run.wait_window(program, 'Shutting down', 20, 'the confirmation')
+    dialog = run.settled(program, 'Shutting down', 'the confirmation')
     if not run.focused(program, 'Shutting down'):
         raise Failed('the confirmation showed without the keyboard: %s' % describe(dialog))
     run.desktop.key('space')
@@ -302,13 +314,13 @@ def check_placement(run):
     program = run.start(settings='ShutDownConfirmation=1 ShutdownConfirmationTimeout=60',
                         schedule=task_file(('Display Message', soon(3), 'Time to go'), ('Shutdown', soon(6), '')))
     main = run.main_window(program)
-    message = run.wait_window(program, 'Corvane Message', 20, 'the message')
+    message = run.settled(program, 'Corvane Message', 'the message')
     if not run.focused(program, 'Corvane Message'):
         raise Failed('the message showed without the keyboard')
     run.desktop.key('space')
     if not wait_for(lambda: run.window(program, 'Corvane Message') is None, 5):
         raise Failed('a key did not close the message')
-    confirmation = run.wait_window(program, 'Shutting down', 20, 'the confirmation')
+    confirmation = run.settled(program, 'Shutting down', 'the confirmation')
     main = run.window(program, MAIN_TITLE) or main
     area = run.desktop.work_area()
     seen = [('message', message, main), ('confirmation', confirmation, main)]
