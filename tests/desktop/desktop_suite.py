@@ -348,7 +348,8 @@ def check_second_start(run):
     title = run.main_window(first)['title']
     if not run.desktop.minimize(title):
         raise Failed('could not minimize the main window')
-    if not wait_for(lambda: (run.window(first, MAIN_TITLE) or {}).get('minimized'), 5):
+    # Told of it, the program may take the window on into the tray (X11 with a tray host): gone counts too.
+    if not wait_for(lambda: (run.window(first, MAIN_TITLE) or {'minimized': True})['minimized'], 5):
         raise Failed('the main window did not minimize')
     brought_forward(run, first, 'minimized')
     if not run.desktop.has_tray_host:
