@@ -3,6 +3,7 @@
 #include "PrivateBus.h"
 #include "RealBinary.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,6 +63,7 @@ private slots:
     void PowerWordWhileAnotherRunsIsPerformed_data();
     void PowerWordWhileAnotherRunsIsPerformed();
     void ScriptsAskTheRunningInstance();
+    void OnlyThisUsersProgramsAreAnswered();
     void SimultaneousStartsLeaveOneRunning();
     void KilledInstanceDoesNotBlockTheNextStart();
 };
@@ -285,6 +287,62 @@ void tst_commandline::ScriptsAskTheRunningInstance()
     QVERIFY2(history.contains("\tsuspendnormal\tcommand line\trequested (dry run)\n"), qPrintable(history));
     Stop(first.get());
     QCOMPARE(ask({"--status"}, 1), QString());
+}
+
+// A session bus may let other users in (a loose policy, a TCP address): Cancel would then drop this user's shutdown
+// at a stranger's word. The program answers only its own user's processes.
+void tst_commandline::OnlyThisUsersProgramsAreAnswered()
+{
+    if (::getuid() != 0) {
+        QSKIP("asking as another user needs root (CI runs as root)");
+    }
+    QTemporaryDir folder;
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    const QString config = folder.filePath(QStringLiteral("bus.conf"));
+    QVERIFY(WriteBytes(config, "<busconfig><type>session</type><listen>unix:path=" +
+                                   QFile::encodeName(folder.filePath(QStringLiteral("bus"))) +
+                                   "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
+                                   "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                                   "<allow own=\"*\"/></policy></busconfig>"));
+    QProcess daemon;
+    daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                                                 QStringLiteral("--print-address=1")});
+    QVERIFY(daemon.waitForStarted(5000));
+    QVERIFY(WaitFor([&] { return daemon.canReadLine() || daemon.waitForReadyRead(100); }));
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    ::chmod(QFile::encodeName(folder.filePath(QStringLiteral("bus"))).constData(), 0777);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    RealBinary binary;
+    std::unique_ptr<QProcess> first(binary.Start({"--dry-run", "autotimer"}, environment));
+    // A copy every user may run, for the questions.
+    const QString asker = folder.filePath(QStringLiteral("corvane"));
+    QVERIFY(QFile::copy(binary.Path(), asker));
+    QVERIFY(QFile::setPermissions(asker, QFile::permissions(asker) | QFile::ExeOther | QFile::ReadOther));
+    const auto ask = [&](const QStringList& prefix, const QString& query) {
+        QProcess process;
+        QProcessEnvironment asked = environment;
+        asked.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
+        asked.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        process.setProcessEnvironment(asked);
+        const QStringList command = prefix + QStringList{asker, query};
+        process.start(command.first(), command.mid(1));
+        process.waitForFinished(15000);
+        return std::make_pair(process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()));
+    };
+    QVERIFY(WaitFor([&] { return ask({}, QStringLiteral("--status")).second.endsWith(QStringLiteral("countdown\n")); }));
+
+    const QStringList nobody = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"), QStringLiteral("--")};
+    QCOMPARE(ask(nobody, QStringLiteral("--cancel")).first, 1);
+    QCOMPARE(ask(nobody, QStringLiteral("--status")).first, 1);
+    // Untouched: its own user still finds the countdown running, and may stop it.
+    QVERIFY(ask({}, QStringLiteral("--status")).second.endsWith(QStringLiteral("countdown\n")));
+    QCOMPARE(ask({}, QStringLiteral("--cancel")).first, 0);
+    Stop(first.get());
+    daemon.kill();
+    daemon.waitForFinished(5000);
 }
 
 void tst_commandline::SimultaneousStartsLeaveOneRunning()
