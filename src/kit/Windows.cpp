@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/Windows.h"
 
+#include "platform/Platform.h"
 #include "settings/WindowPlacement.h"
 
 #include <QDialog>
@@ -62,6 +63,9 @@ void CenterFormVertically(QWidget* window)
 
 void KeepOnScreen(QWidget* window)
 {
+    if (!WindowPlacesKnown()) {
+        return;
+    }
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) {
         return;
@@ -69,6 +73,31 @@ void KeepOnScreen(QWidget* window)
     const QPoint kept = KeptWithin(screen->availableGeometry(), window->frameGeometry());
     if (kept != window->pos()) {
         window->move(kept);
+    }
+}
+
+bool WindowPlacesKnown()
+{
+    return platform::session().Windows() != platform::WindowSystem::Wayland;
+}
+
+void RestoreStoredPlace(QWidget* window, const QString& leftText, const QString& topText)
+{
+    if (!WindowPlacesKnown()) {
+        return;
+    }
+    QList<ScreenRoom> screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) {
+        screens << ScreenRoom{primary->geometry(), primary->availableGeometry()};
+    }
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary) {
+            screens << ScreenRoom{screen->geometry(), screen->availableGeometry()};
+        }
+    }
+    if (!screens.isEmpty()) {
+        window->move(RestoredPosition(screens, window->frameGeometry().size(), leftText, topText));
     }
 }
 

@@ -42,6 +42,8 @@ using namespace corvane;
 using namespace corvane::test;
 using corvane::platform::RecordingPlatform;
 
+Q_DECLARE_METATYPE(corvane::platform::WindowSystem)
+
 namespace {
 const QByteArray kDefaults =
     "[General]\r\nRunOnStartup=0\r\nAutoTimer=0\r\nRunMinimized=0\r\nMinimizeToTray=1\r\n"
@@ -415,21 +417,33 @@ void tst_frmMain::TickKeepsTheClockLabels()
 
 void tst_frmMain::WindowPlacement_data()
 {
+    QTest::addColumn<platform::WindowSystem>("windows");
     QTest::addColumn<QByteArray>("left");
     QTest::addColumn<QByteArray>("top");
-    QTest::addColumn<QString>("expected"); // "x,y" in twips; "centre"
-    QTest::newRow("nothing stored") << QByteArray("") << QByteArray("") << "centre";
-    QTest::newRow("left without top") << QByteArray("300") << QByteArray("") << "centre";
-    QTest::newRow("plain") << QByteArray("300") << QByteArray("450") << "300,450";
-    QTest::newRow("left -150 comes to the edge") << QByteArray("-150") << QByteArray("0") << "0,0";
-    QTest::newRow("left -201 becomes 0") << QByteArray("-201") << QByteArray("0") << "0,0";
-    QTest::newRow("past the right edge") << QByteArray("999999") << QByteArray("0") << "maxL,0";
-    QTest::newRow("top -200") << QByteArray("0") << QByteArray("-200") << "0,maxT-1000";
-    QTest::newRow("top at the lowest position") << QByteArray("0") << QByteArray("maxT") << "0,maxT-1000";
+    QTest::addColumn<QString>("expected"); // "x,y" in twips; "centre"; "unplaced": left where the system puts it
+    using enum platform::WindowSystem;
+    QTest::newRow("nothing stored") << X11 << QByteArray("") << QByteArray("") << "centre";
+    QTest::newRow("left without top") << X11 << QByteArray("300") << QByteArray("") << "centre";
+    QTest::newRow("plain") << X11 << QByteArray("300") << QByteArray("450") << "300,450";
+    QTest::newRow("left -150 comes to the edge") << X11 << QByteArray("-150") << QByteArray("0") << "0,0";
+    QTest::newRow("left -201 becomes 0") << X11 << QByteArray("-201") << QByteArray("0") << "0,0";
+    QTest::newRow("past the right edge, on no screen: centred")
+        << X11 << QByteArray("999999") << QByteArray("0") << "centre";
+    QTest::newRow("top -200") << X11 << QByteArray("0") << QByteArray("-200") << "0,maxT-1000";
+    QTest::newRow("top at the lowest position") << X11 << QByteArray("0") << QByteArray("maxT") << "0,maxT-1000";
+    // What a Wayland session stored before its place stopped being saved: the offset of Qt's own decoration.
+    QTest::newRow("a Wayland session's -45, -450") << X11 << QByteArray("-45") << QByteArray("-450") << "0,maxT-1000";
+    QTest::newRow("another window system: plain") << Other << QByteArray("300") << QByteArray("450") << "300,450";
+    QTest::newRow("Wayland: a stored place neither used nor changed")
+        << Wayland << QByteArray("300") << QByteArray("450") << "unplaced";
+    QTest::newRow("Wayland: nothing stored stays so") << Wayland << QByteArray("") << QByteArray("") << "unplaced";
+    QTest::newRow("Wayland: an old decoration's offset")
+        << Wayland << QByteArray("-45") << QByteArray("-450") << "unplaced";
 }
 
 void tst_frmMain::WindowPlacement()
 {
+    QFETCH(platform::WindowSystem, windows);
     QFETCH(QByteArray, left);
     QFETCH(QByteArray, top);
     QFETCH(QString, expected);
@@ -440,8 +454,17 @@ void tst_frmMain::WindowPlacement()
     const int maxTop = (screen.height() - probe->window->height()) * 15;
     delete probe->window;
     top.replace("maxT", QByteArray::number(maxTop));
+    m_f->fake.windowSystem = windows;
     MainWindow* w = Start(SettingsWith({"frmMainX=" + left, "frmMainY=" + top}));
     const QPoint at = w->window->pos() - screen.topLeft();
+    if (expected == "unplaced") {
+        QVERIFY(!w->window->testAttribute(Qt::WA_Moved));
+        w->window->move(w->window->pos() + QPoint(30, 40)); // as the user would: it is not the place to save
+        CloseMainWindowForGood();
+        const QByteArray kept = "\r\nfrmMainX=" + left + "\r\nfrmMainY=" + top + "\r\n";
+        QVERIFY2(SettingsBytes().contains(kept), SettingsBytes().constData());
+        return;
+    }
     if (expected == "centre") {
         QCOMPARE(at, QPoint((screen.width() - w->window->width()) / 2, (screen.height() - w->window->height()) / 2));
         return;
