@@ -24,6 +24,10 @@ void CenterFormVertically(QWidget* window);
 // Moves the window, frame and all, into the room its screen's panels leave, as far as it fits.
 void KeepOnScreen(QWidget* window);
 
+// Keeps the window out of the taskbar and the pager, where the window system lets a program ask (X11: the EWMH
+// states, set before the window is mapped and asked of the window manager once it is); elsewhere nothing.
+void KeepOutOfTaskbar(QWidget* window);
+
 // Whether the program can read and choose where its windows stand. Not on Wayland: the compositor places every
 // window, and what a client reads as its place is only its own decoration's offset (-3, -30 with Qt's).
 bool WindowPlacesKnown();

@@ -537,7 +537,7 @@ void tst_frmMain::DryRunMarksEveryTitle_data()
     QTest::newRow("message box") << "QMessageBox"
                                  << "Corvane (dry run)";
     QTest::newRow("black screen") << "frmBlack"
-                                  << "Form1 (dry run)";
+                                  << "Corvane (dry run)";
     QTest::newRow("notice bar, untitled") << "frmMsg"
                                           << "Corvane (dry run)";
 }
