@@ -4,7 +4,9 @@
 #include "platform/Platform.h"
 #include "settings/WindowPlacement.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -49,6 +51,33 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
     std::free(reply);
     return atom;
 }
+
+// Gives each dialog that belongs to no window the main window as its transient parent, as it is shown: a Wayland
+// compositor, which alone places windows there, then opens it over the main window (xdg_toplevel.set_parent), and
+// an X11 window manager keeps it above it. With the main window hidden in the tray or minimized, the dialog belongs
+// to none and opens on its own.
+class DialogOwner final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Show comes after the window is created and before it is mapped.
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* widget = static_cast<QWidget*>(watched);
+        QWindow* window = widget->windowHandle();
+        const QWidget* main = g_mainWindow;
+        if (widget->windowType() == Qt::Dialog && window && !window->transientParent() && main && main != widget &&
+            main->isVisible() && !main->isMinimized() && main->windowHandle()) {
+            window->setTransientParent(main->windowHandle());
+        }
+        return false;
+    }
+};
 
 QRect ScreenOf(const QWidget* window)
 {
@@ -170,6 +199,11 @@ void CentreOnScreenWhenShown(QWidget* window)
 
 void SetMainWindow(QWidget* window, std::function<void()> closeForGood)
 {
+    static QPointer<DialogOwner> owner;
+    if (!owner && qApp) {
+        owner = new DialogOwner(qApp);
+        qApp->installEventFilter(owner);
+    }
     g_mainWindow = window;
     g_closeForGood = std::move(closeForGood);
 }

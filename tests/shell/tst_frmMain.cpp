@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWindow>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -83,6 +84,9 @@ private slots:
     void WindowPlacement();
     void CurrentTimeFillsTheAbsoluteTime();
     void FixedSizeWindowsOfferNoMaximize();
+    void FixedSizeWindowsStayUnmaximized();
+    void DialogsOpenOverTheMainWindow_data();
+    void DialogsOpenOverTheMainWindow();
     void DryRunMarksEveryTitle_data();
     void DryRunMarksEveryTitle();
 
@@ -512,6 +516,97 @@ void tst_frmMain::FixedSizeWindowsOfferNoMaximize()
         QCOMPARE(window->minimumSize(), window->maximumSize());
     }
     QVERIFY(w->window->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+// Qt's own Wayland decoration draws a maximize button on every window, whatever its flags and sizes say, and the
+// button asks the window for the maximized state: a window of fixed size takes it back at once.
+void tst_frmMain::FixedSizeWindowsStayUnmaximized()
+{
+    MainWindow* w = Start();
+    std::vector<std::unique_ptr<QWidget>> dialogs;
+    dialogs.emplace_back(new frmAddTask(&w->window->Schedule()));
+    dialogs.emplace_back(new frmConfirm(w->window));
+    dialogs.emplace_back(new frmGetDate(w->window));
+    dialogs.emplace_back(new frmMessagebox());
+    QList<QWidget*> windows{w->window};
+    for (const auto& dialog : dialogs) {
+        windows << dialog.get();
+    }
+    for (QWidget* window : windows) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QSize size = window->size();
+        window->windowHandle()->setWindowStates(window->windowHandle()->windowStates() ^ Qt::WindowMaximized);
+        QTRY_VERIFY2(!(window->windowState() & Qt::WindowMaximized) &&
+                         !(window->windowHandle()->windowStates() & Qt::WindowMaximized),
+                     qPrintable(window->objectName()));
+        QCOMPARE(window->size(), size);
+    }
+}
+
+void tst_frmMain::DialogsOpenOverTheMainWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("mainShown"); // false: hidden, as in the tray
+    for (const char* window :
+         {"frmConfirm", "frmAddTask", "frmGetDate", "frmInput", "frmSelectFile", "QMessageBox", "frmMessagebox"}) {
+        QTest::newRow(window) << QString::fromLatin1(window) << true;
+    }
+    QTest::newRow("QMessageBox, the main window in the tray") << "QMessageBox" << false;
+    QTest::newRow("frmMessagebox, the main window in the tray") << "frmMessagebox" << false;
+}
+
+// Each dialog as the program opens it belongs to the main window, so that a Wayland compositor, which alone places
+// windows there, can open it over the main window. With the main window hidden it belongs to none.
+void tst_frmMain::DialogsOpenOverTheMainWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, mainShown);
+    MainWindow* w = Start(SettingsWith({"ShutDownConfirmation=1", "Message=Time to go"}));
+    if (!mainShown) {
+        w->window->hide();
+    }
+    QString opened; // the dialog is gone once its routine returns
+    QWindow* parent = nullptr;
+    const auto note = [&](QWidget* dialog) {
+        opened = dialog->objectName().isEmpty() ? QString::fromLatin1(dialog->metaObject()->className())
+                                                : dialog->objectName();
+        parent = dialog->windowHandle()->transientParent();
+    };
+    const auto noteAndClose = [&](QWidget* dialog) {
+        note(dialog);
+        dialog->close();
+    };
+    if (window == "frmMessagebox") {
+        w->PerformCountdownAction(ActionDisplayMessage);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == window && top->isVisible()) {
+                note(top);
+            }
+        }
+    } else {
+        OnNextModal(noteAndClose);
+        if (window == "frmConfirm") {
+            ConfirmAction(ActionShutdown);
+        } else if (window == "frmAddTask") {
+            QTest::mouseClick(w->optSchedule, Qt::LeftButton);
+            w->cmdAddNew->click();
+        } else if (window == "frmGetDate") {
+            w->chkAbsolute->setChecked(true);
+            w->window->findChild<QPushButton*>("cmdPickDate")->click();
+        } else if (window == "frmInput") {
+            AskForMessage(QStringLiteral("Please enter your message"), QString(), w->window);
+        } else if (window == "frmSelectFile") {
+            QString file;
+            QString parameters;
+            AskForFile(file, parameters);
+        } else {
+            platform::LinuxMessageBoxes().Show(QStringLiteral("Alert!"), QStringLiteral("Corvane"),
+                                               platform::MessageIcon::Information, platform::MessageButtons::Ok);
+        }
+    }
+    QCOMPARE(opened, window);
+    QCOMPARE(parent, mainShown ? w->window->windowHandle() : nullptr);
 }
 
 void tst_frmMain::DryRunMarksEveryTitle_data()
