@@ -29,10 +29,13 @@ frmBlack* frmBlack::Instance()
     return g_black;
 }
 
-frmBlack::frmBlack() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
+// On top from the start: a flag changed on a shown window makes Qt replace its X window, and the states asked for
+// the first one with it.
+frmBlack::frmBlack() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmBlack"));
-    setWindowTitle(QStringLiteral("Form1"));
+    // What a task switcher or a window list shows, where one still lists it.
+    setWindowTitle(QStringLiteral("Corvane"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     QPalette black = palette();
@@ -60,8 +63,11 @@ void frmBlack::Open()
     if (screen) {
         setGeometry(screen->geometry());
     }
+    // A black screen is no task to switch to: the key that lifts it is the way back.
+    KeepOutOfTaskbar(this);
     showFullScreen();
     SetTopmost(this, true);
+    KeepOutOfTaskbar(this);
     xHideCursor();
 }
 

@@ -16,12 +16,14 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace corvane {
 
@@ -108,6 +110,9 @@ protected:
         case QEvent::LayoutRequest:
         case QEvent::Show:
             Fit();
+            if (event->type() == QEvent::Show && watched == m_window) {
+                KeepUnmaximized();
+            }
             if (event->type() == QEvent::Show && watched == m_window &&
                 m_window->property("corvaneCentreOnScreen").toBool()) {
                 CenterFormHorizontally(m_window);
@@ -128,6 +133,24 @@ protected:
     }
 
 private:
+    // Qt's own Wayland decoration (Qt 6.4) draws a maximize button on every window, whatever its flags and sizes
+    // say, and its click marks the window maximized before any compositor answers. One that honours the fixed size
+    // (min == max) refuses, and the window stayed marked so, its button showing "restore": the state is taken back
+    // at once.
+    void KeepUnmaximized()
+    {
+        QWindow* handle = m_window->windowHandle();
+        if (!handle || handle == m_watched) {
+            return;
+        }
+        m_watched = handle;
+        connect(handle, &QWindow::windowStateChanged, this, [handle](Qt::WindowState state) {
+            if (state == Qt::WindowMaximized) {
+                handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
+            }
+        });
+    }
+
     // The part of the page the window shows; where one way is cut short, the other makes room for its scroll bar.
     QSize Shown(QSize page) const
     {
@@ -146,6 +169,7 @@ private:
     QWidget* m_window;
     QSize m_designed;
     QWidget* m_page;
+    QPointer<QWindow> m_watched;
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "kit/ModalWindows.h"
 
+#include <QString>
+
 #include <functional>
 
 class QDialog;
@@ -21,6 +23,17 @@ void CenterFormVertically(QWidget* window);
 
 // Moves the window, frame and all, into the room its screen's panels leave, as far as it fits.
 void KeepOnScreen(QWidget* window);
+
+// Keeps the window out of the taskbar and the pager, where the window system lets a program ask (X11: the EWMH
+// states, set before the window is mapped and asked of the window manager once it is); elsewhere nothing.
+void KeepOutOfTaskbar(QWidget* window);
+
+// Whether the program can read and choose where its windows stand. Not on Wayland: the compositor places every
+// window, and what a client reads as its place is only its own decoration's offset (-3, -30 with Qt's).
+bool WindowPlacesKnown();
+// Moves the window to its stored edges, in twips, as RestoredPosition places them among the desktop's screens.
+// Where places are not known, nothing: the window opens where the compositor puts it.
+void RestoreStoredPlace(QWidget* window, const QString& leftText, const QString& topText);
 
 // Shows one of the program's modal windows, counted from before it is shown until it closes: the count falls as the
 // window closes, not when exec() returns, which waits for the handler that closed it.

@@ -19,7 +19,7 @@ enum class ShellOutcome
     NotExecutable,
     // A folder, and nothing is registered to open folders.
     FolderWithoutApplication,
-    // The application registered to open it would not start.
+    // The application registered to open it would not start, or ended in failure at once.
     ApplicationFailed,
     // A command line that only a shell could run.
     NeedsShell,

@@ -53,4 +53,35 @@ QPoint RestoredPosition(const QRect& area, const QSize& frame, const QString& le
     return KeptWithin(area, QRect(stored, frame));
 }
 
+QPoint RestoredPosition(const QList<ScreenRoom>& screens, const QSize& frame, const QString& leftText,
+                        const QString& topText)
+{
+    if (screens.isEmpty()) {
+        return {};
+    }
+    const QRect& primary = screens.constFirst().available;
+    if (leftText.isEmpty() || topText.isEmpty()) {
+        return RestoredPosition(primary, frame, leftText, topText);
+    }
+    const QRect stored(QPoint(int(std::lround(LeadingNumber(leftText) / kTwipsPerPixel)),
+                              int(std::lround(LeadingNumber(topText) / kTwipsPerPixel))),
+                       frame);
+    const ScreenRoom* holder = nullptr;
+    qint64 largest = 0;
+    for (const ScreenRoom& screen : screens) {
+        const QRect common = screen.geometry.intersected(stored);
+        const qint64 overlap = qint64(common.width()) * common.height();
+        if (overlap > largest) {
+            largest = overlap;
+            holder = &screen;
+        }
+    }
+    // A place on no screen is mostly where a screen since unplugged stood: pulled to the nearest edge of another,
+    // the window would open in a corner; centred, it opens where one looks first.
+    if (!holder) {
+        return RestoredPosition(primary, frame, QString(), QString());
+    }
+    return RestoredPosition(holder->available, frame, leftText, topText);
+}
+
 } // namespace corvane

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -25,5 +26,18 @@ QPoint KeptWithin(const QRect& area, const QRect& frame);
 // the area. Either text empty: centred. The area is the part of the screen that panels leave free, the size the
 // frame's.
 QPoint RestoredPosition(const QRect& area, const QSize& frame, const QString& leftText, const QString& topText);
+
+// A screen of the desktop: all of it, and the part its panels leave free.
+struct ScreenRoom
+{
+    QRect geometry;
+    QRect available;
+};
+
+// The stored edges among several screens, the primary first: RestoredPosition on the screen the stored frame
+// overlaps most. Where it overlaps none (its screen has since been unplugged, or the edges are far off any), or
+// either text is empty, centred on the primary as with nothing stored. No screens: the origin.
+QPoint RestoredPosition(const QList<ScreenRoom>& screens, const QSize& frame, const QString& leftText,
+                        const QString& topText);
 
 } // namespace corvane

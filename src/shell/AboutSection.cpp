@@ -7,6 +7,9 @@
 #include "kit/Look.h"
 #include "kit/Twips.h"
 #include "platform/Platform.h"
+#include "shell/Help.h"
+
+#include <QFileInfo>
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -127,7 +130,12 @@ bool AboutSection::eventFilter(QObject* watched, QEvent* event)
 void AboutSection::lblInfo_Click(int index)
 {
     if (const std::optional<AboutLink> link = AboutLinkOf(index, m_addresses)) {
-        platform::shell().Open(link->target);
+        // A page of the local help is shown even where no browser opens it.
+        if (link->target.startsWith(HelpPage(QString()))) {
+            OpenHelp(QFileInfo(link->target).fileName());
+        } else {
+            platform::shell().Open(link->target);
+        }
     }
 }
 

@@ -10,9 +10,4 @@ QString HelpPage(const QString& page)
     return platform::session().DataFolder() + QStringLiteral("help/") + page;
 }
 
-void OpenHelp()
-{
-    platform::shell().Open(HelpPage(QStringLiteral("index.html")));
-}
-
 } // namespace corvane

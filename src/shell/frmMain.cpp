@@ -418,16 +418,15 @@ void frmMain::LoadSettings()
 
 void frmMain::RestoreWindowPosition()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        return;
-    }
-    move(RestoredPosition(screen->availableGeometry(), frameGeometry().size(), m_settings.Text(Setting::WindowX),
-                          m_settings.Text(Setting::WindowY)));
+    RestoreStoredPlace(this, m_settings.Text(Setting::WindowX), m_settings.Text(Setting::WindowY));
 }
 
 void frmMain::SaveWindowPosition()
 {
+    // Where the place cannot be read, the one stored in an earlier session stays for the next that can use it.
+    if (!WindowPlacesKnown()) {
+        return;
+    }
     m_settings.Set(Setting::WindowX, QString::number(x() * 15));
     m_settings.Set(Setting::WindowY, QString::number(y() * 15));
 }

@@ -2,6 +2,7 @@
 // The build installed under /usr and /opt/corvane inside a temporary DESTDIR, as a package or an administrator
 // would install it: its files, the desktop's validators on them, and the installed program itself (--dry-run).
 #include "platform/linux/LinuxAutostart.h"
+#include "platform/linux/LinuxSession.h"
 #include "settings/modRegistry.h"
 
 #include "TestEnvironment.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <sys/file.h>
 
 using namespace corvane;
 
@@ -74,6 +77,33 @@ QString DataFolderSeenFrom(const QString& folder)
     return result.out.trimmed();
 }
 
+// The actions of a desktop entry, by id: the keys of each [Desktop Action id] group, in the order Actions= lists
+// them.
+QList<std::pair<QString, QMap<QString, QString>>> DesktopActions(const QString& entry)
+{
+    QList<std::pair<QString, QMap<QString, QString>>> actions;
+    QMap<QString, QMap<QString, QString>> groups;
+    QString group;
+    QStringList listed;
+    for (const QString& line : QString::fromUtf8(Contents(entry)).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('['))) {
+            group = line.mid(1, line.size() - 2);
+        } else if (line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1Char('#'))) {
+            const QString key = line.section(QLatin1Char('='), 0, 0);
+            const QString value = line.section(QLatin1Char('='), 1);
+            if (group == QLatin1String("Desktop Entry") && key == QLatin1String("Actions")) {
+                listed = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            } else if (group.startsWith(QLatin1String("Desktop Action "))) {
+                groups[group.mid(15)][key] = value;
+            }
+        }
+    }
+    for (const QString& id : listed) {
+        actions << std::pair{id, groups.value(id)};
+    }
+    return actions;
+}
+
 } // namespace
 
 class tst_install : public QObject
@@ -93,6 +123,8 @@ private Q_SLOTS:
     void ManualPageRendersWithoutWarnings();
     void InstalledBinaryRuns_data();
     void InstalledBinaryRuns();
+    void DesktopActionsPerformTheirWord_data();
+    void DesktopActionsPerformTheirWord();
     void DataFolderIsFoundFromTheBinary_data();
     void DataFolderIsFoundFromTheBinary();
     void HelpPagesLinkOnlyToPagesAndAnchorsThatExist();
@@ -255,6 +287,54 @@ void tst_install::InstalledBinaryRuns()
     const Result result = Run(Usr() + QStringLiteral("/bin/corvane"), arguments);
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     QVERIFY2(result.out.startsWith(expectedStart), qPrintable(result.out));
+}
+
+void tst_install::DesktopActionsPerformTheirWord_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("anotherRunning");
+    const auto actions = DesktopActions(Usr() + QStringLiteral("/share/applications/%1.desktop").arg(kAppId));
+    QVERIFY(!actions.isEmpty());
+    for (const auto& [id, keys] : actions) {
+        QTest::addRow("%s", qPrintable(id)) << id << false;
+        QTest::addRow("%s, while another Corvane runs", qPrintable(id)) << id << true;
+    }
+}
+
+// What a right-click on the menu entry does, with --dry-run added: the word is performed and reported, and the
+// launcher learns of success. It must work while Corvane is open, when a user reaches for the menu entry most.
+void tst_install::DesktopActionsPerformTheirWord()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, anotherRunning);
+    // Each action the entry may offer, and the line its dry run prints; an action not named here fails.
+    const QMap<QString, QString> performs{{QStringLiteral("suspend"), QStringLiteral("dry-run: suspend -> logind ")}};
+    QVERIFY2(performs.contains(action), qPrintable(QStringLiteral("no expectation for the action ") + action));
+    QMap<QString, QString> keys;
+    for (const auto& [id, found] :
+         DesktopActions(Usr() + QStringLiteral("/share/applications/%1.desktop").arg(kAppId))) {
+        if (id == action) {
+            keys = found;
+        }
+    }
+    QVERIFY2(!keys.value(QStringLiteral("Name")).isEmpty(), "the action has a name");
+    QVERIFY2(!keys.value(QStringLiteral("Icon")).isEmpty(), "the action has an icon");
+    // Plain words: nothing a launcher would expand, and no countdown started by a click.
+    const QString exec = keys.value(QStringLiteral("Exec"));
+    QVERIFY2(!exec.contains(QRegularExpression(QStringLiteral("[\"'%\\\\$`]"))), qPrintable(exec));
+    QStringList words = exec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QVERIFY2(words.size() >= 2 && words.constFirst() == QLatin1String("corvane"), qPrintable(exec));
+    QVERIFY2(!words.contains(QStringLiteral("autotimer"), Qt::CaseInsensitive), qPrintable(exec));
+
+    QFile lock(platform::LinuxSession::LockFilePath());
+    if (anotherRunning) {
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+    }
+    words.replace(0, QStringLiteral("--dry-run"));
+    const Result result = Run(Usr() + QStringLiteral("/bin/corvane"), words);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QVERIFY2(result.out.startsWith(performs.value(action)), qPrintable(result.out));
 }
 
 void tst_install::DataFolderIsFoundFromTheBinary_data()

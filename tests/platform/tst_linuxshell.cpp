@@ -38,6 +38,8 @@ private Q_SLOTS:
     void Tells();
     void OpenNeverRuns_data();
     void OpenNeverRuns();
+    void OpenTellsAnApplicationThatEndsInFailure_data();
+    void OpenTellsAnApplicationThatEndsInFailure();
 
 private:
     QString Marker() const { return m_dir.filePath(QStringLiteral("ran")); }
@@ -70,11 +72,37 @@ void tst_linuxshell::initTestCase()
                        ("[Desktop Entry]\nType=Application\nName=Broken Viewer\nExec=" + bin.toUtf8() +
                         "/corvane-test-viewer %u\nPath=" + m_dir.filePath(QStringLiteral("no-such-folder")).toUtf8() +
                         "\nMimeType=text/csv;x-scheme-handler/corvane-test-broken;\n")));
-    QVERIFY(WriteBytes(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/mimeapps.list"),
-                       "[Default Applications]\ntext/plain=corvane-test-viewer.desktop\n"
-                       "text/csv=corvane-test-broken.desktop\n"
-                       "x-scheme-handler/corvane-test-broken=corvane-test-broken.desktop\n"));
+    // Browsers that start and then end: refusing with a failure, killed by a signal, handing the page on to one
+    // already running, or running on; and one whose program is missing. Each the default for a scheme of its own.
+    QByteArray mimeapps = "[Default Applications]\ntext/plain=corvane-test-viewer.desktop\n"
+                          "text/csv=corvane-test-broken.desktop\n"
+                          "x-scheme-handler/corvane-test-broken=corvane-test-broken.desktop\n";
+    const QList<std::pair<QByteArray, QByteArray>> browsers{
+        {"refusing", "exit 3"}, {"crashing", "kill -SEGV $$"}, {"handing-on", "exit 0"}, {"running", "sleep 3"}};
+    for (const auto& [name, body] : browsers) {
+        const QString script = bin + QStringLiteral("/corvane-test-") + QString::fromLatin1(name);
+        QVERIFY(WriteBytes(script, "#!/bin/sh\n" + body + "\n"));
+        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QList<std::pair<QByteArray, QByteArray>> entries{{"refusing", "corvane-test-refusing %u"},
+                                                           {"crashing", "corvane-test-crashing %u"},
+                                                           {"handing-on", "corvane-test-handing-on %u"},
+                                                           {"running", "corvane-test-running %u"},
+                                                           {"missing", "/nonexistent/corvane-test-browser %u"}};
+    for (const auto& [name, exec] : entries) {
+        QVERIFY(WriteBytes(applications + QStringLiteral("/corvane-test-%1.desktop").arg(QString::fromLatin1(name)),
+                           "[Desktop Entry]\nType=Application\nName=Browser " + name + "\nExec=" + exec +
+                               "\nMimeType=x-scheme-handler/corvane-test-" + name + ";\n"));
+        mimeapps += "x-scheme-handler/corvane-test-" + name + "=corvane-test-" + name + ".desktop\n";
+    }
+    // The help pages, when the desktop's browser refuses them.
+    QVERIFY(WriteBytes(applications + QStringLiteral("/corvane-test-refusing-pages.desktop"),
+                       "[Desktop Entry]\nType=Application\nName=Browser refusing\nExec=corvane-test-refusing %f\n"
+                       "MimeType=text/html;\n"));
+    mimeapps += "text/html=corvane-test-refusing-pages.desktop\n";
+    QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("index.html")), "<html><body>Help</body></html>\n"));
     QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("table.csv")), "a,b\n"));
+    QVERIFY(WriteBytes(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/mimeapps.list"), mimeapps));
     QVERIFY(WriteBytes(m_dir.filePath(QStringLiteral("notes.txt")), "hello\n"));
     // Zeros sniff as plain octet-stream; other filler bytes can look like an image format (0x01 reads as TGA), which
     // a machine with an image viewer would open.
@@ -254,6 +282,35 @@ void tst_linuxshell::OpenNeverRuns()
     LinuxShell shell;
     QCOMPARE(shell.Open(target).outcome, result);
     ExpectRan(ran);
+}
+
+void tst_linuxshell::OpenTellsAnApplicationThatEndsInFailure_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<ShellOutcome>("result");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("a page whose browser refuses it") << "<dir>/index.html" << ApplicationFailed << "Browser refusing";
+    QTest::newRow("a link whose browser refuses it")
+        << "corvane-test-refusing://page" << ApplicationFailed << "Browser refusing";
+    QTest::newRow("a browser killed by a signal")
+        << "corvane-test-crashing://page" << ApplicationFailed << "Browser crashing";
+    // GIO passes over an entry whose program is not installed.
+    QTest::newRow("a browser whose program is missing") << "corvane-test-missing://page" << NoApplication << "";
+    QTest::newRow("handed on to a browser already running") << "corvane-test-handing-on://page" << Started << "";
+    QTest::newRow("a browser that runs on") << "corvane-test-running://page" << Started << "";
+}
+
+// A browser that cannot show the page ends at once: that is no page shown, and the caller can show it otherwise.
+void tst_linuxshell::OpenTellsAnApplicationThatEndsInFailure()
+{
+    QFETCH(QString, target);
+    QFETCH(ShellOutcome, result);
+    QFETCH(QString, detail);
+    target.replace(QStringLiteral("<dir>"), m_dir.path());
+    LinuxShell shell;
+    const ShellResult opened = shell.Open(target);
+    QCOMPARE(opened.outcome, result);
+    QCOMPARE(opened.detail, detail);
 }
 
 // What the started program was given; "" when nothing may have started.

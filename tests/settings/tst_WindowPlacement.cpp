@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window opens, from its stored edges in twips, on a screen and for a window of given sizes.
 #include "kit/Windows.h"
+#include "platform/recording/RecordingPlatform.h"
 #include "settings/WindowPlacement.h"
 
 #include "TestEnvironment.h"
@@ -12,18 +13,32 @@
 
 using namespace corvane;
 
+Q_DECLARE_METATYPE(QList<corvane::ScreenRoom>)
+
 class tst_WindowPlacement : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void Restored_data();
     void Restored();
+    void AmongScreens_data();
+    void AmongScreens();
     void CenterForm_data();
     void CenterForm();
     void KeepOnScreen_data();
     void KeepOnScreen();
+    void WaylandPlacesNothing();
+
+private:
+    platform::RecordingPlatform m_fake;
 };
+
+void tst_WindowPlacement::initTestCase()
+{
+    m_fake.Install();
+}
 
 void tst_WindowPlacement::Restored_data()
 {
@@ -107,6 +122,58 @@ void tst_WindowPlacement::Restored()
     QCOMPARE(RestoredPosition(area, frame, left, top), expected);
 }
 
+void tst_WindowPlacement::AmongScreens_data()
+{
+    QTest::addColumn<QList<ScreenRoom>>("screens"); // the primary first
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QPoint>("expected");
+
+    // A 1920 x 1080 primary with a panel at its bottom, and a 1280 x 1024 screen to its right; a 468 x 402 window.
+    const ScreenRoom primary{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)};
+    const ScreenRoom right{QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 1024)};
+    const QPoint centred((1920 - 468) / 2, (1040 - 402) / 2);
+    const QList<ScreenRoom> both{primary, right};
+    const QList<ScreenRoom> primaryAlone{primary};
+    QTest::newRow("on the primary: kept") << both << "1500"
+                                          << "3000" << QPoint(100, 200);
+    QTest::newRow("on the other screen: kept there") << both << "37500"
+                                                     << "3000" << QPoint(2500, 200);
+    // Its lowest top edge, 622 pixels (9330 twips), is out of reach there, not on the primary.
+    QTest::newRow("at the other screen's lowest place: by its rules") << both << "37500"
+                                                                      << "9330" << QPoint(2500, (9330 - 1000) / 15);
+    QTest::newRow("across both, mostly on the other: brought within it") << both << "27000"
+                                                                         << "3000" << QPoint(1920, 200);
+    QTest::newRow("across both, mostly on the primary: brought within it") << both << "24000"
+                                                                           << "3000" << QPoint(1920 - 468, 200);
+    QTest::newRow("the other screen since unplugged: centred on the primary") << primaryAlone << "37500"
+                                                                              << "3000" << centred;
+    QTest::newRow("a little off the primary's left edge: at it") << primaryAlone << "-45"
+                                                                 << "3000" << QPoint(0, 200);
+    QTest::newRow("a decoration's offset on the primary: on it")
+        << primaryAlone << "-45"
+        << "-450" << QPoint(0, ((1040 - 402) * 15 - 1000) / 15);
+    QTest::newRow("far off to the left: centred") << both << "-48000"
+                                                  << "-48000" << centred;
+    QTest::newRow("past every screen's right edge: centred") << both << "60000"
+                                                             << "0" << centred;
+    QTest::newRow("below every screen: centred") << both << "1500"
+                                                 << "30000" << centred;
+    QTest::newRow("nothing stored: centred") << both << ""
+                                             << "" << centred;
+    QTest::newRow("no screen: the origin") << QList<ScreenRoom>{} << "1500"
+                                           << "3000" << QPoint();
+}
+
+void tst_WindowPlacement::AmongScreens()
+{
+    QFETCH(QList<ScreenRoom>, screens);
+    QFETCH(QString, left);
+    QFETCH(QString, top);
+    QFETCH(QPoint, expected);
+    QCOMPARE(RestoredPosition(screens, QSize(468, 402), left, top), expected);
+}
+
 void tst_WindowPlacement::CenterForm_data()
 {
     QTest::addColumn<QSize>("size");
@@ -173,6 +240,26 @@ void tst_WindowPlacement::KeepOnScreen()
     } else {
         QCOMPARE(frame.bottomRight(), room.bottomRight());
     }
+}
+
+// The compositor places windows on Wayland, and a client cannot tell where they stand: nothing is moved.
+void tst_WindowPlacement::WaylandPlacesNothing()
+{
+    m_fake.windowSystem = platform::WindowSystem::Wayland;
+    QWidget window;
+    window.setFixedSize(300, 200);
+    RestoreStoredPlace(&window, QStringLiteral("1500"), QStringLiteral("3000"));
+    QVERIFY(!window.testAttribute(Qt::WA_Moved));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect room = window.screen()->availableGeometry();
+    window.move(room.right() - 100, room.bottom() - 100);
+    const QPoint at = window.pos();
+    corvane::KeepOnScreen(&window);
+    QCOMPARE(window.pos(), at);
+    m_fake.windowSystem = platform::WindowSystem::X11;
+    corvane::KeepOnScreen(&window);
+    QVERIFY(window.pos() != at);
 }
 
 CORVANE_TEST_MAIN(tst_WindowPlacement)

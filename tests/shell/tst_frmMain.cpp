@@ -37,10 +37,13 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWindow>
 
 using namespace corvane;
 using namespace corvane::test;
 using corvane::platform::RecordingPlatform;
+
+Q_DECLARE_METATYPE(corvane::platform::WindowSystem)
 
 namespace {
 const QByteArray kDefaults =
@@ -81,6 +84,9 @@ private slots:
     void WindowPlacement();
     void CurrentTimeFillsTheAbsoluteTime();
     void FixedSizeWindowsOfferNoMaximize();
+    void FixedSizeWindowsStayUnmaximized();
+    void DialogsOpenOverTheMainWindow_data();
+    void DialogsOpenOverTheMainWindow();
     void DryRunMarksEveryTitle_data();
     void DryRunMarksEveryTitle();
 
@@ -415,21 +421,33 @@ void tst_frmMain::TickKeepsTheClockLabels()
 
 void tst_frmMain::WindowPlacement_data()
 {
+    QTest::addColumn<platform::WindowSystem>("windows");
     QTest::addColumn<QByteArray>("left");
     QTest::addColumn<QByteArray>("top");
-    QTest::addColumn<QString>("expected"); // "x,y" in twips; "centre"
-    QTest::newRow("nothing stored") << QByteArray("") << QByteArray("") << "centre";
-    QTest::newRow("left without top") << QByteArray("300") << QByteArray("") << "centre";
-    QTest::newRow("plain") << QByteArray("300") << QByteArray("450") << "300,450";
-    QTest::newRow("left -150 comes to the edge") << QByteArray("-150") << QByteArray("0") << "0,0";
-    QTest::newRow("left -201 becomes 0") << QByteArray("-201") << QByteArray("0") << "0,0";
-    QTest::newRow("past the right edge") << QByteArray("999999") << QByteArray("0") << "maxL,0";
-    QTest::newRow("top -200") << QByteArray("0") << QByteArray("-200") << "0,maxT-1000";
-    QTest::newRow("top at the lowest position") << QByteArray("0") << QByteArray("maxT") << "0,maxT-1000";
+    QTest::addColumn<QString>("expected"); // "x,y" in twips; "centre"; "unplaced": left where the system puts it
+    using enum platform::WindowSystem;
+    QTest::newRow("nothing stored") << X11 << QByteArray("") << QByteArray("") << "centre";
+    QTest::newRow("left without top") << X11 << QByteArray("300") << QByteArray("") << "centre";
+    QTest::newRow("plain") << X11 << QByteArray("300") << QByteArray("450") << "300,450";
+    QTest::newRow("left -150 comes to the edge") << X11 << QByteArray("-150") << QByteArray("0") << "0,0";
+    QTest::newRow("left -201 becomes 0") << X11 << QByteArray("-201") << QByteArray("0") << "0,0";
+    QTest::newRow("past the right edge, on no screen: centred")
+        << X11 << QByteArray("999999") << QByteArray("0") << "centre";
+    QTest::newRow("top -200") << X11 << QByteArray("0") << QByteArray("-200") << "0,maxT-1000";
+    QTest::newRow("top at the lowest position") << X11 << QByteArray("0") << QByteArray("maxT") << "0,maxT-1000";
+    // What a Wayland session stored before its place stopped being saved: the offset of Qt's own decoration.
+    QTest::newRow("a Wayland session's -45, -450") << X11 << QByteArray("-45") << QByteArray("-450") << "0,maxT-1000";
+    QTest::newRow("another window system: plain") << Other << QByteArray("300") << QByteArray("450") << "300,450";
+    QTest::newRow("Wayland: a stored place neither used nor changed")
+        << Wayland << QByteArray("300") << QByteArray("450") << "unplaced";
+    QTest::newRow("Wayland: nothing stored stays so") << Wayland << QByteArray("") << QByteArray("") << "unplaced";
+    QTest::newRow("Wayland: an old decoration's offset")
+        << Wayland << QByteArray("-45") << QByteArray("-450") << "unplaced";
 }
 
 void tst_frmMain::WindowPlacement()
 {
+    QFETCH(platform::WindowSystem, windows);
     QFETCH(QByteArray, left);
     QFETCH(QByteArray, top);
     QFETCH(QString, expected);
@@ -440,8 +458,17 @@ void tst_frmMain::WindowPlacement()
     const int maxTop = (screen.height() - probe->window->height()) * 15;
     delete probe->window;
     top.replace("maxT", QByteArray::number(maxTop));
+    m_f->fake.windowSystem = windows;
     MainWindow* w = Start(SettingsWith({"frmMainX=" + left, "frmMainY=" + top}));
     const QPoint at = w->window->pos() - screen.topLeft();
+    if (expected == "unplaced") {
+        QVERIFY(!w->window->testAttribute(Qt::WA_Moved));
+        w->window->move(w->window->pos() + QPoint(30, 40)); // as the user would: it is not the place to save
+        CloseMainWindowForGood();
+        const QByteArray kept = "\r\nfrmMainX=" + left + "\r\nfrmMainY=" + top + "\r\n";
+        QVERIFY2(SettingsBytes().contains(kept), SettingsBytes().constData());
+        return;
+    }
     if (expected == "centre") {
         QCOMPARE(at, QPoint((screen.width() - w->window->width()) / 2, (screen.height() - w->window->height()) / 2));
         return;
@@ -491,6 +518,97 @@ void tst_frmMain::FixedSizeWindowsOfferNoMaximize()
     QVERIFY(w->window->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
+// Qt's own Wayland decoration draws a maximize button on every window, whatever its flags and sizes say, and the
+// button asks the window for the maximized state: a window of fixed size takes it back at once.
+void tst_frmMain::FixedSizeWindowsStayUnmaximized()
+{
+    MainWindow* w = Start();
+    std::vector<std::unique_ptr<QWidget>> dialogs;
+    dialogs.emplace_back(new frmAddTask(&w->window->Schedule()));
+    dialogs.emplace_back(new frmConfirm(w->window));
+    dialogs.emplace_back(new frmGetDate(w->window));
+    dialogs.emplace_back(new frmMessagebox());
+    QList<QWidget*> windows{w->window};
+    for (const auto& dialog : dialogs) {
+        windows << dialog.get();
+    }
+    for (QWidget* window : windows) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QSize size = window->size();
+        window->windowHandle()->setWindowStates(window->windowHandle()->windowStates() ^ Qt::WindowMaximized);
+        QTRY_VERIFY2(!(window->windowState() & Qt::WindowMaximized) &&
+                         !(window->windowHandle()->windowStates() & Qt::WindowMaximized),
+                     qPrintable(window->objectName()));
+        QCOMPARE(window->size(), size);
+    }
+}
+
+void tst_frmMain::DialogsOpenOverTheMainWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("mainShown"); // false: hidden, as in the tray
+    for (const char* window :
+         {"frmConfirm", "frmAddTask", "frmGetDate", "frmInput", "frmSelectFile", "QMessageBox", "frmMessagebox"}) {
+        QTest::newRow(window) << QString::fromLatin1(window) << true;
+    }
+    QTest::newRow("QMessageBox, the main window in the tray") << "QMessageBox" << false;
+    QTest::newRow("frmMessagebox, the main window in the tray") << "frmMessagebox" << false;
+}
+
+// Each dialog as the program opens it belongs to the main window, so that a Wayland compositor, which alone places
+// windows there, can open it over the main window. With the main window hidden it belongs to none.
+void tst_frmMain::DialogsOpenOverTheMainWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, mainShown);
+    MainWindow* w = Start(SettingsWith({"ShutDownConfirmation=1", "Message=Time to go"}));
+    if (!mainShown) {
+        w->window->hide();
+    }
+    QString opened; // the dialog is gone once its routine returns
+    QWindow* parent = nullptr;
+    const auto note = [&](QWidget* dialog) {
+        opened = dialog->objectName().isEmpty() ? QString::fromLatin1(dialog->metaObject()->className())
+                                                : dialog->objectName();
+        parent = dialog->windowHandle()->transientParent();
+    };
+    const auto noteAndClose = [&](QWidget* dialog) {
+        note(dialog);
+        dialog->close();
+    };
+    if (window == "frmMessagebox") {
+        w->PerformCountdownAction(ActionDisplayMessage);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == window && top->isVisible()) {
+                note(top);
+            }
+        }
+    } else {
+        OnNextModal(noteAndClose);
+        if (window == "frmConfirm") {
+            ConfirmAction(ActionShutdown);
+        } else if (window == "frmAddTask") {
+            QTest::mouseClick(w->optSchedule, Qt::LeftButton);
+            w->cmdAddNew->click();
+        } else if (window == "frmGetDate") {
+            w->chkAbsolute->setChecked(true);
+            w->window->findChild<QPushButton*>("cmdPickDate")->click();
+        } else if (window == "frmInput") {
+            AskForMessage(QStringLiteral("Please enter your message"), QString(), w->window);
+        } else if (window == "frmSelectFile") {
+            QString file;
+            QString parameters;
+            AskForFile(file, parameters);
+        } else {
+            platform::LinuxMessageBoxes().Show(QStringLiteral("Alert!"), QStringLiteral("Corvane"),
+                                               platform::MessageIcon::Information, platform::MessageButtons::Ok);
+        }
+    }
+    QCOMPARE(opened, window);
+    QCOMPARE(parent, mainShown ? w->window->windowHandle() : nullptr);
+}
+
 void tst_frmMain::DryRunMarksEveryTitle_data()
 {
     QTest::addColumn<QString>("window");
@@ -514,7 +632,7 @@ void tst_frmMain::DryRunMarksEveryTitle_data()
     QTest::newRow("message box") << "QMessageBox"
                                  << "Corvane (dry run)";
     QTest::newRow("black screen") << "frmBlack"
-                                  << "Form1 (dry run)";
+                                  << "Corvane (dry run)";
     QTest::newRow("notice bar, untitled") << "frmMsg"
                                           << "Corvane (dry run)";
 }

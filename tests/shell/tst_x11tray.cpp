@@ -24,15 +24,14 @@ namespace {
 // The program runs with --dry-run, and every window says so.
 const QString kTitle = QStringLiteral("Corvane 3.62 (dry run)");
 
-// A Display Message task that falls due once at the moment given.
-QByteArray MessageTaskAt(const QDateTime& moment)
+// A task that falls due once at the moment given: a Display Message, or the action named.
+QByteArray MessageTaskAt(const QDateTime& moment, const QByteArray& action = "Display Message")
 {
     const QByteArray time = moment.time().toString(QStringLiteral("HH:mm:ss")).toLatin1();
     const QByteArray date = moment.date().toString(QStringLiteral("d.M.yyyy")).toLatin1();
-    return "[General]\r\nListItemCount= 1\r\n[ListItems]\r\n 1=Reminder\r\n[SubItems1]\r\n 1=Display Message\r\n"
-           "[SubItems1Tag]\r\n 1=never\r\n[SubItems2]\r\n 1=" +
-           time + " " + date + "\r\n[SubItems2Tag]\r\n 1=Time to go\r\n[Checked]\r\n 1=True\r\n[Tag]\r\n 1=o-" + time +
-           date + "\r\n";
+    return "[General]\r\nListItemCount= 1\r\n[ListItems]\r\n 1=Reminder\r\n[SubItems1]\r\n 1=" + action +
+           "\r\n[SubItems1Tag]\r\n 1=never\r\n[SubItems2]\r\n 1=" + time + " " + date +
+           "\r\n[SubItems2Tag]\r\n 1=Time to go\r\n[Checked]\r\n 1=True\r\n[Tag]\r\n 1=o-" + time + date + "\r\n";
 }
 
 } // namespace
@@ -49,6 +48,7 @@ private slots:
     void MenuExitEndsWithoutSavingThePosition();
     void DryRunSaysSoInTheTitle();
     void SecondStartBringsTheWindowOutOfTheTray();
+    void BlackScreenCoversTheScreenOutOfTheTaskbar();
 
 private:
     // The program started with "minimized" and MinimizeToTray=1, its icon docked and its window unmapped.
@@ -63,7 +63,7 @@ private:
 
 void tst_x11tray::init()
 {
-    for (const char* tool : {"xwininfo", "xdotool"}) {
+    for (const char* tool : {"xwininfo", "xprop", "xdotool"}) {
         QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(),
                  qPrintable(QStringLiteral("%1 is missing (Debian packages x11-utils and xdotool; scripts/setup "
                                            "installs them)")
@@ -195,6 +195,37 @@ void tst_x11tray::SecondStartBringsTheWindowOutOfTheTray()
     QVERIFY(!second->readAllStandardError().contains("already running"));
     QVERIFY(QTest::qWaitFor([this] { return m_display->Viewable(m_display->TopLevel(kTitle)); }, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(Icons(), QStringList{}, 10000);
+    QCOMPARE(m_program->state(), QProcess::Running);
+}
+
+// The black screen is titled as the program is, asks to stay out of the taskbar and the pager, and still covers
+// the whole screen and takes the key that lifts it.
+void tst_x11tray::BlackScreenCoversTheScreenOutOfTheTaskbar()
+{
+    QVERIFY(StartInTray(MessageTaskAt(QDateTime::currentDateTime().addSecs(3), "Black Screen")));
+    const QString title = QStringLiteral("Corvane (dry run)");
+    QString black;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            black = m_display->TopLevel(title);
+            return m_display->Viewable(black);
+        },
+        15000));
+    QString states;
+    QVERIFY(m_display->Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), black, QStringLiteral("_NET_WM_STATE")},
+                            &states));
+    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_FULLSCREEN",
+                              "_NET_WM_STATE_ABOVE"}) {
+        QVERIFY2(states.contains(QLatin1String(state)), qPrintable(states));
+    }
+    QString geometry;
+    QVERIFY(m_display->Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), black}, &geometry));
+    for (const char* line :
+         {"Absolute upper-left X:  0\n", "Absolute upper-left Y:  0\n", "Width: 1024\n", "Height: 768\n"}) {
+        QVERIFY2(geometry.contains(QLatin1String(line)), qPrintable(geometry));
+    }
+    QVERIFY(m_display->Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}));
+    QVERIFY(QTest::qWaitFor([&] { return m_display->TopLevel(title).isEmpty(); }, 10000));
     QCOMPARE(m_program->state(), QProcess::Running);
 }
 

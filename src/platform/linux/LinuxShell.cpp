@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GIO first: its headers use names that Qt's keywords would turn into macros.
+#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
 #include "platform/linux/LinuxShell.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
+
+#include <sys/wait.h>
+
+#include <thread>
 
 namespace corvane::platform {
 
@@ -22,27 +29,81 @@ QString DisplayName(GAppInfo* application)
     return name ? QString::fromUtf8(name) : QString();
 }
 
+// How long an application has to fail before it counts as started. One that cannot run (a missing program or
+// library, no display it can use, a profile it refuses) ends within a fraction of a second, as does a browser's
+// launcher handing the page to the browser already running, with success; a browser that starts runs on.
+constexpr qint64 kFailureWindowMs = 500;
+
+void CollectPid(GDesktopAppInfo* /*application*/, GPid pid, gpointer pids)
+{
+    static_cast<QList<pid_t>*>(pids)->append(pid);
+}
+
+// Whether none of the processes ended in failure within the window. Those still running are reaped when they end,
+// each by a thread of its own that waits for nothing else.
+bool NoneFailedSoon(QList<pid_t> pids)
+{
+    QElapsedTimer waited;
+    waited.start();
+    bool failed = false;
+    for (;;) {
+        for (auto it = pids.begin(); it != pids.end();) {
+            int status = 0;
+            const pid_t ended = ::waitpid(*it, &status, WNOHANG);
+            if (ended == 0) {
+                ++it;
+                continue;
+            }
+            if (ended == *it && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+                failed = true;
+            }
+            it = pids.erase(it);
+        }
+        if (pids.isEmpty() || failed || waited.elapsed() >= kFailureWindowMs) {
+            break;
+        }
+        QThread::msleep(10);
+    }
+    for (const pid_t pid : pids) {
+        std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+    }
+    return !failed;
+}
+
+// GIO learns of a start that fails before the application's own program runs (a missing terminal or working
+// folder); a program that ends in failure at once is caught by watching it for a moment. An application started
+// over D-Bus has no process of ours to watch, and counts as started once the bus took the request.
+ShellResult LaunchWatched(GAppInfo* handler, const QByteArray& uri)
+{
+    GList uris{const_cast<char*>(uri.constData()), nullptr, nullptr};
+    QList<pid_t> pids;
+    GError* error = nullptr;
+    const bool launched =
+        G_IS_DESKTOP_APP_INFO(handler)
+            ? g_desktop_app_info_launch_uris_as_manager(G_DESKTOP_APP_INFO(handler), &uris, nullptr,
+                                                        GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD),
+                                                        nullptr, nullptr, CollectPid, &pids, &error)
+            : g_app_info_launch_uris(handler, &uris, nullptr, &error);
+    if (error) {
+        g_error_free(error);
+    }
+    const bool ranOn = NoneFailedSoon(pids);
+    return launched && ranOn ? ShellResult{ShellOutcome::Started, {}}
+                             : ShellResult{ShellOutcome::ApplicationFailed, DisplayName(handler)};
+}
+
 ShellResult OpenUrl(const QUrl& url)
 {
     GAppInfo* handler = g_app_info_get_default_for_uri_scheme(url.scheme().toUtf8().constData());
     if (!handler) {
         return {ShellOutcome::NoApplication, {}};
     }
-    GError* error = nullptr;
-    const ShellResult result =
-        g_app_info_launch_default_for_uri(url.toString(QUrl::FullyEncoded).toUtf8().constData(), nullptr, &error)
-            ? ShellResult{ShellOutcome::Started, {}}
-            : ShellResult{ShellOutcome::ApplicationFailed, DisplayName(handler)};
-    if (error) {
-        g_error_free(error);
-    }
+    const ShellResult result = LaunchWatched(handler, url.toString(QUrl::FullyEncoded).toUtf8());
     g_object_unref(handler);
     return result;
 }
 
-// Documents and folders open in their default application. GIO learns of a start that fails only when it fails
-// before the application's own program runs (a missing terminal, a missing working folder); later failures are the
-// application's to tell.
+// Documents and folders open in their default application.
 ShellResult OpenDocument(const QFileInfo& info)
 {
     GFile* file = g_file_new_for_path(QFile::encodeName(info.absoluteFilePath()).constData());
@@ -57,14 +118,9 @@ ShellResult OpenDocument(const QFileInfo& info)
     }
     ShellResult result{info.isDir() ? ShellOutcome::FolderWithoutApplication : ShellOutcome::NoApplication, {}};
     if (handler) {
-        GList files{file, nullptr, nullptr};
-        GError* error = nullptr;
-        result = g_app_info_launch(handler, &files, nullptr, &error)
-                     ? ShellResult{ShellOutcome::Started, {}}
-                     : ShellResult{ShellOutcome::ApplicationFailed, DisplayName(handler)};
-        if (error) {
-            g_error_free(error);
-        }
+        char* uri = g_file_get_uri(file);
+        result = LaunchWatched(handler, QByteArray(uri));
+        g_free(uri);
         g_object_unref(handler);
     }
     g_object_unref(file);
