@@ -25,6 +25,8 @@ from desktops import DESKTOPS, DesktopError, PrivateSession, wait_for  # noqa: E
 
 SKIPPED = 77
 MAIN_TITLE = re.compile(r'^Corvane \d+\.\d+ \(dry run\)$')
+# The black screen is titled as the program is, without its version.
+BLACK_TITLE = re.compile(r'^Corvane( \(dry run\))?$')
 # How far a centred window's centre may lie from where it belongs: a program that centres its own window on X11
 # does so before it knows the title bar the desktop adds, and may count the top bar in or out.
 CENTRE_TOLERANCE = 24
@@ -209,18 +211,18 @@ def check_black_screen(run):
     """A Black Screen task covers the whole output above everything, has the keyboard, and a key lifts it."""
     program = run.start(schedule=task_file(('Black Screen', soon(3), '')))
     run.main_window(program)
-    black = run.wait_window(program, 'Form1', 20, 'the black screen')
+    black = run.wait_window(program, BLACK_TITLE, 20, 'the black screen')
     covered = wait_for(lambda: (lambda w: w and (w['x'], w['y'], w['w'], w['h']) == run.desktop.output() and w)(
-        run.window(program, 'Form1')), 5, 0.2)
+        run.window(program, BLACK_TITLE)), 5, 0.2)
     if not covered:
         raise Failed('the black screen does not cover the output: %s, fullscreen=%s' % (describe(black),
                                                                                          black['fullscreen']))
     if run.desktop.windows()[-1]['title'] != covered['title']:
         raise Failed('a window lies above the black screen: %s' % run.desktop.windows()[-1]['title'])
-    if not run.focused(program, 'Form1'):
+    if not run.focused(program, BLACK_TITLE):
         raise Failed('the black screen covers the output but has not got the keyboard, so no key can lift it')
     run.desktop.key('space')
-    if not wait_for(lambda: run.window(program, 'Form1') is None, 5):
+    if not wait_for(lambda: run.window(program, BLACK_TITLE) is None, 5):
         raise Failed('a key did not lift the black screen')
     if not program.running() or not run.window(program, MAIN_TITLE):
         raise Failed('lifting the black screen took the program or its window away')
