@@ -392,15 +392,23 @@ class KWin(Desktop):
         # loadScript is overloaded: the signature picks the one that names the script.
         scripting.loadScript(path, plugin, signature='ss', dbus_interface='org.kde.kwin.Scripting')
         scripting.start(dbus_interface='org.kde.kwin.Scripting')
+        def answer():
+            # KWin may be half way through writing the line: only a whole one is read.
+            for line in self.session.log('kwin.log').split('\n')[:-1]:
+                if token in line:
+                    try:
+                        return (json.loads(line.split(token, 1)[1]),)
+                    except ValueError:
+                        return None
+            return None
         try:
-            line = wait_for(lambda: next((line for line in self.session.log('kwin.log').splitlines()
-                                          if token in line), None), 10, 0.05)
+            found = wait_for(answer, 10, 0.05)
         finally:
             scripting.unloadScript(plugin, dbus_interface='org.kde.kwin.Scripting')
-        if not line:
+        if not found:
             said = [line for line in self.session.log('kwin.log').splitlines() if 'kwin_scripting' in line]
             raise DesktopError('the KWin script gave no answer: %s' % (said[-1:] or 'nothing in the log'))
-        return json.loads(line.split(token, 1)[1])
+        return found[0]
 
     def windows(self):
         return self.script('''

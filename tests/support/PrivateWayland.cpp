@@ -88,6 +88,11 @@ QProcessEnvironment PrivateWayland::Environment(QProcessEnvironment base) const
     base.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     base.insert(QStringLiteral("WAYLAND_DISPLAY"), m_socket);
     base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    // Qt 6.4's Wayland plugin leaves a few objects behind at exit, which a sanitized program ending through main()
+    // (a second start) reports as leaks and so fails.
+    const QString suppressions = QStringLiteral("suppressions=") + QStringLiteral(CORVANE_WAYLAND_LSAN);
+    const QString options = base.value(QStringLiteral("LSAN_OPTIONS"));
+    base.insert(QStringLiteral("LSAN_OPTIONS"), options.isEmpty() ? suppressions : options + QLatin1Char(':') + suppressions);
     return base;
 }
 
