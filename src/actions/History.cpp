@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "actions/History.h"
 
+#include "clock/modTime.h"
 #include "common/Log.h"
 #include "common/ReadFile.h"
 #include "common/SaveFile.h"
@@ -47,8 +48,7 @@ QString ReadHistory()
 
 bool AppendHistory(const QString& action, const QString& origin, const QString& result)
 {
-    const platform::SystemTime clock = platform::clock().GetLocalTime();
-    const QDateTime now(QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second));
+    const QDateTime now = CurrentLocalMoment();
     // A dry run's lines must never pass for actions the machine took.
     const bool dryRun = platform::session().ProgramOptions().contains(QStringLiteral("--dry-run"));
     const QString line = QStringList{now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), OneField(action),

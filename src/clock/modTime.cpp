@@ -123,6 +123,12 @@ int Sign(double difference)
 
 } // namespace
 
+QDateTime CurrentLocalMoment()
+{
+    const platform::SystemTime clock = platform::clock().GetLocalTime();
+    return {QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second)};
+}
+
 QString CurrentTimeText()
 {
     const platform::SystemTime now = platform::clock().GetLocalTime();

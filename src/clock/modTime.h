@@ -4,6 +4,7 @@
 #include "platform/SystemTime.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 
@@ -19,6 +20,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The local clock as a date and time of day, in whole seconds, as the clock texts show it.
+QDateTime CurrentLocalMoment();
 QString CurrentTimeText();
 QString CurrentDateText();
 // The date text of the day after the given one; "" when it is no date.

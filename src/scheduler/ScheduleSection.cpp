@@ -4,6 +4,7 @@
 #include "kit/Windows.h"
 
 #include "actions/ActionCatalogue.h"
+#include "clock/modTime.h"
 #include "common/Log.h"
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
@@ -222,8 +223,7 @@ std::optional<NextTask> ScheduleSection::UpcomingTask() const
     if (!m_context.schedulingEnabled()) {
         return std::nullopt;
     }
-    const platform::SystemTime clock = platform::clock().GetLocalTime();
-    const QDateTime now(QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second));
+    const QDateTime now = CurrentLocalMoment();
     return NextDueTask(*ui->tasks, now);
 }
 
@@ -232,15 +232,13 @@ QList<NextTask> ScheduleSection::TasksComingWithin(qint64 seconds) const
     if (!m_context.schedulingEnabled()) {
         return {};
     }
-    const platform::SystemTime clock = platform::clock().GetLocalTime();
-    const QDateTime now(QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second));
+    const QDateTime now = CurrentLocalMoment();
     return TasksDueWithin(*ui->tasks, now, seconds);
 }
 
 bool ScheduleSection::SkipRun(const NextTask& run)
 {
-    const platform::SystemTime clock = platform::clock().GetLocalTime();
-    const QDateTime now(QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second));
+    const QDateTime now = CurrentLocalMoment();
     if (!SkipNextRun(*ui->tasks, run.position, run.task, run.moment, now)) {
         return false;
     }

@@ -311,9 +311,8 @@ void frmMain::WarnOfComingActions()
                              ActionOrigin::Task, run.position, run.task.comment});
         }
     }
-    const platform::SystemTime clock = platform::clock().GetLocalTime();
     // Whole seconds, as the countdown and the due check count: a warning comes on its second, not a moment before.
-    const QDateTime now(QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second));
+    const QDateTime now = CurrentLocalMoment();
     for (const Warning& warning : m_warnings.Due(upcoming, now, leads)) {
         const QString summary = WarningSummary(warning);
         const QString body = WarningBody(warning);
@@ -570,8 +569,7 @@ bool frmMain::UserAgreesToQuit()
         return true;
     }
     constexpr qint64 kTaskHorizonSeconds = 24 * 3600;
-    const platform::SystemTime clock = platform::clock().GetLocalTime();
-    const QDateTime now(QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second));
+    const QDateTime now = CurrentLocalMoment();
     QStringList lost;
     for (const platform::PendingAction& pending : Pending()) {
         if (pending.origin != QLatin1String("countdown") && now.secsTo(pending.moment) > kTaskHorizonSeconds) {
