@@ -144,4 +144,49 @@ QString TimeLeftText(qint64 seconds)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString WaitCondition(const Countdown& countdown)
+{
+    switch (countdown.trigger) {
+    case CountdownTrigger::ProgramEnds:
+        return countdown.programEnded ? QString() : QStringLiteral("when %1 ends").arg(countdown.program);
+    case CountdownTrigger::Inactivity:
+        return QStringLiteral("after %1 min idle").arg(countdown.idleMinutes);
+    case CountdownTrigger::Time:
+        break;
+    }
+    return {};
+}
+
+QString CountdownBoxText(const Countdown& countdown, const QDateTime& now)
+{
+    switch (countdown.trigger) {
+    case CountdownTrigger::ProgramEnds:
+        if (!countdown.programEnded) {
+            return QStringLiteral("until %1 ends").arg(countdown.program);
+        }
+        break;
+    case CountdownTrigger::Inactivity: {
+        const QString wait = WaitCondition(countdown);
+        if (!countdown.idleMilliseconds) {
+            return wait + QStringLiteral(", idle time unknown");
+        }
+        const quint64 idle = *countdown.idleMilliseconds / 1000;
+        return wait + QStringLiteral(", idle now %1:%2").arg(idle / 60).arg(idle % 60, 2, 10, QLatin1Char('0'));
+    }
+    case CountdownTrigger::Time:
+        break;
+    }
+    return TimeLeftText(SecondsToGo(countdown.moment, now));
+}
+
+QDateTime IdleMoment(const QDateTime& previous, const QDateTime& now, quint64 idleMilliseconds, qint32 minutes)
+{
+    const QDateTime moment = WholeSeconds(now).addSecs(qint64(minutes) * 60 - qint64(idleMilliseconds / 1000));
+    // Readings and ticks do not fall on the same part of a second: a moment a second off is the same wait.
+    if (previous.isValid() && qAbs(previous.secsTo(moment)) <= 1) {
+        return previous;
+    }
+    return moment;
+}
+
 } // namespace corvane

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The countdown's arithmetic, apart from the window that shows it: what a start works out, and when the running
 // countdown is due. A started countdown is one instant in coordinated universal time, so that neither a change of
 // the local clock (daylight saving time) nor a sleep through midnight moves it.
@@ -32,14 +34,41 @@ struct CountdownStart
 
 CountdownStart StartCountdown(const CountdownRequest& request);
 
+// What a countdown waits for: its moment, a program to end, or the user to leave the machine alone.
+enum class CountdownTrigger
+{
+    Time,
+    ProgramEnds,
+    Inactivity,
+};
+
 // The countdown as the Timer section holds it.
 struct Countdown
 {
     bool running = false;
-    QDateTime moment;      // when its action is due, in UTC
-    qint32 seconds = 0;    // the length its start worked out
+    CountdownTrigger trigger = CountdownTrigger::Time;
+    // When its action is due, in UTC. Waiting for a program it has none until the program ends; waiting for
+    // inactivity it is the moment the idle time will be reached if nobody touches the machine, and moves on input.
+    QDateTime moment;
+    // The length its start worked out; for a trigger, the least time it leaves the user: the minutes after the
+    // program's end, or the idle minutes.
+    qint32 seconds = 0;
     bool laterDay = false; // its moment falls on a later day than the clock shows
+    QString program;       // the name of the program waited for
+    bool programEnded = false;
+    qint32 idleMinutes = 0;
+    std::optional<quint64> idleMilliseconds; // the last reading; nothing when the desktop did not answer
 };
+
+// What the running countdown waits for, as the window, the tray and the quit question say it: "when firefox ends",
+// "after 15 min idle"; empty once it waits for its moment alone.
+QString WaitCondition(const Countdown& countdown);
+// The countdown box's line under "Activated": the time left, or what it waits for ("until firefox ends",
+// "after 15 min idle, idle now 3:12").
+QString CountdownBoxText(const Countdown& countdown, const QDateTime& now);
+// The moment an inactivity wait comes to, from the idle time read now: steady while nobody touches the machine,
+// so that a reading a second off does not move it, and later after any input.
+QDateTime IdleMoment(const QDateTime& previous, const QDateTime& now, quint64 idleMilliseconds, qint32 minutes);
 
 // Due once the clock has reached the moment, however it got there: ticking, woken from sleep, or set forward.
 bool CountdownDue(const QDateTime& moment, const QDateTime& now);

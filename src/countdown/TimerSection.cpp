@@ -16,6 +16,8 @@
 #include "countdown/Countdown.h"
 #include "countdown/frmGetDate.h"
 #include "countdown/frmMsg.h"
+#include "countdown/frmPickProgram.h"
+#include "common/Log.h"
 #include "kit/Layouts.h"
 #include "kit/Look.h"
 #include "kit/Twips.h"
@@ -32,6 +34,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -47,6 +51,18 @@ struct TimerSection::Controls
     QGroupBox* fraAction;
     QComboBox* cmbActions;
     QToolButton* cmdConf;
+    QGroupBox* fraTrigger;
+    QComboBox* cmbTrigger;
+    QGroupBox* fraProgram;
+    QLineEdit* txtProgram;
+    QPushButton* cmdPickProgram;
+    QLabel* lblProgramDelay;
+    QComboBox* cmbProgramDelay;
+    QLabel* lblProgramNote;
+    QGroupBox* fraIdle;
+    QLabel* lblIdleMinutes;
+    QComboBox* cmbIdleMinutes;
+    QLabel* lblIdleNote;
     QGroupBox* fraRelative;
     QLabel* lblMinutesFromNow;
     QComboBox* cmbFromNow;
@@ -77,6 +93,29 @@ struct TimerSection::Controls
 namespace {
 
 const QString kCurrent = QStringLiteral("Current");
+const QString kNoProgram = QStringLiteral("(none)");
+constexpr qint32 kMaxProgramDelay = 1000;
+constexpr qint32 kMaxIdleMinutes = 1440;
+
+// A list whose text is typed: the text typed is the text used, never completed from the list.
+void MakeTyped(QComboBox* list, const QString& text)
+{
+    list->setEditable(true);
+    list->setCompleter(nullptr);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setEditText(text);
+}
+
+// The whole minutes typed, when they are a number within low and high.
+std::optional<qint32> TypedMinutes(const QString& text, qint32 low, qint32 high)
+{
+    bool ok = false;
+    const double minutes = text.trimmed().toDouble(&ok);
+    if (!ok || minutes != std::trunc(minutes) || minutes < low || minutes > high) {
+        return std::nullopt;
+    }
+    return qint32(minutes);
+}
 
 void SelectIndex(QComboBox* list, double number)
 {
@@ -121,6 +160,15 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     action->addWidget(c.cmbActions, 1);
     action->addWidget(c.cmdConf);
 
+    // Besides a time, the action may wait for a program to end or for the user to leave the machine alone.
+    c.fraTrigger = NewFrame(this, QStringLiteral("fraTrigger"), QStringLiteral("Trigger"));
+    c.cmbTrigger = NewList(c.fraTrigger, QStringLiteral("cmbTrigger"),
+                           {QStringLiteral("At a time"), QStringLiteral("When a program ends"),
+                            QStringLiteral("After inactivity")},
+                           0, QStringLiteral("What the action waits for"));
+    auto* trigger = new QHBoxLayout(c.fraTrigger);
+    trigger->addWidget(c.cmbTrigger, 1);
+
     c.fraCountdownOptions = NewFrame(this, QStringLiteral("fraCountdownOptions"), QStringLiteral("Options"));
     c.chkAbsolute = NewCheck(c.fraCountdownOptions, QStringLiteral("chkAbsolute"), QStringLiteral("&Use Absolute Time"),
                              QStringLiteral("Use absolute time (eg. 12:00:00)"));
@@ -150,11 +198,8 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     c.cmbFromNow = NewList(c.fraRelative, QStringLiteral("cmbFromNow"),
                            {"5", "10", "15", "20", "30", "45", "60", "100", "120", "180", "240", "320"}, 1300,
                            QStringLiteral("How many minutes to wait before performing action"));
-    c.cmbFromNow->setEditable(true);
     // The text typed is the text used: completing "1" from the list to "10" would make a countdown ten times longer.
-    c.cmbFromNow->setCompleter(nullptr);
-    c.cmbFromNow->setInsertPolicy(QComboBox::NoInsert);
-    c.cmbFromNow->setEditText(QStringLiteral("5"));
+    MakeTyped(c.cmbFromNow, QStringLiteral("5"));
     c.lblRelativeTime =
         NewDisplay(c.fraRelative, QStringLiteral("lblRelativeTime"), QString(), QStringLiteral("00:00:00"));
     auto* relative = new QVBoxLayout(c.fraRelative);
@@ -165,6 +210,44 @@ TimerSection::TimerSection(QWidget* parent, Context context)
         NewLabel(c.fraRelative, QStringLiteral("lblRelativeTimeCaption"), QStringLiteral("Action time:")));
     relative->addLayout(Row({c.lblRelativeTime}));
     relative->addStretch();
+
+    c.fraProgram = NewFrame(this, QStringLiteral("fraProgram"), QStringLiteral("Action Time"));
+    c.txtProgram = Named(new QLineEdit(kNoProgram, c.fraProgram), QStringLiteral("txtProgram"));
+    c.txtProgram->setReadOnly(true);
+    c.txtProgram->setAlignment(Qt::AlignCenter);
+    c.cmdPickProgram = NewButton(c.fraProgram, QStringLiteral("cmdPickProgram"), QStringLiteral("C&hoose..."),
+                                 QStringLiteral("Choose the program whose end starts the action"), 975);
+    c.lblProgramDelay =
+        NewLabel(c.fraProgram, QStringLiteral("lblProgramDelay"), QStringLiteral("Then wait (minutes):"));
+    c.cmbProgramDelay = NewList(c.fraProgram, QStringLiteral("cmbProgramDelay"),
+                                {"0", "1", "2", "5", "10", "15", "30", "60"}, 1300,
+                                QStringLiteral("How many minutes to wait after the program has ended"));
+    MakeTyped(c.cmbProgramDelay, QStringLiteral("0"));
+    // Process ids are handed out again: a program is known again after a restart only while it still runs.
+    c.lblProgramNote = NewNote(c.fraProgram, QStringLiteral("lblProgramNote"),
+                               QStringLiteral("Once it has ended, it is not remembered at the next start."));
+    auto* program = new QVBoxLayout(c.fraProgram);
+    program->addWidget(NewLabel(c.fraProgram, QStringLiteral("lblProgramCaption"), QStringLiteral("Program:")));
+    program->addWidget(c.txtProgram);
+    program->addLayout(Row({c.cmdPickProgram}));
+    program->addWidget(c.lblProgramDelay);
+    program->addLayout(Row({c.cmbProgramDelay}));
+    program->addWidget(c.lblProgramNote);
+    program->addStretch();
+
+    c.fraIdle = NewFrame(this, QStringLiteral("fraIdle"), QStringLiteral("Action Time"));
+    c.lblIdleMinutes = NewLabel(c.fraIdle, QStringLiteral("lblIdleMinutes"), QStringLiteral("Minutes without input:"));
+    c.cmbIdleMinutes = NewList(c.fraIdle, QStringLiteral("cmbIdleMinutes"),
+                               {"5", "10", "15", "20", "30", "45", "60", "90", "120"}, 1300,
+                               QStringLiteral("How many minutes nobody may touch the keyboard or mouse"));
+    MakeTyped(c.cmbIdleMinutes, QStringLiteral("15"));
+    c.lblIdleNote = NewNote(c.fraIdle, QStringLiteral("lblIdleNote"),
+                            QStringLiteral("A key pressed or the mouse moved starts the wait again."));
+    auto* idle = new QVBoxLayout(c.fraIdle);
+    idle->addWidget(c.lblIdleMinutes);
+    idle->addLayout(Row({c.cmbIdleMinutes}));
+    idle->addWidget(c.lblIdleNote);
+    idle->addStretch();
 
     c.fraAbsolute = NewFrame(this, QStringLiteral("fraAbsolute"), QStringLiteral("Action Time"));
     c.lblHours = NewLabel(c.fraAbsolute, QStringLiteral("lblHours"), QStringLiteral("Hours:"));
@@ -228,15 +311,19 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     auto* grid = new QGridLayout(this);
     grid->addLayout(clock, 0, 0, 1, 2);
     grid->addWidget(c.fraAction, 1, 0);
+    grid->addWidget(c.fraTrigger, 1, 1);
     grid->addWidget(c.fraCountdownOptions, 2, 0);
-    grid->addWidget(c.fraRelative, 1, 1, 2, 1);
-    grid->addWidget(c.fraAbsolute, 1, 1, 2, 1);
+    for (QGroupBox* frame : {c.fraRelative, c.fraAbsolute, c.fraProgram, c.fraIdle}) {
+        grid->addWidget(frame, 2, 1);
+    }
     grid->addWidget(c.fraCountdown, 3, 0, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     grid->setRowStretch(2, 1);
 
     c.fraAbsolute->hide();
+    c.fraProgram->hide();
+    c.fraIdle->hide();
     SetCountdownState(true);
     ConfButtonCheck();
     Connect();
@@ -262,6 +349,10 @@ void TimerSection::Connect()
     connect(c.cmdCurrentTime, &QPushButton::clicked, this, &TimerSection::cmdCurrentTime_Click);
     connect(c.chkDecreaseVolume, &QCheckBox::toggled, this, &TimerSection::chkDecreaseVolume_Click);
     connect(c.cmbMinVolume, &QComboBox::currentIndexChanged, this, &TimerSection::cmbMinVolume_Click);
+    connect(c.cmbTrigger, &QComboBox::currentIndexChanged, this, &TimerSection::cmbTrigger_Click);
+    connect(c.cmdPickProgram, &QPushButton::clicked, this, &TimerSection::cmdPickProgram_Click);
+    connect(c.cmbProgramDelay, &QComboBox::editTextChanged, this, &TimerSection::cmbProgramDelay_Change);
+    connect(c.cmbIdleMinutes, &QComboBox::editTextChanged, this, &TimerSection::cmbIdleMinutes_Change);
     // Key-down handlers store the value shown before the key acts.
     for (QWidget* list :
          std::initializer_list<QWidget*>{c.cmbActions, c.cmbFromNow, c.cmbFromNow->lineEdit(), c.cmbMinVolume}) {
@@ -344,6 +435,51 @@ void TimerSection::LoadSettings()
         action = 0;
     }
     c.cmbActions->setCurrentIndex(int(RoundHalfEven(action)));
+
+    c.cmbIdleMinutes->setEditText(NumberText(qBound(1.0, std::trunc(o.Number(Setting::IdleMinutes)), double(kMaxIdleMinutes))));
+    c.cmbProgramDelay->setEditText(
+        NumberText(qBound(0.0, std::trunc(o.Number(Setting::ProgramDelay)), double(kMaxProgramDelay))));
+    RestoreProgram();
+    OfferIdleTrigger();
+    const double trigger = o.Number(Setting::Trigger);
+    const int index = trigger >= 0 && trigger <= 2 ? int(trigger) : 0;
+    // A choice the desktop cannot serve now (no idle time told) leaves the time chosen, and the file as it is.
+    c.cmbTrigger->setCurrentIndex(IsItemEnabled(c.cmbTrigger, index) ? index : 0);
+    ShowTriggerFrame();
+}
+
+void TimerSection::RestoreProgram()
+{
+    const Options& o = Settings();
+    platform::RunningProgram stored;
+    bool numeric = false;
+    stored.pid = o.Text(Setting::ProgramPid).toLongLong(&numeric);
+    stored.started = o.Text(Setting::ProgramStarted).toULongLong();
+    if (numeric && stored.pid > 0 && platform::activity().IsRunning(stored)) {
+        for (const platform::RunningProgram& running : platform::activity().UserPrograms()) {
+            if (running.pid == stored.pid && running.started == stored.started) {
+                m_program = running;
+            }
+        }
+    }
+    ShowProgram();
+}
+
+void TimerSection::ShowProgram()
+{
+    ui->txtProgram->setText(m_program ? m_program->name : kNoProgram);
+    ui->txtProgram->setToolTip(m_program ? m_program->commandLine : QString());
+    ui->txtProgram->setCursorPosition(0);
+}
+
+void TimerSection::OfferIdleTrigger()
+{
+    const bool available = platform::activity().IdleMilliseconds().has_value();
+    const QString why = available ? QStringLiteral("The action follows once nobody has touched the keyboard or mouse "
+                                                   "for the minutes given")
+                                  : QStringLiteral("This desktop does not tell how long it has been idle (GNOME, KDE "
+                                                   "or an X11 desktop does)");
+    SetItemEnabled(ui->cmbTrigger, int(CountdownTrigger::Inactivity), available, why);
 }
 
 // ---- The tick ----
@@ -384,11 +520,28 @@ void TimerSection::RefreshTime()
         return;
     }
     const QDateTime now = platform::clock().CurrentUtc();
-    m_countdown.laterDay = now.toLocalTime().date() < m_countdown.moment.toLocalTime().date();
-    c.lblTimeLeft->setText(TimeLeftText(corvane::SecondsToGo(m_countdown.moment, now)));
-    if (CountdownDue(m_countdown.moment, now) && m_context.performCountdown) {
+    const bool due = m_countdown.trigger == CountdownTrigger::Inactivity ? IdleReached(now)
+                                                                         : CountdownDue(m_countdown.moment, now);
+    if (m_countdown.moment.isValid()) {
+        m_countdown.laterDay = now.toLocalTime().date() < m_countdown.moment.toLocalTime().date();
+    }
+    c.lblTimeLeft->setText(CountdownBoxText(m_countdown, now));
+    if (due && m_context.performCountdown) {
         m_context.performCountdown(c.cmbActions->currentIndex());
     }
+}
+
+bool TimerSection::IdleReached(const QDateTime& now)
+{
+    // A desktop that stops telling the idle time (restarted, or gone) leaves the wait where it was: the action
+    // never follows a guess.
+    m_countdown.idleMilliseconds = platform::activity().IdleMilliseconds();
+    if (!m_countdown.idleMilliseconds) {
+        return false;
+    }
+    m_countdown.moment =
+        IdleMoment(m_countdown.moment, now, *m_countdown.idleMilliseconds, m_countdown.idleMinutes);
+    return *m_countdown.idleMilliseconds >= quint64(m_countdown.idleMinutes) * 60000;
 }
 
 CountdownRequest TimerSection::CountdownState() const
@@ -432,10 +585,20 @@ int TimerSection::ActionIndex() const
 
 std::optional<qint64> TimerSection::SecondsToGo() const
 {
-    if (!IsRunning()) {
+    if (!IsRunning() || !m_countdown.moment.isValid()) {
         return std::nullopt;
     }
     return corvane::SecondsToGo(m_countdown.moment, platform::clock().CurrentUtc());
+}
+
+QString TimerSection::WaitCondition() const
+{
+    return IsRunning() ? corvane::WaitCondition(m_countdown) : QString();
+}
+
+CountdownTrigger TimerSection::ChosenTrigger() const
+{
+    return CountdownTrigger(qMax(0, ui->cmbTrigger->currentIndex()));
 }
 
 void TimerSection::SetCountdownState(bool stopped)
@@ -443,6 +606,10 @@ void TimerSection::SetCountdownState(bool stopped)
     Controls& c = *ui;
     m_countdown.running = !stopped;
     if (stopped) {
+        // The watch may be the one telling of the end right now: it goes once that is told.
+        if (m_watch) {
+            QTimer::singleShot(0, [watch = m_watch.release()] { delete watch; });
+        }
         c.cmdActivate->setText(QStringLiteral("&Start"));
         c.lblCountdown->setText(QStringLiteral("Deactivated"));
         c.lblCountdown->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
@@ -453,7 +620,7 @@ void TimerSection::SetCountdownState(bool stopped)
         c.cmdActivate->setText(QStringLiteral("&Stop"));
         c.lblCountdown->setText(QStringLiteral("Activated"));
         c.lblCountdown->setStyleSheet(QStringLiteral("color: black;"));
-        c.lblTimeLeft->setText(TimeLeftText(corvane::SecondsToGo(m_countdown.moment, platform::clock().CurrentUtc())));
+        c.lblTimeLeft->setText(CountdownBoxText(m_countdown, platform::clock().CurrentUtc()));
         c.lblTimeLeft->show();
         c.shpDesign_7->setStyleSheet(
             QStringLiteral("#shpDesign_7 { background: rgb(227, 248, 255); border: 1px solid black; }"));
@@ -462,12 +629,15 @@ void TimerSection::SetCountdownState(bool stopped)
         c.fraAction,         c.fraCountdownOptions, c.cmbActions,    c.chkAbsolute,       c.fraAbsolute, c.lblHours,
         c.lblMinutes,        c.lblSeconds,          c.cmbHour,       c.cmbMinute,         c.cmbSecond,   c.fraRelative,
         c.lblMinutesFromNow, c.cmbFromNow,          c.chkBlackAfter, c.chkDecreaseVolume, c.cmdPickDate, c.cmdConf,
-        c.cmbMinVolume,      c.lblInfo_48,          c.cmdCurrentTime};
+        c.cmbMinVolume,      c.lblInfo_48,          c.cmdCurrentTime,  c.fraTrigger,        c.cmbTrigger,
+        c.fraProgram,        c.cmdPickProgram,      c.cmbProgramDelay, c.lblProgramDelay,   c.fraIdle,
+        c.cmbIdleMinutes,    c.lblIdleMinutes};
     for (QWidget* control : controls) {
         control->setEnabled(stopped);
     }
     if (stopped) {
         ConfButtonCheck(); // only an action with something to configure offers its button
+        c.chkAbsolute->setEnabled(ChosenTrigger() == CountdownTrigger::Time);
     }
 }
 
@@ -501,6 +671,13 @@ void TimerSection::cmdActivate_Click()
         return;
     }
     Guarded([this, &c] { m_volume.StartFade(LeadingNumber(c.cmbMinVolume->currentText())); });
+    if (ChosenTrigger() != CountdownTrigger::Time) {
+        if (StartTrigger(ChosenTrigger())) {
+            SetCountdownState(false);
+            ShowCountdownStarted();
+        }
+        return;
+    }
     // Stored before the checks, so a refused start keeps the time the user chose.
     SaveAbsoluteTime();
     // The window shows the running state only once every value of the countdown is set: the tick goes on while
@@ -512,6 +689,7 @@ void TimerSection::cmdActivate_Click()
         return;
     }
     m_volume.SetFadeSeconds(start.seconds);
+    m_countdown = {};
     m_countdown.moment = start.moment;
     m_countdown.seconds = start.seconds;
     m_countdown.laterDay = start.targetOnLaterDay;
@@ -520,6 +698,12 @@ void TimerSection::cmdActivate_Click()
         c.lblRelativeTime->setText(m_countdown.moment.toLocalTime().time().toString(QStringLiteral("HH:mm:ss")));
     }
     SetCountdownState(false);
+    ShowCountdownStarted();
+}
+
+void TimerSection::ShowCountdownStarted()
+{
+    Controls& c = *ui;
     c.chkAbsolute->setEnabled(false);
     if (!c.chkAbsolute->isChecked()) {
         c.fraRelative->setEnabled(false);
@@ -536,6 +720,88 @@ void TimerSection::cmdActivate_Click()
     }
     c.chkBlackAfter->setEnabled(false);
     c.chkDecreaseVolume->setEnabled(false);
+}
+
+bool TimerSection::StartTrigger(CountdownTrigger trigger)
+{
+    Controls& c = *ui;
+    const auto refuse = [](const QString& text) {
+        platform::messageBoxes().Show(text, QStringLiteral("Corvane"), platform::MessageIcon::Information);
+        return false;
+    };
+    corvane::Countdown countdown;
+    countdown.trigger = trigger;
+    if (trigger == CountdownTrigger::ProgramEnds) {
+        if (!m_program) {
+            return refuse(QStringLiteral("Please choose the program to wait for."));
+        }
+        const std::optional<qint32> delay = TypedMinutes(c.cmbProgramDelay->currentText(), 0, kMaxProgramDelay);
+        if (!delay) {
+            return refuse(QStringLiteral("The minutes to wait after the program must be a whole number from 0 to "
+                                         "1000."));
+        }
+        QString error;
+        QPointer<TimerSection> self(this);
+        std::unique_ptr<platform::ProgramWatch> watch = platform::activity().WatchProgram(
+            *m_program,
+            [self] {
+                // Told once the notifier is done telling: the action may stop the countdown and end the watch.
+                QTimer::singleShot(0, self, [self] {
+                    if (self) {
+                        self->ProgramEnded();
+                    }
+                });
+            },
+            error);
+        if (!watch) {
+            return refuse(QStringLiteral("Corvane cannot watch %1: %2").arg(m_program->name, error));
+        }
+        m_watch = std::move(watch);
+        countdown.program = m_program->name;
+        countdown.seconds = *delay * 60;
+        qCInfo(lcAction, "%s from the countdown: waits for %s (process %lld) to end, then %d min",
+               qUtf8Printable(ActionNames().value(ActionIndex())), qUtf8Printable(m_program->name), m_program->pid,
+               *delay);
+    } else {
+        const std::optional<qint32> minutes = TypedMinutes(c.cmbIdleMinutes->currentText(), 1, kMaxIdleMinutes);
+        if (!minutes) {
+            return refuse(QStringLiteral("The idle minutes must be a whole number from 1 to 1440."));
+        }
+        countdown.idleMilliseconds = platform::activity().IdleMilliseconds();
+        if (!countdown.idleMilliseconds) {
+            return refuse(QStringLiteral("This desktop does not tell how long it has been idle."));
+        }
+        countdown.idleMinutes = *minutes;
+        countdown.seconds = *minutes * 60;
+        countdown.moment = IdleMoment({}, platform::clock().CurrentUtc(), *countdown.idleMilliseconds, *minutes);
+        qCInfo(lcAction, "%s from the countdown: waits for %d min without input",
+               qUtf8Printable(ActionNames().value(ActionIndex())), *minutes);
+    }
+    // No fade while the moment is unknown; after a program's end it spreads over the minutes waited.
+    m_volume.SetFadeSeconds(0);
+    m_countdown = countdown;
+    return true;
+}
+
+void TimerSection::ProgramEnded()
+{
+    if (!IsRunning() || m_countdown.trigger != CountdownTrigger::ProgramEnds || m_countdown.programEnded) {
+        return;
+    }
+    const QDateTime now = WholeSeconds(platform::clock().CurrentUtc());
+    m_countdown.programEnded = true;
+    m_countdown.moment = now.addSecs(m_countdown.seconds);
+    m_countdown.laterDay = now.toLocalTime().date() < m_countdown.moment.toLocalTime().date();
+    m_volume.SetFadeSeconds(m_countdown.seconds);
+    qCInfo(lcAction, "%s from the countdown: %s has ended", qUtf8Printable(ActionNames().value(ActionIndex())),
+           qUtf8Printable(m_countdown.program));
+    // What was waited for is gone; the program is no longer one to offer.
+    m_program.reset();
+    ShowProgram();
+    ui->lblTimeLeft->setText(CountdownBoxText(m_countdown, now));
+    if (CountdownDue(m_countdown.moment, now) && m_context.performCountdown) {
+        m_context.performCountdown(ui->cmbActions->currentIndex());
+    }
 }
 
 // ---- The countdown's settings ----
@@ -565,10 +831,56 @@ void TimerSection::cmbFromNow_KeyDown()
 
 void TimerSection::chkAbsolute_Click()
 {
-    const bool absolute = ui->chkAbsolute->isChecked();
     Settings().SetFlag(Setting::UseAbsoluteTime, ui->chkAbsolute->isChecked());
-    ui->fraAbsolute->setVisible(absolute);
-    ui->fraRelative->setVisible(!absolute);
+    ShowTriggerFrame();
+}
+
+void TimerSection::ShowTriggerFrame()
+{
+    Controls& c = *ui;
+    const CountdownTrigger trigger = ChosenTrigger();
+    const bool time = trigger == CountdownTrigger::Time;
+    const bool absolute = c.chkAbsolute->isChecked();
+    // Hidden first: two frames shown at once in the one place would widen the section for a moment.
+    c.fraAbsolute->setVisible(time && absolute);
+    c.fraRelative->setVisible(time && !absolute);
+    c.fraProgram->setVisible(trigger == CountdownTrigger::ProgramEnds);
+    c.fraIdle->setVisible(trigger == CountdownTrigger::Inactivity);
+    // Absolute or relative is a choice of the time alone.
+    c.chkAbsolute->setEnabled(time && !IsRunning());
+}
+
+void TimerSection::cmbTrigger_Click()
+{
+    if (!m_starting) {
+        Settings().Set(Setting::Trigger, QString::number(qMax(0, ui->cmbTrigger->currentIndex())));
+    }
+    ShowTriggerFrame();
+}
+
+void TimerSection::cmdPickProgram_Click()
+{
+    if (std::optional<platform::RunningProgram> chosen = PickProgram(window())) {
+        m_program = std::move(chosen);
+        Settings().Set(Setting::ProgramPid, QString::number(m_program->pid));
+        Settings().Set(Setting::ProgramStarted, QString::number(m_program->started));
+        Settings().Set(Setting::ProgramName, m_program->name);
+        ShowProgram();
+    }
+}
+
+void TimerSection::cmbProgramDelay_Change()
+{
+    if (!m_starting && TypedMinutes(ui->cmbProgramDelay->currentText(), 0, kMaxProgramDelay)) {
+        Settings().Set(Setting::ProgramDelay, ui->cmbProgramDelay->currentText().trimmed());
+    }
+}
+
+void TimerSection::cmbIdleMinutes_Change()
+{
+    if (!m_starting && TypedMinutes(ui->cmbIdleMinutes->currentText(), 1, kMaxIdleMinutes)) {
+        Settings().Set(Setting::IdleMinutes, ui->cmbIdleMinutes->currentText().trimmed());
+    }
 }
 
 void TimerSection::cmdCurrentTime_Click()

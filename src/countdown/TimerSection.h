@@ -2,6 +2,7 @@
 #pragma once
 
 #include "countdown/Countdown.h"
+#include "platform/Activity.h"
 #include "volume/modSoundVolume.h"
 
 #include <QGroupBox>
@@ -58,8 +59,13 @@ public:
     // The Start button's press, also made by the "autotimer" start-up.
     void cmdActivate_Click();
     int ActionIndex() const;
-    // The seconds until the running countdown's moment, as the clock shown stands; none while it is stopped.
+    // The seconds until the running countdown's moment, as the clock shown stands; none while it is stopped or
+    // waits for a program to end.
     std::optional<qint64> SecondsToGo() const;
+    // What the running countdown waits for besides its moment: "when firefox ends", "after 15 min idle".
+    QString WaitCondition() const;
+    // What the countdown will wait for when started.
+    CountdownTrigger ChosenTrigger() const;
     // The absolute time, stored as the program ends while the absolute countdown is chosen.
     void SaveAbsoluteTime();
 
@@ -81,6 +87,24 @@ private:
     void cmdPickDate_Click();
     void chkDecreaseVolume_Click();
     void cmbMinVolume_Click();
+    void cmbTrigger_Click();
+    void cmdPickProgram_Click();
+    void cmbProgramDelay_Change();
+    void cmbIdleMinutes_Change();
+
+    // The action-time frame of the trigger chosen is the one shown.
+    void ShowTriggerFrame();
+    void ShowProgram();
+    void RestoreProgram();
+    // The idle time is offered only where the desktop tells it.
+    void OfferIdleTrigger();
+    // The start of a countdown that waits for a program or for inactivity; false with the refusal shown.
+    bool StartTrigger(CountdownTrigger trigger);
+    // The controls a running countdown holds still, and the black screen it may bring.
+    void ShowCountdownStarted();
+    void ProgramEnded();
+    // This second's reading of the idle time, and whether it has reached the minutes.
+    bool IdleReached(const QDateTime& now);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -88,6 +112,8 @@ private:
     bool m_starting = true;
     corvane::Countdown m_countdown;
     SoundVolume m_volume;
+    std::optional<platform::RunningProgram> m_program; // the program chosen to wait for
+    std::unique_ptr<platform::ProgramWatch> m_watch;
     struct Controls;
     std::unique_ptr<Controls> ui;
 };

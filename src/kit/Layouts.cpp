@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStandardItemModel>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -235,6 +236,23 @@ QLabel* NewLink(QWidget* parent, const QString& name, const QString& text, const
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(address);
     return link;
+}
+
+void SetItemEnabled(QComboBox* list, int index, bool enabled, const QString& tooltip)
+{
+    if (QStandardItem* item = qobject_cast<QStandardItemModel*>(list->model())
+                                  ? static_cast<QStandardItemModel*>(list->model())->item(index)
+                                  : nullptr) {
+        item->setEnabled(enabled);
+        item->setToolTip(tooltip);
+    }
+}
+
+bool IsItemEnabled(const QComboBox* list, int index)
+{
+    const auto* model = qobject_cast<const QStandardItemModel*>(list->model());
+    const QStandardItem* item = model ? model->item(index) : nullptr;
+    return item && item->isEnabled();
 }
 
 QCheckBox* NewCheck(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip)

@@ -43,6 +43,9 @@ QCheckBox* NewCheck(QWidget* parent, const QString& name, const QString& caption
 QRadioButton* NewOption(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip = {});
 QComboBox* NewList(QWidget* parent, const QString& name, const QStringList& items, int width = 0,
                    const QString& tooltip = {});
+// An item of a list offered or not, with the tooltip that says why.
+void SetItemEnabled(QComboBox* list, int index, bool enabled, const QString& tooltip);
+bool IsItemEnabled(const QComboBox* list, int index);
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip = {},
                        int width = 0, int height = 375);
 // A frame with a caption; give it a layout (new QGridLayout(frame)) for its controls.

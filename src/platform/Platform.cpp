@@ -82,4 +82,9 @@ Notifier& notifier()
     return Require(g_backend.notifier, "notifier");
 }
 
+Activity& activity()
+{
+    return Require(g_backend.activity, "activity");
+}
+
 } // namespace corvane::platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Activity.h"
 #include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
@@ -28,6 +29,7 @@ struct Backend
     Mixer* mixer = nullptr;
     Tray* tray = nullptr;
     Notifier* notifier = nullptr;
+    Activity* activity = nullptr;
 };
 
 void Install(const Backend& backend);
@@ -44,5 +46,6 @@ FileDialogs& fileDialogs();
 Mixer& mixer();
 Tray& tray();
 Notifier& notifier();
+Activity& activity();
 
 } // namespace corvane::platform

@@ -17,6 +17,9 @@ struct PendingAction
     QString action; // its name: "Shutdown", "Display Message"...
     QDateTime moment;
     QString origin; // "countdown", or "task 2 \"Go home\""
+    // What a countdown waits for instead of a moment: "when firefox ends", "after 15 min idle"; its moment is then
+    // not known.
+    QString waitsFor;
     friend bool operator==(const PendingAction&, const PendingAction&) = default;
 };
 

@@ -43,6 +43,13 @@ constexpr std::array<SettingInfo, kSettingCount> kSettings = {{
     {"General", "MaxDeflection", Number, "3", false, 1, 15}, // seconds a task may be late
     {"General", "WarnBefore", Flag, "1", false},
     {"General", "WarnMinutes", Text, "5, 1", false}, // lead times of the warnings, the largest first
+    {"Time", "Trigger", Number, "0", false, 0, 2}, // 0 the time, 1 a program's end, 2 inactivity
+    {"Time", "IdleMinutes", Number, "15", false, 1, 1440},
+    {"Time", "ProgramDelay", Number, "0", false, 0, 1000}, // minutes after the program's end
+    // The program waited for, while it runs: its process id, its start in clock ticks since boot, its name.
+    {"Time", "ProgramPid", Text, "", false},
+    {"Time", "ProgramStarted", Text, "", false},
+    {"Time", "ProgramName", Text, "", false},
 }};
 // clang-format on
 

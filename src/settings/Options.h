@@ -42,8 +42,14 @@ enum class Setting
     MaxDeflection, // not in the default file: written at the first start
     WarnBefore,    // not in the default file either: read as their defaults until changed
     WarnMinutes,
+    Trigger, // not in the default file either: what the countdown waits for, and what for it
+    IdleMinutes,
+    ProgramDelay,
+    ProgramPid,
+    ProgramStarted,
+    ProgramName,
 };
-inline constexpr int kSettingCount = int(Setting::WarnMinutes) + 1;
+inline constexpr int kSettingCount = int(Setting::ProgramName) + 1;
 
 enum class SettingType
 {

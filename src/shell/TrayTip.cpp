@@ -6,10 +6,16 @@
 
 namespace corvane {
 
-QString TrayTip(int actionKind, std::optional<qint64> secondsToGo)
+QString TrayTip(int actionKind, std::optional<qint64> secondsToGo, const QString& waitsFor)
 {
     const QString name = QStringLiteral("Corvane");
-    if (!secondsToGo || actionKind < 0 || actionKind >= ActionNames().size()) {
+    if (actionKind < 0 || actionKind >= ActionNames().size()) {
+        return name;
+    }
+    if (!waitsFor.isEmpty()) {
+        return QStringLiteral("%1: %2 %3").arg(name, ActionNames().at(actionKind), waitsFor);
+    }
+    if (!secondsToGo) {
         return name;
     }
     return QStringLiteral("%1: %2 in %3").arg(name, ActionNames().at(actionKind), TimeLeftText(*secondsToGo));

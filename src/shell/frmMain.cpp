@@ -79,8 +79,11 @@ void StartCountdownByItself(TimerSection& timer, const OptionsSection& options)
         return;
     }
     frmMsg* bar = frmMsg::Load();
-    bar->lblMsg->setText(notice + QStringLiteral(" ") + QString::number(timer.Countdown().seconds) +
-                         QStringLiteral(" seconds."));
+    const QString condition = timer.WaitCondition();
+    bar->lblMsg->setText(condition.isEmpty() ? notice + QStringLiteral(" ") +
+                                                   QString::number(timer.Countdown().seconds) +
+                                                   QStringLiteral(" seconds.")
+                                             : notice + QStringLiteral(" ") + condition + QStringLiteral("."));
     bar->show();
     SetTopmost(bar, true);
 }
@@ -282,15 +285,20 @@ QList<platform::PendingAction> frmMain::Pending() const
 {
     QList<platform::PendingAction> pending;
     if (m_timer->IsRunning()) {
-        pending.append({ActionNames().value(m_timer->ActionIndex()), m_timer->Countdown().moment.toLocalTime(),
-                        QStringLiteral("countdown")});
+        // An inactivity wait's moment moves with every key pressed: what it waits for is what is pending.
+        const QString condition = m_timer->WaitCondition();
+        pending.append({ActionNames().value(m_timer->ActionIndex()),
+                        condition.isEmpty() ? m_timer->Countdown().moment.toLocalTime() : QDateTime(),
+                        QStringLiteral("countdown"), condition});
     }
     if (const std::optional<NextTask> next = m_schedule->UpcomingTask()) {
         pending.append({next->task.action, next->moment,
                         TaskOriginText(next->position, next->task.comment)});
     }
-    std::stable_sort(pending.begin(), pending.end(),
-                     [](const platform::PendingAction& a, const platform::PendingAction& b) { return a.moment < b.moment; });
+    // What waits for a program or for inactivity has no moment yet; it comes after those that have one.
+    std::stable_sort(pending.begin(), pending.end(), [](const platform::PendingAction& a, const platform::PendingAction& b) {
+        return a.moment.isValid() && (!b.moment.isValid() || a.moment < b.moment);
+    });
     return pending;
 }
 
@@ -300,7 +308,9 @@ void frmMain::WarnOfComingActions()
     QList<Upcoming> upcoming;
     QList<NextTask> runs;
     if (!leads.isEmpty()) {
-        if (m_timer->IsRunning()) {
+        // A countdown waiting for a program has no moment to warn of until the program ends; one waiting for
+        // inactivity is warned of as the idle time nears its minutes.
+        if (m_timer->IsRunning() && m_timer->Countdown().moment.isValid()) {
             upcoming.append({ActionKind(m_timer->ActionIndex()), m_timer->Countdown().moment.toLocalTime(),
                              ActionOrigin::Countdown, 0, {}});
         }
@@ -521,7 +531,7 @@ bool frmMain::TrayTakesMinimizeRequests() const
 
 QString frmMain::TrayTip() const
 {
-    return corvane::TrayTip(m_timer->ActionIndex(), m_timer->SecondsToGo());
+    return corvane::TrayTip(m_timer->ActionIndex(), m_timer->SecondsToGo(), m_timer->WaitCondition());
 }
 
 void frmMain::RefreshTrayChoice()
@@ -573,6 +583,10 @@ bool frmMain::UserAgreesToQuit()
     QStringList lost;
     for (const platform::PendingAction& pending : Pending()) {
         if (pending.origin != QLatin1String("countdown") && now.secsTo(pending.moment) > kTaskHorizonSeconds) {
+            continue;
+        }
+        if (!pending.waitsFor.isEmpty()) {
+            lost << QStringLiteral("%1 %2").arg(pending.action, pending.waitsFor);
             continue;
         }
         const QString time = pending.moment.toString(QStringLiteral("HH:mm:ss"));

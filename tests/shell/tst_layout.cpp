@@ -8,6 +8,7 @@
 #include "actions/frmSelectFile.h"
 #include "countdown/frmGetDate.h"
 #include "countdown/frmMsg.h"
+#include "countdown/frmPickProgram.h"
 #include "scheduler/ScheduleSection.h"
 #include "scheduler/frmAddTask.h"
 
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -68,6 +70,12 @@ QList<Window> Windows()
     return {
         {"frmAddTask", [](frmMain* main) -> QWidget* { return new frmAddTask(&main->Schedule()); }},
         {"frmGetDate", [](frmMain* main) -> QWidget* { return new frmGetDate(main); }},
+        {"frmPickProgram",
+         [](frmMain* main) -> QWidget* {
+             return new frmPickProgram(
+                 main, {{4242, QStringLiteral("thunderbird-esr"), QStringLiteral("/usr/lib/thunderbird/thunderbird"), 9},
+                        {17, QStringLiteral("bash"), QStringLiteral("/bin/bash --login"), 3}});
+         }},
         {"frmMsg",
          [notice](frmMain*) -> QWidget* {
              frmMsg* bar = frmMsg::Load();
@@ -119,6 +127,28 @@ QList<Window> Windows()
          [](frmMain* main) -> QWidget* {
              Click(main, "cmdActivate");
              main->findChild<QLabel*>(QStringLiteral("lblTimeLeft"))->setText(QStringLiteral("999:59:59"));
+             return main;
+         }},
+        {"frmMain, Timer, when a program ends",
+         [](frmMain* main) -> QWidget* {
+             main->findChild<QComboBox*>(QStringLiteral("cmbTrigger"))->setCurrentIndex(1);
+             main->findChild<QLineEdit*>(QStringLiteral("txtProgram"))
+                 ->setText(QStringLiteral("thunderbird-esr-with-a-long-name"));
+             return main;
+         }},
+        {"frmMain, Timer, after inactivity",
+         [](frmMain* main) -> QWidget* {
+             main->findChild<QComboBox*>(QStringLiteral("cmbTrigger"))->setCurrentIndex(2);
+             return main;
+         }},
+        // What a wait for inactivity shows under "Activated", the longest it reads.
+        {"frmMain, Timer, waiting for inactivity",
+         [](frmMain* main) -> QWidget* {
+             static_cast<platform::RecordingPlatform*>(platform::Installed().activity)->idleMilliseconds = 0;
+             main->findChild<QComboBox*>(QStringLiteral("cmbTrigger"))->setCurrentIndex(2);
+             Click(main, "cmdActivate");
+             main->findChild<QLabel*>(QStringLiteral("lblTimeLeft"))
+                 ->setText(QStringLiteral("after 1440 min idle, idle now 1439:59"));
              return main;
          }},
         {"frmMain, Schedule", [](frmMain* main) -> QWidget* { return Click(main, "optSchedule"); }},

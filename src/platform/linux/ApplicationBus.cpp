@@ -57,7 +57,11 @@ QList<BusPendingAction> InstanceObject::Status()
         return answer;
     }
     for (const PendingAction& pending : m_service.pending()) {
-        answer.append({pending.action, pending.moment.toLocalTime().toString(Qt::ISODate), pending.origin});
+        // Scripts read (sss): a wait for a program or for inactivity has no moment, and tells its condition with
+        // its origin.
+        answer.append({pending.action, pending.moment.toLocalTime().toString(Qt::ISODate),
+                       pending.waitsFor.isEmpty() ? pending.origin
+                                                  : pending.origin + QStringLiteral(", ") + pending.waitsFor});
     }
     return answer;
 }

@@ -11,7 +11,7 @@ LinuxPlatform::LinuxPlatform(QStringList commandWords, bool dryRun)
 Backend LinuxPlatform::backend()
 {
     return Backend{&m_power,  &m_clock, &m_session,     &m_messageBoxes, &m_autostart,
-                   &m_locale, &m_shell, &m_fileDialogs, &m_mixer,        &m_tray, &m_notifier};
+                   &m_locale, &m_shell, &m_fileDialogs, &m_mixer,        &m_tray, &m_notifier, &m_activity};
 }
 
 } // namespace corvane::platform

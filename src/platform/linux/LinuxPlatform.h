@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/linux/LinuxActivity.h"
 #include "platform/linux/LinuxAutostart.h"
 #include "platform/linux/LinuxClock.h"
 #include "platform/linux/LinuxLocale.h"
@@ -35,6 +36,7 @@ private:
     LinuxMixer m_mixer;
     LinuxTray m_tray;
     LinuxNotifier m_notifier;
+    LinuxActivity m_activity;
 };
 
 } // namespace corvane::platform

@@ -4,6 +4,7 @@
 #include "platform/CharsetTable.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <limits>
 
@@ -24,7 +25,7 @@ void RecordingPlatform::Install()
         m_previous = Installed();
         m_installed = true;
     }
-    platform::Install(Backend{this, this, this, this, this, this, this, this, this, this, this});
+    platform::Install(Backend{this, this, this, this, this, this, this, this, this, this, this, this});
 }
 
 // "PowerOff(forced)", "Suspend(normal)".
@@ -409,6 +410,69 @@ bool RecordingPlatform::ChooseOnNotification(int index, NotificationChoice choic
     }
     m_notificationChoices[index](choice);
     return true;
+}
+
+namespace {
+class RecordingWatch final : public ProgramWatch
+{
+public:
+    explicit RecordingWatch(std::shared_ptr<std::function<void()>> ended) : m_ended(std::move(ended)) {}
+    std::shared_ptr<std::function<void()>> m_ended;
+};
+} // namespace
+
+QList<RunningProgram> RecordingPlatform::UserPrograms()
+{
+    return programs;
+}
+
+bool RecordingPlatform::IsRunning(const RunningProgram& program)
+{
+    return programs.contains(program);
+}
+
+std::unique_ptr<ProgramWatch> RecordingPlatform::WatchProgram(const RunningProgram& program,
+                                                              std::function<void()> ended, QString& error)
+{
+    Record(QStringLiteral("WatchProgram(%1)").arg(program.pid));
+    if (!watchError.isEmpty()) {
+        error = watchError;
+        return nullptr;
+    }
+    auto shared = std::make_shared<std::function<void()>>(std::move(ended));
+    if (IsRunning(program)) {
+        m_watchers.append({program.pid, shared});
+    } else {
+        QTimer::singleShot(0, [weak = std::weak_ptr<std::function<void()>>(shared)] {
+            if (const auto ended = weak.lock(); ended && *ended) {
+                std::exchange(*ended, nullptr)();
+            }
+        });
+    }
+    return std::make_unique<RecordingWatch>(shared);
+}
+
+void RecordingPlatform::EndProgram(qint64 pid)
+{
+    programs.removeIf([pid](const RunningProgram& program) { return program.pid == pid; });
+    const QList<Watcher> watchers = std::exchange(m_watchers, {});
+    for (const Watcher& watcher : watchers) {
+        if (watcher.pid != pid) {
+            m_watchers.append(watcher);
+        } else if (const auto ended = watcher.ended.lock(); ended && *ended) {
+            std::exchange(*ended, nullptr)();
+        }
+    }
+}
+
+std::optional<quint64> RecordingPlatform::IdleMilliseconds()
+{
+    return idleMilliseconds;
+}
+
+QString RecordingPlatform::IdleSource()
+{
+    return idleMilliseconds ? QStringLiteral("test") : QString();
 }
 
 } // namespace corvane::platform

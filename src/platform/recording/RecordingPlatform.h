@@ -32,7 +32,8 @@ class RecordingPlatform final : public Power,
                                 public FileDialogs,
                                 public Mixer,
                                 public Tray,
-                                public Notifier
+                                public Notifier,
+                                public Activity
 {
 public:
     RecordingPlatform();
@@ -91,6 +92,9 @@ public:
     QMenu* trayMenu = nullptr;
     bool notificationServer = true;  // false: no server on the session bus, every Notify undelivered
     bool notificationButtons = true; // the server shows buttons ("actions" among its capabilities)
+    QList<RunningProgram> programs;  // the user's programs, newest first, as UserPrograms answers
+    QString watchError;              // non-empty: WatchProgram refuses with it
+    std::optional<quint64> idleMilliseconds; // nothing: no desktop tells the idle time
 
     int CallCount(const QString& call) const { return calls.count(call); }
     // The power calls in their order; those that ended the session (power off, reboot, log off); those that put
@@ -114,6 +118,8 @@ public:
     // What a script asking this one over the session bus would get.
     QList<PendingAction> PendingAsServed() const;
     bool CancelAsServed() const;
+    // The program ends: it leaves the list, and those watching it hear of it as the pidfd would tell them.
+    void EndProgram(qint64 pid);
     // From here on the clock runs on from now with real time, so that real timers see its seconds pass.
     void RunClock();
     QDateTime Now() const;
@@ -185,6 +191,14 @@ public:
     void Notify(const Notification& notification, std::function<void(NotificationChoice)> chosen,
                 std::function<void()> undelivered) override;
 
+    // Activity: "WatchProgram(pid)"
+    QList<RunningProgram> UserPrograms() override;
+    bool IsRunning(const RunningProgram& program) override;
+    std::unique_ptr<ProgramWatch> WatchProgram(const RunningProgram& program, std::function<void()> ended,
+                                               QString& error) override;
+    std::optional<quint64> IdleMilliseconds() override;
+    QString IdleSource() override;
+
 private:
     void Record(const QString& call);
     bool RecordPower(const QString& operation, bool forced, bool result);
@@ -196,6 +210,12 @@ private:
     std::function<void(TrayActivation)> m_trayHandler;
     QList<std::function<void(NotificationChoice)>> m_notificationChoices;
     InstanceService m_service;
+    struct Watcher
+    {
+        qint64 pid;
+        std::weak_ptr<std::function<void()>> ended;
+    };
+    QList<Watcher> m_watchers;
     Backend m_previous;
     bool m_installed = false;
 };
