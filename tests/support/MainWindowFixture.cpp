@@ -5,6 +5,7 @@
 #include "actions/Pointer.h"
 #include "common/ProgramFolder.h"
 #include "core/modMain.h"
+#include "settings/Options.h"
 #include "settings/modSettings.h"
 #include "timesync/TimeServers.h"
 
@@ -107,7 +108,15 @@ QByteArray SettingsWith(const QList<QByteArray>& lines)
         const QByteArray key = line.left(line.indexOf('=') + 1);
         const qsizetype at = bytes.indexOf("\r\n" + key);
         if (at < 0) {
-            bytes.replace("[Time]\r\n", line + "\r\n[Time]\r\n");
+            // A key the default file leaves out goes into the section the program reads it from.
+            QByteArray section = "General";
+            for (int i = 0; i < kSettingCount; ++i) {
+                if (key == QByteArray(About(Setting(i)).key) + '=') {
+                    section = About(Setting(i)).section;
+                }
+            }
+            const QByteArray header = "[" + section + "]\r\n";
+            bytes.replace(header, header + line + "\r\n");
             continue;
         }
         const qsizetype start = at + 2;

@@ -100,7 +100,8 @@ std::optional<RunningProgram> ReadProcess(const QString& procFolder, qint64 pid)
     program.pid = pid;
     program.started = fields.at(19).toULongLong();
     program.name = QString::fromUtf8(stat.mid(open + 1, close - open - 1));
-    const QString first = QFileInfo(QString::fromUtf8(words.left(words.indexOf('\0')))).fileName();
+    const qsizetype firstEnd = words.indexOf('\0');
+    const QString first = QFileInfo(QString::fromUtf8(firstEnd < 0 ? words : words.left(firstEnd))).fileName();
     // The kernel keeps 15 bytes of the name; the program's own first word tells the rest.
     if (program.name.size() >= 15 && first.startsWith(program.name)) {
         program.name = first;

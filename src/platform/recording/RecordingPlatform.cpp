@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace corvane::platform {
@@ -428,7 +429,9 @@ QList<RunningProgram> RecordingPlatform::UserPrograms()
 
 bool RecordingPlatform::IsRunning(const RunningProgram& program)
 {
-    return programs.contains(program);
+    return std::any_of(programs.begin(), programs.end(), [&program](const RunningProgram& running) {
+        return running.pid == program.pid && running.started == program.started;
+    });
 }
 
 std::unique_ptr<ProgramWatch> RecordingPlatform::WatchProgram(const RunningProgram& program,
