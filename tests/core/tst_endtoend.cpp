@@ -3,6 +3,8 @@
 // happens to this machine, the power operation or the clock setting is printed. Where the program reaches the
 // sound server, the network or the screen, those are the test's own: a private PulseAudio, a Daytime server on a
 // loopback port, an Xvfb display.
+#include "platform/linux/LinuxActivity.h"
+
 #include "PrivateDisplay.h"
 #include "PrivatePulse.h"
 #include "RealBinary.h"
@@ -100,6 +102,7 @@ class tst_endtoend : public QObject
 private slots:
     void AutotimerAcrossMidnightShutsDown();
     void ShortAutotimerIsRefused();
+    void ProgramEndStartsTheCountdownsLastMinutes();
     void OnceTaskShutsDownAndLeavesTheFile();
     void TaskFiresWhileAnEarlierMessageWaits();
     void UnwritableSettingsKeepTheCountdownFromFiring();
@@ -128,6 +131,43 @@ void tst_endtoend::AutotimerAcrossMidnightShutsDown()
     QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: power off (forced) -> ")), qPrintable(lines[0]));
     // Five faked minutes are five real seconds; firing at the start would take well under one.
     QVERIFY2(elapsed.elapsed() >= 4000, qPrintable(QString::number(elapsed.elapsed())));
+}
+
+void tst_endtoend::ProgramEndStartsTheCountdownsLastMinutes()
+{
+    QProcess child;
+    child.start(QStringLiteral("sleep"), {QStringLiteral("3")});
+    QVERIFY(child.waitForStarted());
+    const std::optional<corvane::platform::RunningProgram> program =
+        corvane::platform::ReadProcess(QStringLiteral("/proc"), child.processId());
+    QVERIFY(program);
+    RealBinary binary;
+    // Kept from an earlier start while the program still runs; three minutes after its end, as the start with the
+    // session asks at least.
+    QVERIFY(WriteBytes(binary.Folder() + QStringLiteral("/settings.ini"),
+                       QStringLiteral("[General]\r\nDefaultAction=0\r\nShutDownConfirmation=0\r\n[Time]\r\n"
+                                      "Trigger=1\r\nProgramDelay=3\r\nProgramPid=%1\r\nProgramStarted=%2\r\n")
+                           .arg(program->pid)
+                           .arg(program->started)
+                           .toUtf8()));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    auto process = StartFaked(binary, QStringLiteral("2026-12-13 17:00:00"), {QStringLiteral("autotimer")});
+    QVERIFY(process->waitForStarted());
+    QVERIFY(child.waitForFinished(10000));
+    const qint64 ended = elapsed.elapsed();
+    QVERIFY2(process->state() == QProcess::Running,
+             qPrintable(QStringLiteral("the program ended first: ") +
+                        QString::fromUtf8(process->readAllStandardOutput() + process->readAllStandardError())));
+    QVERIFY2(process->waitForFinished(30000), "the program's end never started the last minutes");
+    QCOMPARE(process->exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: power off")), qPrintable(lines[0]));
+    const QString log = QString::fromUtf8(process->readAllStandardError());
+    QVERIFY2(log.contains(QStringLiteral("Shutdown from the countdown: sleep has ended")), qPrintable(log));
+    // Three faked minutes after the end are three real seconds.
+    QVERIFY2(elapsed.elapsed() - ended >= 2500, qPrintable(QString::number(elapsed.elapsed() - ended)));
 }
 
 void tst_endtoend::ShortAutotimerIsRefused()
