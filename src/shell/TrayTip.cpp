@@ -4,6 +4,8 @@
 #include "actions/ActionCatalogue.h"
 #include "countdown/Countdown.h"
 
+#include <QCoreApplication>
+
 namespace corvane {
 
 QString TrayTip(int actionKind, std::optional<qint64> secondsToGo)
@@ -12,7 +14,8 @@ QString TrayTip(int actionKind, std::optional<qint64> secondsToGo)
     if (!secondsToGo || actionKind < 0 || actionKind >= ActionNames().size()) {
         return name;
     }
-    return QStringLiteral("%1: %2 in %3").arg(name, ActionNames().at(actionKind), TimeLeftText(*secondsToGo));
+    return QCoreApplication::translate("TrayTip", "%1: %2 in %3", "Corvane: Shutdown in 0:04:59")
+        .arg(name, ActionShownName(actionKind), TimeLeftText(*secondsToGo));
 }
 
 } // namespace corvane
