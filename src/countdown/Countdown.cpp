@@ -3,6 +3,7 @@
 
 #include "common/Numbers.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace corvane {
 namespace {
 
 const QString kCurrent = QStringLiteral("Current");
-const QString kIncorrect = QStringLiteral("Incorrect time.");
 
 // The first instant at or after notBefore at which the local clock shows time on day; invalid when there is none.
 QDateTime MomentOnDay(const QDate& day, const QTime& time, const QDateTime& notBefore)
@@ -76,13 +76,14 @@ CountdownStart StartCountdown(const CountdownRequest& request)
     // ahead: a fraction below one half would perform the action at once, and a negative number would arm it for
     // that time tomorrow, almost a day later than anything the user typed.
     if (!request.absolute && RoundHalfEven(minutes) <= 0) {
-        start.refusal = kIncorrect;
+        start.refusal = QCoreApplication::translate("Countdown", "Incorrect time.");
         return start;
     }
     if (request.absolute) {
         const QTime time = QTime::fromString(request.actionTime, QStringLiteral("HH:mm:ss"));
         if (!time.isValid()) {
-            start.refusal = kIncorrect; // a stored time no list holds
+            // a stored time no list holds
+            start.refusal = QCoreApplication::translate("Countdown", "Incorrect time.");
             return start;
         }
         const qint64 nowOfDay = now.toLocalTime().time().msecsSinceStartOfDay() / 1000;
@@ -99,7 +100,7 @@ CountdownStart StartCountdown(const CountdownRequest& request)
             const qint64 days = day.isValid() ? today.daysTo(day) : -1;
             start.moment = days < 0 ? QDateTime() : MomentOnDay(day, time, now);
             if (!start.moment.isValid()) {
-                start.refusal = QStringLiteral("The selected time has already passed.");
+                start.refusal = QCoreApplication::translate("Countdown", "The selected time has already passed.");
                 return start;
             }
             if (days > 1) {
@@ -115,7 +116,8 @@ CountdownStart StartCountdown(const CountdownRequest& request)
         return start;
     }
     if (minutes > 1000) {
-        start.refusal = QStringLiteral("Maximum value of minutes from now is 1000. Please use Absolute date instead.");
+        start.refusal = QCoreApplication::translate(
+            "Countdown", "Maximum value of minutes from now is 1000. Please use Absolute date instead.");
         return start;
     }
     // Elapsed time: the instant of the start plus the minutes, whatever the local clock does meanwhile.

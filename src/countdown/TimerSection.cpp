@@ -78,6 +78,17 @@ namespace {
 
 const QString kCurrent = QStringLiteral("Current");
 
+// The date label shows "Current" in the user's language; the countdown's rules and the date picker take the word
+// as the program writes it.
+QString ShownDate(const QString& date)
+{
+    return date == kCurrent ? TimerSection::tr("Current") : date;
+}
+QString DateOf(const QLabel* label)
+{
+    return label->text() == TimerSection::tr("Current") ? kCurrent : label->text();
+}
+
 void SelectIndex(QComboBox* list, double number)
 {
     const int index = int(RoundHalfEven(number));
@@ -89,7 +100,7 @@ void SelectIndex(QComboBox* list, double number)
 } // namespace
 
 TimerSection::TimerSection(QWidget* parent, Context context)
-    : QGroupBox(QStringLiteral("Timer"), parent), m_context(std::move(context)), ui(std::make_unique<Controls>())
+    : QGroupBox(tr("Timer"), parent), m_context(std::move(context)), ui(std::make_unique<Controls>())
 {
     setObjectName(QStringLiteral("fraTime"));
     SetMinimumTwips(this, 5685, 4995);
@@ -104,35 +115,34 @@ TimerSection::TimerSection(QWidget* parent, Context context)
         clock->addWidget(shown, 1, column);
         return shown;
     };
-    c.lblCurrentTime = display(0, QStringLiteral("Current time:"), QStringLiteral("lblCurrentTime"),
-                               QStringLiteral("00:00:00"), QStringLiteral("00:00:00"));
-    c.lblCurrentDate = display(1, QStringLiteral("Current date:"), QStringLiteral("lblCurrentDate"), QString(),
-                               QStringLiteral("30.12.2026"));
-    c.lblSoundVolume = display(2, QStringLiteral("Sound volume:"), QStringLiteral("lblSoundVolume"),
-                               QStringLiteral("100%"), QStringLiteral("100%"));
+    c.lblCurrentTime = display(0, tr("Current time:"), QStringLiteral("lblCurrentTime"), QStringLiteral("00:00:00"),
+                               QStringLiteral("00:00:00"));
+    c.lblCurrentDate =
+        display(1, tr("Current date:"), QStringLiteral("lblCurrentDate"), QString(), QStringLiteral("30.12.2026"));
+    c.lblSoundVolume = display(2, tr("Sound volume:"), QStringLiteral("lblSoundVolume"), QStringLiteral("100%"),
+                               QStringLiteral("100%"));
 
-    c.fraAction = NewFrame(this, QStringLiteral("fraAction"), QStringLiteral("Action"));
-    c.cmbActions = NewList(c.fraAction, QStringLiteral("cmbActions"), MainWindowActionItems(), 2415,
-                           QStringLiteral("Action to perform"));
+    c.fraAction = NewFrame(this, QStringLiteral("fraAction"), tr("Action"));
+    c.cmbActions =
+        NewList(c.fraAction, QStringLiteral("cmbActions"), MainWindowActionItems(), 2415, tr("Action to perform"));
     c.cmdConf = Named(new QToolButton(c.fraAction), QStringLiteral("cmdConf"));
-    c.cmdConf->setToolTip(QStringLiteral("Configure action"));
+    c.cmdConf->setToolTip(tr("Configure action"));
     c.cmdConf->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     auto* action = new QHBoxLayout(c.fraAction);
     action->addWidget(c.cmbActions, 1);
     action->addWidget(c.cmdConf);
 
-    c.fraCountdownOptions = NewFrame(this, QStringLiteral("fraCountdownOptions"), QStringLiteral("Options"));
-    c.chkAbsolute = NewCheck(c.fraCountdownOptions, QStringLiteral("chkAbsolute"), QStringLiteral("&Use Absolute Time"),
-                             QStringLiteral("Use absolute time (eg. 12:00:00)"));
-    c.chkBlackAfter =
-        NewCheck(c.fraCountdownOptions, QStringLiteral("chkBlackAfter"), QStringLiteral("&Display Black Screen"),
-                 QStringLiteral("The black screen will be displayed after start of the countdown"));
-    c.chkDecreaseVolume = NewCheck(c.fraCountdownOptions, QStringLiteral("chkDecreaseVolume"),
-                                   QStringLiteral("Decrease Sound &Volume Slowly"),
-                                   QStringLiteral("The system sound volume will be slowly reduced during countdown"));
-    c.lblInfo_48 = NewLabel(c.fraCountdownOptions, QStringLiteral("lblInfo_48"), QStringLiteral("Minimum:"));
+    c.fraCountdownOptions = NewFrame(this, QStringLiteral("fraCountdownOptions"), tr("Options"));
+    c.chkAbsolute = NewCheck(c.fraCountdownOptions, QStringLiteral("chkAbsolute"), tr("&Use Absolute Time"),
+                             tr("Use absolute time (eg. 12:00:00)"));
+    c.chkBlackAfter = NewCheck(c.fraCountdownOptions, QStringLiteral("chkBlackAfter"), tr("&Display Black Screen"),
+                               tr("The black screen will be displayed after start of the countdown"));
+    c.chkDecreaseVolume =
+        NewCheck(c.fraCountdownOptions, QStringLiteral("chkDecreaseVolume"), tr("Decrease Sound &Volume Slowly"),
+                 tr("The system sound volume will be slowly reduced during countdown"));
+    c.lblInfo_48 = NewLabel(c.fraCountdownOptions, QStringLiteral("lblInfo_48"), tr("Minimum:"));
     c.cmbMinVolume = NewList(c.fraCountdownOptions, QStringLiteral("cmbMinVolume"), Numbers(0, 95, 5), 690,
-                             QStringLiteral("Volume won't be reduced below this limit"));
+                             tr("Volume won't be reduced below this limit"));
     auto* options = new QVBoxLayout(c.fraCountdownOptions);
     options->addWidget(c.chkAbsolute);
     options->addWidget(c.chkBlackAfter);
@@ -144,12 +154,11 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     options->addStretch();
 
     // The relative and the absolute action time share one place; the check box shows one of them.
-    c.fraRelative = NewFrame(this, QStringLiteral("fraRelative"), QStringLiteral("Action Time"));
-    c.lblMinutesFromNow =
-        NewLabel(c.fraRelative, QStringLiteral("lblMinutesFromNow"), QStringLiteral("Minutes from now:"));
+    c.fraRelative = NewFrame(this, QStringLiteral("fraRelative"), tr("Action Time"));
+    c.lblMinutesFromNow = NewLabel(c.fraRelative, QStringLiteral("lblMinutesFromNow"), tr("Minutes from now:"));
     c.cmbFromNow = NewList(c.fraRelative, QStringLiteral("cmbFromNow"),
                            {"5", "10", "15", "20", "30", "45", "60", "100", "120", "180", "240", "320"}, 1300,
-                           QStringLiteral("How many minutes to wait before performing action"));
+                           tr("How many minutes to wait before performing action"));
     c.cmbFromNow->setEditable(true);
     // The text typed is the text used: completing "1" from the list to "10" would make a countdown ten times longer.
     c.cmbFromNow->setCompleter(nullptr);
@@ -161,28 +170,27 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     relative->addWidget(c.lblMinutesFromNow);
     relative->addLayout(Row({c.cmbFromNow}));
     relative->addSpacing(Twips(150));
-    relative->addWidget(
-        NewLabel(c.fraRelative, QStringLiteral("lblRelativeTimeCaption"), QStringLiteral("Action time:")));
+    relative->addWidget(NewLabel(c.fraRelative, QStringLiteral("lblRelativeTimeCaption"), tr("Action time:")));
     relative->addLayout(Row({c.lblRelativeTime}));
     relative->addStretch();
 
-    c.fraAbsolute = NewFrame(this, QStringLiteral("fraAbsolute"), QStringLiteral("Action Time"));
-    c.lblHours = NewLabel(c.fraAbsolute, QStringLiteral("lblHours"), QStringLiteral("Hours:"));
-    c.lblMinutes = NewLabel(c.fraAbsolute, QStringLiteral("lblMinutes"), QStringLiteral("Minutes:"));
-    c.lblSeconds = NewLabel(c.fraAbsolute, QStringLiteral("lblSeconds"), QStringLiteral("Seconds:"));
+    c.fraAbsolute = NewFrame(this, QStringLiteral("fraAbsolute"), tr("Action Time"));
+    c.lblHours = NewLabel(c.fraAbsolute, QStringLiteral("lblHours"), tr("Hours:"));
+    c.lblMinutes = NewLabel(c.fraAbsolute, QStringLiteral("lblMinutes"), tr("Minutes:"));
+    c.lblSeconds = NewLabel(c.fraAbsolute, QStringLiteral("lblSeconds"), tr("Seconds:"));
     c.cmbHour = NewList(c.fraAbsolute, QStringLiteral("cmbHour"), {}, 645);
     c.cmbMinute = NewList(c.fraAbsolute, QStringLiteral("cmbMinute"), {}, 645);
     c.cmbSecond = NewList(c.fraAbsolute, QStringLiteral("cmbSecond"), {}, 645);
-    c.lblAbsoluteDate = NewLabel(c.fraAbsolute, QStringLiteral("lblAbsoluteDate"), kCurrent);
+    c.lblAbsoluteDate = NewLabel(c.fraAbsolute, QStringLiteral("lblAbsoluteDate"), ShownDate(kCurrent));
     c.lblAbsoluteDate->setAlignment(Qt::AlignCenter);
     c.lblAbsoluteDate->setFrameShape(QFrame::Panel);
     c.lblAbsoluteDate->setFrameShadow(QFrame::Sunken);
     c.lblAbsoluteDate->setMinimumWidth(
         c.lblAbsoluteDate->fontMetrics().horizontalAdvance(QStringLiteral("30.12.2026")) + Twips(180));
-    c.cmdCurrentTime = NewButton(c.fraAbsolute, QStringLiteral("cmdCurrentTime"), QStringLiteral("&Current"),
-                                 QStringLiteral("Set the current time"), 975);
-    c.cmdPickDate = NewButton(c.fraAbsolute, QStringLiteral("cmdPickDate"), QStringLiteral("&Pick Date"),
-                              QStringLiteral("Pick the date of the action"), 975);
+    c.cmdCurrentTime =
+        NewButton(c.fraAbsolute, QStringLiteral("cmdCurrentTime"), tr("&Current"), tr("Set the current time"), 975);
+    c.cmdPickDate = NewButton(c.fraAbsolute, QStringLiteral("cmdPickDate"), tr("&Pick Date"),
+                              tr("Pick the date of the action"), 975);
     auto* absolute = new QGridLayout(c.fraAbsolute);
     absolute->addWidget(c.lblHours, 0, 0);
     absolute->addWidget(c.lblMinutes, 0, 1);
@@ -191,18 +199,18 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     absolute->addWidget(c.cmbMinute, 1, 1);
     absolute->addWidget(c.cmbSecond, 1, 2);
     absolute->setRowMinimumHeight(2, Twips(150));
-    absolute->addLayout(LabelledRow(NewLabel(c.fraAbsolute, QStringLiteral("lblDateCaption"), QStringLiteral("Date:")),
-                                    c.lblAbsoluteDate),
-                        3, 0, 1, 3);
+    absolute->addLayout(
+        LabelledRow(NewLabel(c.fraAbsolute, QStringLiteral("lblDateCaption"), tr("Date:")), c.lblAbsoluteDate), 3, 0, 1,
+        3);
     absolute->addLayout(Row({c.cmdCurrentTime, c.cmdPickDate}), 4, 0, 1, 3);
     absolute->setRowStretch(5, 1);
 
-    c.fraCountdown = NewFrame(this, QStringLiteral("fraCountdown"), QStringLiteral("Countdown"));
+    c.fraCountdown = NewFrame(this, QStringLiteral("fraCountdown"), tr("Countdown"));
     c.shpDesign_7 = Named(new QFrame(c.fraCountdown), QStringLiteral("shpDesign_7"));
     c.shpDesign_7->setFrameShape(QFrame::Box);
     c.shpDesign_7->setAutoFillBackground(true);
     SetMinimumTwips(c.shpDesign_7, 3150, 855);
-    c.lblCountdown = NewLabel(c.shpDesign_7, QStringLiteral("lblCountdown"), QStringLiteral("Deactivated"));
+    c.lblCountdown = NewLabel(c.shpDesign_7, QStringLiteral("lblCountdown"), tr("Deactivated"));
     c.lblCountdown->setAlignment(Qt::AlignCenter);
     c.lblCountdown->setFont(DesignFont(QStringLiteral("Trebuchet MS"), 14, true));
     // Seen without hovering over the tray: how long until the action.
@@ -215,8 +223,8 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     box->setContentsMargins(Twips(30), Twips(15), Twips(30), Twips(15));
     box->addWidget(c.lblCountdown);
     box->addWidget(c.lblTimeLeft);
-    c.cmdActivate = NewButton(c.fraCountdown, QStringLiteral("cmdActivate"), QStringLiteral("&Start"),
-                              QStringLiteral("Start / Stop the countdown"), 1800, 855);
+    c.cmdActivate = NewButton(c.fraCountdown, QStringLiteral("cmdActivate"), tr("&Start"),
+                              tr("Start / Stop the countdown"), 1800, 855);
     QFont activateFont = c.cmdActivate->font();
     activateFont.setPointSizeF(activateFont.pointSizeF() * 1.5);
     activateFont.setBold(true);
@@ -371,7 +379,7 @@ void TimerSection::RefreshTime()
             return;
         }
         c.lblCurrentDate->setText(today);
-        if (c.lblAbsoluteDate->text() != kCurrent && CompareTimes(QStringLiteral("n"), today, QStringLiteral("n"),
+        if (DateOf(c.lblAbsoluteDate) != kCurrent && CompareTimes(QStringLiteral("n"), today, QStringLiteral("n"),
                                                                   c.lblAbsoluteDate->text(), QStringLiteral("d")) < 0) {
             c.lblAbsoluteDate->setText(today);
         }
@@ -400,7 +408,7 @@ CountdownRequest TimerSection::CountdownState() const
     state.now = platform::clock().CurrentUtc();
     state.actionTime =
         ComposeTimeText(c.cmbSecond->currentText(), c.cmbMinute->currentText(), c.cmbHour->currentText());
-    state.absoluteDate = c.lblAbsoluteDate->text();
+    state.absoluteDate = DateOf(c.lblAbsoluteDate);
     return state;
 }
 
@@ -410,7 +418,7 @@ void TimerSection::RefreshRelativeTimeLabel()
     try {
         const double minutes = LeadingNumber(ui->cmbFromNow->currentText());
         if (minutes == 0) {
-            label->setText(QStringLiteral("Wrong number"));
+            label->setText(tr("Wrong number"));
             return;
         }
         const double whole = RoundHalfEven(minutes);
@@ -419,7 +427,7 @@ void TimerSection::RefreshRelativeTimeLabel()
         }
         label->setText(AddMinutesToTime(ui->lblCurrentTime->text(), qint16(whole)));
     } catch (const std::exception&) {
-        label->setText(QStringLiteral("Wrong number"));
+        label->setText(tr("Wrong number"));
     }
 }
 
@@ -443,15 +451,15 @@ void TimerSection::SetCountdownState(bool stopped)
     Controls& c = *ui;
     m_countdown.running = !stopped;
     if (stopped) {
-        c.cmdActivate->setText(QStringLiteral("&Start"));
-        c.lblCountdown->setText(QStringLiteral("Deactivated"));
+        c.cmdActivate->setText(tr("&Start"));
+        c.lblCountdown->setText(tr("Deactivated"));
         c.lblCountdown->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
         c.lblTimeLeft->hide();
         c.shpDesign_7->setStyleSheet(
             QStringLiteral("#shpDesign_7 { background: rgb(224, 224, 224); border: 1px solid black; }"));
     } else {
-        c.cmdActivate->setText(QStringLiteral("&Stop"));
-        c.lblCountdown->setText(QStringLiteral("Activated"));
+        c.cmdActivate->setText(tr("&Stop"));
+        c.lblCountdown->setText(tr("Activated"));
         c.lblCountdown->setStyleSheet(QStringLiteral("color: black;"));
         c.lblTimeLeft->setText(TimeLeftText(corvane::SecondsToGo(m_countdown.moment, platform::clock().CurrentUtc())));
         c.lblTimeLeft->show();
@@ -542,7 +550,7 @@ void TimerSection::cmdActivate_Click()
 
 void TimerSection::cmdPickDate_Click()
 {
-    ui->lblAbsoluteDate->setText(PickDate(ui->lblAbsoluteDate->text(), window()));
+    ui->lblAbsoluteDate->setText(ShownDate(PickDate(DateOf(ui->lblAbsoluteDate), window())));
 }
 
 void TimerSection::cmbFromNow_Change()
@@ -629,11 +637,11 @@ void TimerSection::cmdConf_Click()
     } else if (index == ActionDisplayMessage) {
         QString message = DecodeValue(Settings().Text(Setting::Message));
         if (message.isEmpty()) {
-            message = QStringLiteral("Alert!");
+            message = tr("Alert!");
         }
-        message = AskForMessage(QStringLiteral("Please enter your message"), message, window());
+        message = AskForMessage(tr("Please enter your message"), message, window());
         if (message.isEmpty()) {
-            message = QStringLiteral("Alert!");
+            message = tr("Alert!");
         }
         // Line breaks survive in settings.ini as they do in schedule.ini.
         Settings().Set(Setting::Message, EncodeValue(message));
