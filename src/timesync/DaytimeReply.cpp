@@ -104,19 +104,20 @@ Bilingual DurationText(qint64 seconds)
     const qint64 minutes = seconds / 60 % 60;
     const qint64 rest = seconds % 60;
     if (days) {
-        parts << Count(days, QT_TRANSLATE_NOOP("DaytimeReply", "1 day"), QT_TRANSLATE_NOOP("DaytimeReply", "%n days"));
+        parts << Count(days, QT_TRANSLATE_NOOP("DaytimeReply", "1 day"),
+                       QT_TRANSLATE_N_NOOP("DaytimeReply", "%n days"));
     }
     if (hours) {
         parts << Count(hours, QT_TRANSLATE_NOOP("DaytimeReply", "1 hour"),
-                       QT_TRANSLATE_NOOP("DaytimeReply", "%n hours"));
+                       QT_TRANSLATE_N_NOOP("DaytimeReply", "%n hours"));
     }
     if (minutes) {
         parts << Count(minutes, QT_TRANSLATE_NOOP("DaytimeReply", "1 minute"),
-                       QT_TRANSLATE_NOOP("DaytimeReply", "%n minutes"));
+                       QT_TRANSLATE_N_NOOP("DaytimeReply", "%n minutes"));
     }
     if (rest) {
         parts << Count(rest, QT_TRANSLATE_NOOP("DaytimeReply", "1 second"),
-                       QT_TRANSLATE_NOOP("DaytimeReply", "%n seconds"));
+                       QT_TRANSLATE_N_NOOP("DaytimeReply", "%n seconds"));
     }
     const Bilingual last = parts.takeLast();
     if (parts.isEmpty()) {
