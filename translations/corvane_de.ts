@@ -5,98 +5,98 @@
     <name>AboutLinks</name>
     <message>
         <source>Opens the local help: this copy of Corvane was built without this address</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die lokale Hilfe: Diese Corvane-Version wurde ohne diese Adresse gebaut</translation>
     </message>
     <message>
         <source>Local help</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Hilfe</translation>
     </message>
 </context>
 <context>
     <name>ActionCatalogue</name>
     <message>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Log Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Black Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzer Bildschirm</translation>
     </message>
     <message>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhezustand</translation>
     </message>
     <message>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitschaft</translation>
     </message>
     <message>
         <source>Execute File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ausführen</translation>
     </message>
     <message>
         <source>Display Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht anzeigen</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm sperren</translation>
     </message>
     <message>
         <source>Black screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzer Bildschirm</translation>
     </message>
     <message>
         <source>Your computer will be automatically shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer wird automatisch heruntergefahren</translation>
     </message>
     <message>
         <source>Your computer will automatically reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer wird automatisch neu gestartet</translation>
     </message>
     <message>
         <source>You will automatically log off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden automatisch abgemeldet</translation>
     </message>
     <message>
         <source>Black screen will be automatically activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Der schwarze Bildschirm wird automatisch eingeschaltet</translation>
     </message>
     <message>
         <source>Your computer will automatically hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer wechselt automatisch in den Ruhezustand</translation>
     </message>
     <message>
         <source>Your computer will be automatically suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer wechselt automatisch in die Bereitschaft</translation>
     </message>
     <message>
         <source>File will be automatically executed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wird automatisch ausgeführt</translation>
     </message>
     <message>
         <source>Message will be displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht wird angezeigt</translation>
     </message>
     <message>
         <source>Your screen will be automatically locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirm wird automatisch gesperrt</translation>
     </message>
     <message>
         <source>blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>blockiert</translation>
     </message>
     <message>
         <source>delays</source>
-        <translation type="unfinished"></translation>
+        <translation>verzögert</translation>
     </message>
 </context>
 <context>
@@ -104,159 +104,171 @@
     <message>
         <source>Usage: corvane [--dry-run] [minimized] [autotimer] [POWER WORD]</source>
         <comment>Translate only &quot;Usage&quot; and &quot;POWER WORD&quot;.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: corvane [--dry-run] [minimized] [autotimer] [ENERGIEWORT]</translation>
     </message>
     <message>
         <source>Ends the computer&apos;s working day at a chosen moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet den Arbeitstag des Computers zu einem gewählten Zeitpunkt.</translation>
     </message>
     <message>
         <source>Power words, performed at once without opening a window (the first that matches wins):</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiewörter, sofort ausgeführt, ohne ein Fenster zu öffnen (das erste passende gilt):</translation>
     </message>
     <message>
         <source>Start-up words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwörter:</translation>
     </message>
     <message>
         <source>start with the window minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>mit minimiertem Fenster starten</translation>
     </message>
     <message>
         <source>start the countdown with the last settings</source>
-        <translation type="unfinished"></translation>
+        <translation>den Countdown mit den letzten Einstellungen starten</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>print power operations instead of performing them</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieaktionen ausgeben statt sie auszuführen</translation>
     </message>
     <message>
         <source>print what the running Corvane is about to do</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgeben, was das laufende Corvane vorhat</translation>
     </message>
     <message>
         <source>stop the running Corvane&apos;s countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>den Countdown des laufenden Corvane anhalten</translation>
     </message>
     <message>
         <source>print the actions performed, refused or failed</source>
-        <translation type="unfinished"></translation>
+        <translation>die ausgeführten, abgelehnten und gescheiterten Aktionen ausgeben</translation>
     </message>
     <message>
         <source>show this text</source>
-        <translation type="unfinished"></translation>
+        <translation>diesen Text anzeigen</translation>
     </message>
     <message>
         <source>show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>die Version anzeigen</translation>
     </message>
 </context>
 <context>
     <name>Countdown</name>
     <message>
         <source>Incorrect time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zeit.</translation>
     </message>
     <message>
         <source>The selected time has already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Zeit ist bereits vorbei.</translation>
     </message>
     <message>
         <source>Maximum value of minutes from now is 1000. Please use Absolute date instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens 1000 Minuten ab jetzt sind möglich. Bitte verwenden Sie stattdessen eine absolute Zeit.</translation>
     </message>
 </context>
 <context>
     <name>DaytimeExchange</name>
     <message>
         <source>Server has temporary blocked your IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat Ihre IP-Adresse vorübergehend gesperrt</translation>
     </message>
     <message>
         <source>Server has sent invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat ungültige Daten gesendet</translation>
     </message>
     <message>
         <source>Synchronization done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung abgeschlossen!</translation>
     </message>
     <message>
         <source>Your system keeps its clock in time automatically (network time synchronization is on), so Corvane did not change it. %1</source>
         <comment>%1: how far off the clock is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr System hält seine Uhr automatisch genau (die Netzwerk-Zeitsynchronisierung ist eingeschaltet), daher hat Corvane sie nicht verändert. %1</translation>
     </message>
     <message>
         <source>The system clock was not changed: Corvane was not allowed to set it, or the request for a password was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemuhr wurde nicht verändert: Corvane durfte sie nicht stellen, oder die Passwortabfrage wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The system clock could not be set and was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemuhr konnte nicht gestellt werden und blieb unverändert.</translation>
     </message>
     <message>
         <source>Unable to get time from the selected server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom gewählten Server konnte keine Zeit abgerufen werden</translation>
     </message>
 </context>
 <context>
     <name>DaytimeReply</name>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Sekunde</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>1 day, 2 hours and 3 seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the parts of a duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Your clock agrees with the time server to the second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Uhr stimmt sekundengenau mit dem Zeitserver überein.</translation>
     </message>
     <message>
         <source>Your clock is %1 ahead of the time server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Uhr geht %1 gegenüber dem Zeitserver vor.</translation>
     </message>
     <message>
         <source>Your clock is %1 behind the time server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Uhr geht %1 gegenüber dem Zeitserver nach.</translation>
     </message>
     <message>
         <source>%1
@@ -266,179 +278,184 @@ Your clock: %3
 
 Set your clock to the time server&apos;s time?</source>
         <comment>%1: how far off the clock is</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Zeitserver: %2
+Ihre Uhr: %3
+
+Ihre Uhr auf die Zeit des Zeitservers stellen?</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Corvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane-Hilfe</translation>
     </message>
     <message>
         <source>The help pages are missing: %1 was not found. Reinstalling Corvane brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseiten fehlen: %1 wurde nicht gefunden. Eine Neuinstallation von Corvane stellt sie wieder her.</translation>
     </message>
 </context>
 <context>
     <name>LinuxShell</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen</translation>
     </message>
 </context>
 <context>
     <name>PerformAction</name>
     <message>
         <source>No file selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei ausgewählt!</translation>
     </message>
     <message>
         <source>There is no program associated with the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Datei ist kein Programm verknüpft: %1</translation>
     </message>
     <message>
         <source>File which should be executed now does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei, die jetzt ausgeführt werden soll, existiert nicht!</translation>
     </message>
     <message>
         <source>The program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>The file is not executable. To let it run, make it executable with chmod +x or in its Properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht ausführbar. Damit sie laufen kann, machen Sie sie mit chmod +x oder in ihren Eigenschaften ausführbar: %1</translation>
     </message>
     <message>
         <source>This is a folder, and no program is set up to open folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein Ordner, und kein Programm ist zum Öffnen von Ordnern eingerichtet: %1</translation>
     </message>
     <message>
         <source>The program that opens this file could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm, das diese Datei öffnet, konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>%1, the program that opens this file, could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, das Programm, das diese Datei öffnet, konnte nicht gestartet werden: %2</translation>
     </message>
     <message>
         <source>A double quote in the command is not closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein doppeltes Anführungszeichen im Befehl ist nicht geschlossen: %1</translation>
     </message>
     <message>
         <source>Commands run without a shell, so %1 means nothing in them. Put it in double quotes to pass it on as it is, or put the command in a script: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle laufen ohne Shell, daher bedeutet %1 darin nichts. Setzen Sie es in doppelte Anführungszeichen, um es unverändert weiterzugeben, oder schreiben Sie den Befehl in ein Skript: %2</translation>
     </message>
     <message>
         <source>It is held back by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird zurückgehalten von %1.</translation>
     </message>
     <message>
         <source>Your system refused the request or doesn&apos;t support it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr System hat die Anfrage abgelehnt oder unterstützt sie nicht.</translation>
     </message>
     <message>
         <source>Shutdown has failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren ist fehlgeschlagen. %1</translation>
     </message>
     <message>
         <source>Reboot has failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart ist fehlgeschlagen. %1</translation>
     </message>
     <message>
         <source>Log off has failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden ist fehlgeschlagen. %1</translation>
     </message>
     <message>
         <source>Hibernate has failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhezustand ist fehlgeschlagen. %1</translation>
     </message>
     <message>
         <source>Your system doesn&apos;t support this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr System unterstützt diese Funktion nicht.</translation>
     </message>
     <message>
         <source>Suspend has failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitschaft ist fehlgeschlagen. %1</translation>
     </message>
     <message>
         <source>Lock Screen has failed. Your system doesn&apos;t support this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmsperre ist fehlgeschlagen. Ihr System unterstützt diese Funktion nicht.</translation>
     </message>
     <message>
         <source>Waiting %1 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte %1 Sekunden!</translation>
     </message>
 </context>
 <context>
     <name>Queries</name>
     <message>
         <source>no Corvane runs for this user (or it did not answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>für diesen Benutzer läuft kein Corvane (oder es hat nicht geantwortet)</translation>
     </message>
     <message>
         <source>nothing pending</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts geplant</translation>
     </message>
     <message>
         <source>no countdown runs</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Countdown läuft</translation>
     </message>
     <message>
         <source>countdown stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown angehalten</translation>
     </message>
 </context>
 <context>
     <name>ScheduleFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine normale Datei</translation>
     </message>
     <message>
         <source>the file there cannot be read, so it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>die vorhandene Datei kann nicht gelesen werden und bleibt daher unverändert</translation>
     </message>
     <message>
         <source>the list holds more than %1 tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>die Liste enthält mehr als %1 Aufgaben</translation>
     </message>
     <message>
         <source>Unable to read the task list! %1 is not a regular file. Corvane leaves it as it is and starts with an empty list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabenliste kann nicht gelesen werden! %1 ist keine normale Datei. Corvane lässt sie unverändert und beginnt mit einer leeren Liste.</translation>
     </message>
     <message>
         <source>Unable to read the task list! Please check if you have got read permissions to %1. Corvane leaves the file as it is and starts with an empty list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabenliste kann nicht gelesen werden! Bitte prüfen Sie, ob Sie Leserechte für %1 haben. Corvane lässt die Datei unverändert und beginnt mit einer leeren Liste.</translation>
     </message>
 </context>
 <context>
     <name>ScheduleSection</name>
     <message>
         <source>The task list names actions Corvane does not know: &quot;%1&quot;. Those tasks stay in the list as they are written and are never performed; edit them to choose an action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabenliste nennt Aktionen, die Corvane nicht kennt: „%1“. Diese Aufgaben bleiben unverändert in der Liste und werden nie ausgeführt; bearbeiten Sie sie, um eine Aktion zu wählen.</translation>
     </message>
 </context>
 <context>
     <name>TaskList</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Specified days</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmte Tage</translation>
     </message>
 </context>
 <context>
     <name>TimeServers</name>
     <message>
         <source>File timeservers.txt do not exists! Please reinstall Corvane or re-create this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei timeservers.txt existiert nicht! Bitte installieren Sie Corvane neu oder legen Sie diese Datei neu an.</translation>
     </message>
 </context>
 <context>
@@ -446,7 +463,7 @@ Set your clock to the time server&apos;s time?</source>
     <message>
         <source>%1: %2 in %3</source>
         <comment>Corvane: Shutdown in 0:04:59</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 in %3</translation>
     </message>
 </context>
 <context>
@@ -454,1201 +471,1201 @@ Set your clock to the time server&apos;s time?</source>
     <message>
         <source>%1 at %2</source>
         <comment>Shutdown at 17:00:00</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 um %2</translation>
     </message>
     <message>
         <source>In 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1 Minute</translation>
     </message>
     <message numerus="yes">
         <source>In %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n Minute</numerusform>
+            <numerusform>In %n Minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, from the countdown.</source>
         <comment>%1: In 5 minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, vom Countdown.</translation>
     </message>
     <message>
         <source>%1, from task %2.</source>
         <comment>%1: In 5 minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, von Aufgabe %2.</translation>
     </message>
     <message>
         <source>%1, from the task &quot;%2&quot;.</source>
         <comment>%1: In 5 minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, von der Aufgabe „%2“.</translation>
     </message>
 </context>
 <context>
     <name>corvane::AboutSection</name>
     <message>
         <source>About Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Corvane</translation>
     </message>
     <message>
         <source>Tervolin on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tervolin im Internet</translation>
     </message>
     <message>
         <source> Online  &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> Online  &gt;&gt;</translation>
     </message>
     <message>
         <source>Corvane product page</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane-Produktseite</translation>
     </message>
     <message>
         <source>Free Technical support</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenlose technische Hilfe</translation>
     </message>
     <message>
         <source>Email contact</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Kontakt</translation>
     </message>
     <message>
         <source>Other Tervolin software</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Tervolin-Software</translation>
     </message>
     <message>
         <source>Tervolin Homepage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tervolin-Homepage:</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Corvane developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 die Corvane-Entwickler.</translation>
     </message>
     <message>
         <source>Licensed under the GNU GPL, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenziert unter der GNU GPL, Version 3 oder später.</translation>
     </message>
     <message>
         <source>Please contact us if you will have any questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Fragen wenden Sie sich bitte an uns.</translation>
     </message>
 </context>
 <context>
     <name>corvane::AtomicClockSection</name>
     <message>
         <source>Atomic Clock Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomuhr-Synchronisierung</translation>
     </message>
     <message>
         <source>Atomic Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomuhr</translation>
     </message>
     <message>
         <source>Synchronize your time with atomic clock online</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichen Sie Ihre Uhrzeit online mit einer Atomuhr ab</translation>
     </message>
     <message>
         <source>Server Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverauswahl</translation>
     </message>
     <message>
         <source>Please select server to get time from (default server should work):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie den Server, von dem die Zeit kommt (der voreingestellte sollte funktionieren):</translation>
     </message>
     <message>
         <source>Select the server to get time from</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Server wählen, von dem die Zeit kommt</translation>
     </message>
     <message>
         <source>&amp;Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synchronisieren</translation>
     </message>
     <message>
         <source>Synchronize your system clock with atomic clock online</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemuhr online mit einer Atomuhr abgleichen</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten …</translation>
     </message>
     <message>
         <source>Local time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortszeit</translation>
     </message>
     <message>
         <source>Local time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortszeit:</translation>
     </message>
     <message>
         <source>Local date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung</translation>
     </message>
     <message>
         <source>Old Local Time was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Ortszeit war:</translation>
     </message>
     <message>
         <source>Old Local Date was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altes Datum war:</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>Note: You must be online to use this feature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Für diese Funktion müssen Sie online sein!</translation>
     </message>
     <message>
         <source>Note: If you are using firewall you must allow Corvane to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Eine Firewall muss Corvane die Verbindung erlauben.</translation>
     </message>
 </context>
 <context>
     <name>corvane::DaytimeExchange</name>
     <message>
         <source>Please try again later, server is too busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte versuchen Sie es später noch einmal, der Server ist ausgelastet.</translation>
     </message>
     <message>
         <source>Unable to synchronize. You are probably offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung nicht möglich. Sie sind wahrscheinlich offline</translation>
     </message>
     <message>
         <source>Corvane Atomic Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane-Atomuhr</translation>
     </message>
 </context>
 <context>
     <name>corvane::OptionsSection</name>
     <message>
         <source>Corvane will be minimized to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane wird in die Systemleiste minimiert</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systemstart</translation>
     </message>
     <message>
         <source>&amp;Minimizing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimieren</translation>
     </message>
     <message>
         <source>&amp;Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunter&amp;fahren</translation>
     </message>
     <message>
         <source>&amp;Scheduling</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planung</translation>
     </message>
     <message>
         <source>System Startup Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für den Systemstart</translation>
     </message>
     <message>
         <source>Minimizing Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für das Minimieren</translation>
     </message>
     <message>
         <source>Shutdown Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für das Herunterfahren</translation>
     </message>
     <message>
         <source>Scheduling Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für die Planung</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstart</translation>
     </message>
     <message>
         <source>Corvane Startup Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane beim Systemstart</translation>
     </message>
     <message>
         <source>&amp;Run Corvane On System Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane beim Systemstart sta&amp;rten</translation>
     </message>
     <message>
         <source>Corvane will be launched after Windows start</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane wird nach der Anmeldung gestartet</translation>
     </message>
     <message>
         <source>R&amp;un Corvane Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane m&amp;inimiert starten</translation>
     </message>
     <message>
         <source>Corvane will be launched minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane wird minimiert gestartet</translation>
     </message>
     <message>
         <source>Start Countdown &amp;Automatically After Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown nach dem Start automatisch be&amp;ginnen</translation>
     </message>
     <message>
         <source>The timer countdown will be started automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Countdown des Timers wird automatisch gestartet</translation>
     </message>
     <message>
         <source>Do Not Display &amp;Notice Message On Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start &amp;keine Hinweismeldung anzeigen</translation>
     </message>
     <message>
         <source>The notice mssage about started countdown won&apos;t be displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Meldung über den gestarteten Countdown wird nicht angezeigt</translation>
     </message>
     <message>
         <source>Note: the countdown started automatically is the one set up in the Timer section; scheduled tasks run whether or not it is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Automatisch gestartet wird der im Bereich „Timer“ eingerichtete Countdown; geplante Aufgaben laufen unabhängig davon.</translation>
     </message>
     <message>
         <source>Minimizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Corvane Minimizing Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane beim Minimieren</translation>
     </message>
     <message>
         <source>&amp;Minimize Corvane To Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane in die Task&amp;leiste minimieren</translation>
     </message>
     <message>
         <source>Corvane will be minimized normally</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane wird normal minimiert</translation>
     </message>
     <message>
         <source>M&amp;inimize Corvane To Systemtray</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane in die System&amp;leiste minimieren</translation>
     </message>
     <message>
         <source>&amp;Close Button and Escape Minimize Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen-Knopf und Escape minimieren Corvane</translation>
     </message>
     <message>
         <source>Close [X] button and Escape will minimize Corvane instead of closing it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schließen-Knopf [X] und Escape minimieren Corvane, statt es zu beenden</translation>
     </message>
     <message>
         <source>(Normal minimalization)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Normales Minimieren)</translation>
     </message>
     <message>
         <source>(Small icon upon system clock)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Kleines Symbol neben der Uhr)</translation>
     </message>
     <message>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren</translation>
     </message>
     <message>
         <source>Corvane Shutdown Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane beim Herunterfahren</translation>
     </message>
     <message>
         <source>Always &amp;Force Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren immer erz&amp;wingen</translation>
     </message>
     <message>
         <source>Windows will kill all unresponding tasks while performing shudown and reboot </source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Herunterfahren und Neustarten werden alle nicht reagierenden Programme beendet</translation>
     </message>
     <message>
         <source>&amp;Launch Program Before Shutdown/Reboot/Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm &amp;vor Herunterfahren/Neustart/Abmelden starten</translation>
     </message>
     <message>
         <source>Selected program will be automatically launched before doing shutdown, reboot or log off and Corvane will wait selected period of time</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Programm wird vor dem Herunterfahren, Neustarten oder Abmelden automatisch gestartet, und Corvane wartet die gewählte Zeit</translation>
     </message>
     <message>
         <source>S&amp;elect Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;gramm wählen</translation>
     </message>
     <message>
         <source>Select the program to launch before shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm wählen, das vor dem Herunterfahren gestartet wird</translation>
     </message>
     <message>
         <source>Display Shutdown &amp;Confirmation Window With Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigungsfenster mit Zeit&amp;limit anzeigen</translation>
     </message>
     <message>
         <source>Shudown confirmation window with specified timeout will be displayed before performing shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Herunterfahren erscheint ein Bestätigungsfenster mit dem angegebenen Zeitlimit</translation>
     </message>
     <message>
         <source>Timeout of the confirmation window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit des Bestätigungsfensters</translation>
     </message>
     <message>
         <source>(Unresponsive tasks will end automatically)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Nicht reagierende Programme werden beendet)</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten:</translation>
     </message>
     <message>
         <source>seconds after start</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden nach dem Start</translation>
     </message>
     <message>
         <source>Confirmation Window Timeout (in seconds):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit des Bestätigungsfensters (Sekunden):</translation>
     </message>
     <message>
         <source>(Select 0 to turn off the timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 schaltet das Zeitlimit ab)</translation>
     </message>
     <message>
         <source>Warn before the action</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor der Aktion warnen</translation>
     </message>
     <message>
         <source>A desktop notification comes before a shutdown, reboot, log off, hibernation or suspension of the countdown or a task</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Herunterfahren, Neustarten, Abmelden, Ruhezustand oder Bereitschaft durch den Countdown oder eine Aufgabe erscheint eine Benachrichtigung</translation>
     </message>
     <message>
         <source>Minutes before the action, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten vor der Aktion, durch Kommas getrennt</translation>
     </message>
     <message>
         <source>minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten vorher</translation>
     </message>
     <message>
         <source>Scheduling</source>
-        <translation type="unfinished"></translation>
+        <translation>Planung</translation>
     </message>
     <message>
         <source>Corvane Scheduling Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane beim Planen</translation>
     </message>
     <message>
         <source>Ena&amp;ble Scheduling</source>
-        <translation type="unfinished"></translation>
+        <translation>Planung akti&amp;vieren</translation>
     </message>
     <message>
         <source>Enable or disable the scheduling completly</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Planung ganz ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Maximal delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Verzögerung:</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>If you set scheduling to 17:00:00 and your computer freezes at that time for 5 seconds, and you have maximal delay 5 seconds, action will still be performed. Three seconds are recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist eine Aufgabe für 17:00:00 geplant und hängt der Computer zu dieser Zeit 5 Sekunden lang, wird die Aktion bei einer höchsten Verzögerung von 5 Sekunden trotzdem ausgeführt. Empfohlen sind drei Sekunden.</translation>
     </message>
     <message>
         <source>This desktop offers no system tray: Corvane minimizes to the taskbar instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsumgebung hat keine Systemleiste: Corvane wird stattdessen in die Taskleiste minimiert</translation>
     </message>
 </context>
 <context>
     <name>corvane::ScheduleSection</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>Schedule various tasks with ease</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben einfach planen</translation>
     </message>
     <message>
         <source>A&amp;dd New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Schedule new task</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufgabe planen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bea&amp;rbeiten</translation>
     </message>
     <message>
         <source>Edit selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Aufgabe bearbeiten</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ent&amp;fernen</translation>
     </message>
     <message>
         <source>Remove selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Aufgabe entfernen</translation>
     </message>
     <message>
         <source>Rem&amp;ove All</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle entfernen</translation>
     </message>
     <message>
         <source>Remove all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Aufgaben entfernen</translation>
     </message>
     <message>
         <source>Checked items are active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehakte Einträge sind aktiv.</translation>
     </message>
     <message>
         <source>Unable to save the task list to %1: %2. The tasks stay as they are shown until Corvane ends, but the next start will find them as they were last saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabenliste kann nicht in %1 gespeichert werden: %2. Die Aufgaben bleiben wie angezeigt, bis Corvane endet, doch der nächste Start findet sie so vor, wie sie zuletzt gespeichert wurden.</translation>
     </message>
     <message>
         <source>The list is empty! Would you like to schedule a new task?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste ist leer! Möchten Sie eine neue Aufgabe planen?</translation>
     </message>
     <message>
         <source>The list is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste ist leer!</translation>
     </message>
     <message>
         <source>Are you sure want to remove selected item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den gewählten Eintrag wirklich entfernen?</translation>
     </message>
     <message>
         <source>Are you sure want to remove all items from the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Einträge aus der Liste entfernen?</translation>
     </message>
 </context>
 <context>
     <name>corvane::SystemTray</name>
     <message>
         <source>&amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menü</translation>
     </message>
     <message>
         <source>&amp;Corvane Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corvane-Menü</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
     <name>corvane::TaskList</name>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann</translation>
     </message>
 </context>
 <context>
     <name>corvane::TimerSection</name>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Current time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <source>Current date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Sound volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke:</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Action to perform</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszuführende Aktion</translation>
     </message>
     <message>
         <source>Configure action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion einrichten</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Use Absolute Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Absol&amp;ute Zeit verwenden</translation>
     </message>
     <message>
         <source>Use absolute time (eg. 12:00:00)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine feste Uhrzeit verwenden (z. B. 12:00:00)</translation>
     </message>
     <message>
         <source>&amp;Display Black Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;warzen Bildschirm anzeigen</translation>
     </message>
     <message>
         <source>The black screen will be displayed after start of the countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Start des Countdowns wird der schwarze Bildschirm angezeigt</translation>
     </message>
     <message>
         <source>Decrease Sound &amp;Volume Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lautstärke langsam verringern</translation>
     </message>
     <message>
         <source>The system sound volume will be slowly reduced during countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemlautstärke wird während des Countdowns langsam verringert</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>Volume won&apos;t be reduced below this limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter diese Grenze wird die Lautstärke nicht verringert</translation>
     </message>
     <message>
         <source>Action Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt</translation>
     </message>
     <message>
         <source>Minutes from now:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten ab jetzt:</translation>
     </message>
     <message>
         <source>How many minutes to wait before performing action</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Minuten bis zur Aktion gewartet wird</translation>
     </message>
     <message>
         <source>Action time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt:</translation>
     </message>
     <message>
         <source>Hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden:</translation>
     </message>
     <message>
         <source>Minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten:</translation>
     </message>
     <message>
         <source>Seconds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden:</translation>
     </message>
     <message>
         <source>&amp;Current</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt</translation>
     </message>
     <message>
         <source>Set the current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Uhrzeit einsetzen</translation>
     </message>
     <message>
         <source>&amp;Pick Date</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum wählen</translation>
     </message>
     <message>
         <source>Pick the date of the action</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum der Aktion wählen</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown</translation>
     </message>
     <message>
         <source>Deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>Start / Stop the countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown starten / anhalten</translation>
     </message>
     <message>
         <source>Wrong number</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Zahl</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>Alert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung!</translation>
     </message>
     <message>
         <source>Please enter your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihre Nachricht ein</translation>
     </message>
 </context>
 <context>
     <name>corvane::frmAddTask</name>
     <message>
         <source>Enter your comment for this task here</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar zu dieser Aufgabe hier eingeben</translation>
     </message>
     <message>
         <source>Please enter your comment for this task here</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte hier einen Kommentar zu dieser Aufgabe eingeben</translation>
     </message>
     <message>
         <source>Scheduled Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplante Aufgabe</translation>
     </message>
     <message>
         <source>How often?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft?</translation>
     </message>
     <message>
         <source>&amp;Once</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einmal</translation>
     </message>
     <message>
         <source>The task will be performed only once and then removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe wird nur einmal ausgeführt und dann entfernt</translation>
     </message>
     <message>
         <source>&amp;Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Täglich</translation>
     </message>
     <message>
         <source>The task will be performed every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe wird jeden Tag ausgeführt</translation>
     </message>
     <message>
         <source>&amp;Specified days</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestimmte Tage</translation>
     </message>
     <message>
         <source>The task will be performed only at specified days</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe wird nur an bestimmten Tagen ausgeführt</translation>
     </message>
     <message>
         <source>&amp;Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;ntag</translation>
     </message>
     <message>
         <source>Perform at Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Montag ausführen</translation>
     </message>
     <message>
         <source>&amp;Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dienstag</translation>
     </message>
     <message>
         <source>Perform at Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Dienstag ausführen</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mittwoch</translation>
     </message>
     <message>
         <source>Perform at Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Mittwoch ausführen</translation>
     </message>
     <message>
         <source>Th&amp;ursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne&amp;rstag</translation>
     </message>
     <message>
         <source>Perform at Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Donnerstag ausführen</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Freitag</translation>
     </message>
     <message>
         <source>Perform at Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Freitag ausführen</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Samstag</translation>
     </message>
     <message>
         <source>Perform at Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Samstag ausführen</translation>
     </message>
     <message>
         <source>Su&amp;nday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnta&amp;g</translation>
     </message>
     <message>
         <source>Perform at Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Sonntag ausführen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Date when the task is performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum, an dem die Aufgabe ausgeführt wird</translation>
     </message>
     <message>
         <source>Toda&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heute</translation>
     </message>
     <message>
         <source>Use today date</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heutige Datum verwenden</translation>
     </message>
     <message>
         <source>&amp;Select Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum &amp;wählen</translation>
     </message>
     <message>
         <source>Select custom date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Datum wählen</translation>
     </message>
     <message>
         <source>Co&amp;mment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kommentar</translation>
     </message>
     <message>
         <source>Your task comment. Used only to show in Scheduling manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Kommentar zur Aufgabe. Er wird nur in der Aufgabenliste angezeigt</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>The action to perform</source>
-        <translation type="unfinished"></translation>
+        <translation>Die auszuführende Aktion</translation>
     </message>
     <message>
         <source>Configure action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion einrichten</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>&amp;Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle &amp;Uhrzeit</translation>
     </message>
     <message>
         <source>Set to current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf die aktuelle Uhrzeit setzen</translation>
     </message>
     <message>
         <source>Hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden:</translation>
     </message>
     <message>
         <source>Minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten:</translation>
     </message>
     <message>
         <source>Seconds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden:</translation>
     </message>
     <message>
         <source>Current Time and Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Uhrzeit und Datum</translation>
     </message>
     <message>
         <source>Current time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <source>Current date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hin&amp;zufügen</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>entfällt</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Alert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung!</translation>
     </message>
     <message>
         <source>Please enter your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihre Nachricht ein</translation>
     </message>
     <message>
         <source>Warning: The list already holds %1 tasks, the most Corvane can keep. Please remove a task before you add a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Die Liste enthält bereits %1 Aufgaben, so viele, wie Corvane höchstens aufnehmen kann. Bitte entfernen Sie eine Aufgabe, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Warning: According the date and time you&apos;ve specified, the task will never be performed. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Mit dem angegebenen Datum und der angegebenen Uhrzeit wird die Aufgabe nie ausgeführt. Fortfahren?</translation>
     </message>
     <message>
         <source>Warning: You did not selected any day, this task will never be performed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Sie haben keinen Tag gewählt, diese Aufgabe wird nie ausgeführt!</translation>
     </message>
 </context>
 <context>
     <name>corvane::frmConfirm</name>
     <message>
         <source>Shutting down...</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren …</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>&amp;DO IT NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;JETZT AUSFÜHREN</translation>
     </message>
     <message>
         <source>Perform the action</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktion ausführen</translation>
     </message>
     <message>
         <source>C&amp;ANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ABBRECHEN</translation>
     </message>
     <message>
         <source>Cancel the action</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktion abbrechen</translation>
     </message>
     <message numerus="yes">
         <source>%1 in %n seconds.</source>
         <comment>%1: the action&apos;s notice</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 – in %n Sekunde.</numerusform>
+            <numerusform>%1 – in %n Sekunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1.</source>
         <comment>%1: the action&apos;s notice</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Held back by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgehalten von:</translation>
     </message>
     <message>
         <source>Forced: Corvane overrides them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungen: Corvane setzt sich darüber hinweg.</translation>
     </message>
 </context>
 <context>
     <name>corvane::frmGetDate</name>
     <message>
         <source>Select Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum wählen</translation>
     </message>
     <message>
         <source>Double click the date that you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken Sie auf das gewünschte Datum.</translation>
     </message>
 </context>
 <context>
     <name>corvane::frmInput</name>
     <message>
         <source>Corvane Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane-Eingabe</translation>
     </message>
     <message>
         <source>Please enter your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihre Nachricht ein</translation>
     </message>
     <message>
         <source>Alert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>corvane::frmMain</name>
     <message>
         <source>Countdown time is smaller than three minutes. Therefore, for safety reasons, countdown will not be executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Countdown ist kürzer als drei Minuten. Aus Sicherheitsgründen wird er daher nicht ausgeführt.</translation>
     </message>
     <message numerus="yes">
         <source>%1 %n seconds.</source>
         <comment>%1: the action&apos;s notice</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 – in %n Sekunde.</numerusform>
+            <numerusform>%1 – in %n Sekunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Timer</translation>
     </message>
     <message>
         <source>The shutdown timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Timer zum Herunterfahren</translation>
     </message>
     <message>
         <source>Sc&amp;hedule</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitplan</translation>
     </message>
     <message>
         <source>Task scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenplanung</translation>
     </message>
     <message>
         <source>A&amp;tomic Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atomuhr</translation>
     </message>
     <message>
         <source>Atomic clock synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich mit einer Atomuhr</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Program configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmeinstellungen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>About Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Corvane</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Exit Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane beenden</translation>
     </message>
     <message>
         <source>Error while loading settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Einstellungen!</translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <comment>Shutdown at 17:00:00</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 um %2</translation>
     </message>
     <message>
         <source>%1 on %2 at %3</source>
         <comment>Shutdown on 24.12.2026 at 17:00:00</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 am %2 um %3</translation>
     </message>
     <message>
         <source>%1 will not happen. Quit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird dann nicht ausgeführt. Trotzdem beenden?</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
 </context>
 <context>
     <name>corvane::frmMessagebox</name>
     <message>
         <source>Corvane Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane-Nachricht</translation>
     </message>
     <message>
         <source>Message!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht!</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Close the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht schließen</translation>
     </message>
 </context>
 <context>
     <name>corvane::frmSelectFile</name>
     <message>
         <source>File Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiauswahl</translation>
     </message>
     <message>
         <source>Please select a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Datei</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei:</translation>
     </message>
     <message>
         <source>&amp;Browse..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen …</translation>
     </message>
     <message>
         <source>Browse for file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer Datei suchen</translation>
     </message>
     <message>
         <source>Parameters (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter (optional):</translation>
     </message>
     <message>
         <source>- You can enter shell commands as well</source>
-        <translation type="unfinished"></translation>
+        <translation>- Sie können auch Befehlszeilen eingeben</translation>
     </message>
     <message>
         <source>- Web links are supported too</source>
-        <translation type="unfinished"></translation>
+        <translation>- Auch Weblinks sind möglich</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Specified file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Datei existiert nicht!</translation>
     </message>
 </context>
 <context>
     <name>corvane::platform::LinuxNotifier</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>corvane: unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>corvane: unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>corvane: it begins with U+%1, not with the &apos;-&apos; that options begin with</source>
-        <translation type="unfinished"></translation>
+        <translation>corvane: sie beginnt mit U+%1, nicht mit dem „-“, mit dem Optionen beginnen</translation>
     </message>
     <message>
         <source> (dry run)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Probelauf)</translation>
     </message>
 </context>
 <context>
     <name>modMain</name>
     <message>
         <source>Corvane is already running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane läuft bereits!</translation>
     </message>
     <message>
         <source>%1 failed: the system refused the request or does not support it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlgeschlagen: Das System hat die Anfrage abgelehnt oder unterstützt sie nicht</translation>
     </message>
     <message>
         <source>corvane: no graphical display to show the main window on (DISPLAY and WAYLAND_DISPLAY are unset)</source>
-        <translation type="unfinished"></translation>
+        <translation>corvane: keine grafische Anzeige für das Hauptfenster (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
     </message>
 </context>
 <context>
     <name>modSettings</name>
     <message>
         <source>Unable to write settings! Please check if you have got write permissions to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen können nicht geschrieben werden! Bitte prüfen Sie, ob Sie Schreibrechte für %1 haben.</translation>
     </message>
     <message>
         <source>Unable to read settings! %1 is not a regular file. Corvane goes on with its default settings and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen können nicht gelesen werden! %1 ist keine normale Datei. Corvane arbeitet mit den Standardeinstellungen weiter und lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Unable to read settings! Please check if you have got read permissions to %1. Corvane goes on with its default settings and leaves the file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen können nicht gelesen werden! Bitte prüfen Sie, ob Sie Leserechte für %1 haben. Corvane arbeitet mit den Standardeinstellungen weiter und lässt die Datei unverändert.</translation>
     </message>
     <message>
         <source>Error while creating settings file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Anlegen der Einstellungsdatei!</translation>
     </message>
 </context>
 </TS>
