@@ -5,98 +5,98 @@
     <name>AboutLinks</name>
     <message>
         <source>Opens the local help: this copy of Corvane was built without this address</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывает локальную справку: эта копия Corvane собрана без этого адреса</translation>
     </message>
     <message>
         <source>Local help</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная справка</translation>
     </message>
 </context>
 <context>
     <name>ActionCatalogue</name>
     <message>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключение</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузка</translation>
     </message>
     <message>
         <source>Log Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход из системы</translation>
     </message>
     <message>
         <source>Black Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрный экран</translation>
     </message>
     <message>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>Гибернация</translation>
     </message>
     <message>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>Спящий режим</translation>
     </message>
     <message>
         <source>Execute File</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск файла</translation>
     </message>
     <message>
         <source>Display Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ сообщения</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокировка экрана</translation>
     </message>
     <message>
         <source>Black screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрный экран</translation>
     </message>
     <message>
         <source>Your computer will be automatically shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер будет автоматически выключен</translation>
     </message>
     <message>
         <source>Your computer will automatically reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер будет автоматически перезагружен</translation>
     </message>
     <message>
         <source>You will automatically log off</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс будет автоматически завершён</translation>
     </message>
     <message>
         <source>Black screen will be automatically activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрный экран будет автоматически включён</translation>
     </message>
     <message>
         <source>Your computer will automatically hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер автоматически перейдёт в режим гибернации</translation>
     </message>
     <message>
         <source>Your computer will be automatically suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер автоматически перейдёт в спящий режим</translation>
     </message>
     <message>
         <source>File will be automatically executed</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл будет автоматически запущен</translation>
     </message>
     <message>
         <source>Message will be displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Будет показано сообщение</translation>
     </message>
     <message>
         <source>Your screen will be automatically locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран будет автоматически заблокирован</translation>
     </message>
     <message>
         <source>blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>блокирует</translation>
     </message>
     <message>
         <source>delays</source>
-        <translation type="unfinished"></translation>
+        <translation>задерживает</translation>
     </message>
 </context>
 <context>
@@ -104,159 +104,175 @@
     <message>
         <source>Usage: corvane [--dry-run] [minimized] [autotimer] [POWER WORD]</source>
         <comment>Translate only &quot;Usage&quot; and &quot;POWER WORD&quot;.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: corvane [--dry-run] [minimized] [autotimer] [КОМАНДА ПИТАНИЯ]</translation>
     </message>
     <message>
         <source>Ends the computer&apos;s working day at a chosen moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершает рабочий день компьютера в выбранный момент.</translation>
     </message>
     <message>
         <source>Power words, performed at once without opening a window (the first that matches wins):</source>
-        <translation type="unfinished"></translation>
+        <translation>Команды питания выполняются сразу, без открытия окна (действует первая подходящая):</translation>
     </message>
     <message>
         <source>Start-up words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова запуска:</translation>
     </message>
     <message>
         <source>start with the window minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>запуск со свёрнутым окном</translation>
     </message>
     <message>
         <source>start the countdown with the last settings</source>
-        <translation type="unfinished"></translation>
+        <translation>запуск отсчёта с последними настройками</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры:</translation>
     </message>
     <message>
         <source>print power operations instead of performing them</source>
-        <translation type="unfinished"></translation>
+        <translation>выводить действия питания вместо их выполнения</translation>
     </message>
     <message>
         <source>print what the running Corvane is about to do</source>
-        <translation type="unfinished"></translation>
+        <translation>вывести, что собирается сделать запущенный Corvane</translation>
     </message>
     <message>
         <source>stop the running Corvane&apos;s countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>остановить отсчёт запущенного Corvane</translation>
     </message>
     <message>
         <source>print the actions performed, refused or failed</source>
-        <translation type="unfinished"></translation>
+        <translation>вывести выполненные, отклонённые и неудавшиеся действия</translation>
     </message>
     <message>
         <source>show this text</source>
-        <translation type="unfinished"></translation>
+        <translation>показать этот текст</translation>
     </message>
     <message>
         <source>show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>показать версию</translation>
     </message>
 </context>
 <context>
     <name>Countdown</name>
     <message>
         <source>Incorrect time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное время.</translation>
     </message>
     <message>
         <source>The selected time has already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранное время уже прошло.</translation>
     </message>
     <message>
         <source>Maximum value of minutes from now is 1000. Please use Absolute date instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно задать не более 1000 минут от текущего момента. Используйте вместо этого абсолютное время.</translation>
     </message>
 </context>
 <context>
     <name>DaytimeExchange</name>
     <message>
         <source>Server has temporary blocked your IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер временно заблокировал ваш IP-адрес</translation>
     </message>
     <message>
         <source>Server has sent invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер прислал неверные данные</translation>
     </message>
     <message>
         <source>Synchronization done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация выполнена!</translation>
     </message>
     <message>
         <source>Your system keeps its clock in time automatically (network time synchronization is on), so Corvane did not change it. %1</source>
         <comment>%1: how far off the clock is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Система сама поддерживает точное время (включена сетевая синхронизация времени), поэтому Corvane не изменил его. %1</translation>
     </message>
     <message>
         <source>The system clock was not changed: Corvane was not allowed to set it, or the request for a password was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Системные часы не изменены: Corvane не получил на это разрешения, или запрос пароля был отменён.</translation>
     </message>
     <message>
         <source>The system clock could not be set and was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить системные часы; они оставлены без изменений.</translation>
     </message>
     <message>
         <source>Unable to get time from the selected server</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить время с выбранного сервера</translation>
     </message>
 </context>
 <context>
     <name>DaytimeReply</name>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 день</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 час</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 минуту</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 секунду</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n секунду</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>1 day, 2 hours and 3 seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the parts of a duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Your clock agrees with the time server to the second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши часы совпадают с сервером времени с точностью до секунды.</translation>
     </message>
     <message>
         <source>Your clock is %1 ahead of the time server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши часы спешат относительно сервера времени на %1.</translation>
     </message>
     <message>
         <source>Your clock is %1 behind the time server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши часы отстают от сервера времени на %1.</translation>
     </message>
     <message>
         <source>%1
@@ -266,179 +282,184 @@ Your clock: %3
 
 Set your clock to the time server&apos;s time?</source>
         <comment>%1: how far off the clock is</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Сервер времени: %2
+Ваши часы: %3
+
+Установить часы по времени сервера?</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Corvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Corvane</translation>
     </message>
     <message>
         <source>The help pages are missing: %1 was not found. Reinstalling Corvane brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страницы справки отсутствуют: %1 не найден. Переустановка Corvane восстановит их.</translation>
     </message>
 </context>
 <context>
     <name>LinuxShell</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла</translation>
     </message>
 </context>
 <context>
     <name>PerformAction</name>
     <message>
         <source>No file selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не выбран!</translation>
     </message>
     <message>
         <source>There is no program associated with the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>С этим файлом не связана ни одна программа: %1</translation>
     </message>
     <message>
         <source>File which should be executed now does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл, который нужно запустить, не существует!</translation>
     </message>
     <message>
         <source>The program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить программу: %1</translation>
     </message>
     <message>
         <source>The file is not executable. To let it run, make it executable with chmod +x or in its Properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является исполняемым. Чтобы его можно было запустить, сделайте его исполняемым командой chmod +x или в его свойствах: %1</translation>
     </message>
     <message>
         <source>This is a folder, and no program is set up to open folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Это папка, и для открытия папок не настроена ни одна программа: %1</translation>
     </message>
     <message>
         <source>The program that opens this file could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить программу, открывающую этот файл: %1</translation>
     </message>
     <message>
         <source>%1, the program that opens this file, could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить %1, программу, открывающую этот файл: %2</translation>
     </message>
     <message>
         <source>A double quote in the command is not closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойная кавычка в команде не закрыта: %1</translation>
     </message>
     <message>
         <source>Commands run without a shell, so %1 means nothing in them. Put it in double quotes to pass it on as it is, or put the command in a script: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Команды выполняются без оболочки, поэтому %1 в них ничего не значит. Заключите его в двойные кавычки, чтобы передать как есть, или поместите команду в сценарий: %2</translation>
     </message>
     <message>
         <source>It is held back by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Его удерживает %1.</translation>
     </message>
     <message>
         <source>Your system refused the request or doesn&apos;t support it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система отклонила запрос или не поддерживает его.</translation>
     </message>
     <message>
         <source>Shutdown has failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выключить компьютер. %1</translation>
     </message>
     <message>
         <source>Reboot has failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перезагрузить компьютер. %1</translation>
     </message>
     <message>
         <source>Log off has failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось завершить сеанс. %1</translation>
     </message>
     <message>
         <source>Hibernate has failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перейти в режим гибернации. %1</translation>
     </message>
     <message>
         <source>Your system doesn&apos;t support this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система не поддерживает эту функцию.</translation>
     </message>
     <message>
         <source>Suspend has failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перейти в спящий режим. %1</translation>
     </message>
     <message>
         <source>Lock Screen has failed. Your system doesn&apos;t support this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось заблокировать экран. Система не поддерживает эту функцию.</translation>
     </message>
     <message>
         <source>Waiting %1 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание %1 с!</translation>
     </message>
 </context>
 <context>
     <name>Queries</name>
     <message>
         <source>no Corvane runs for this user (or it did not answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane для этого пользователя не запущен (или не ответил)</translation>
     </message>
     <message>
         <source>nothing pending</source>
-        <translation type="unfinished"></translation>
+        <translation>ничего не запланировано</translation>
     </message>
     <message>
         <source>no countdown runs</source>
-        <translation type="unfinished"></translation>
+        <translation>отсчёт не идёт</translation>
     </message>
     <message>
         <source>countdown stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>отсчёт остановлен</translation>
     </message>
 </context>
 <context>
     <name>ScheduleFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <source>the file there cannot be read, so it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>имеющийся файл нельзя прочитать, поэтому он оставлен без изменений</translation>
     </message>
     <message>
         <source>the list holds more than %1 tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>в списке больше %1 заданий</translation>
     </message>
     <message>
         <source>Unable to read the task list! %1 is not a regular file. Corvane leaves it as it is and starts with an empty list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать список заданий! %1 — не обычный файл. Corvane оставляет его без изменений и начинает с пустым списком.</translation>
     </message>
     <message>
         <source>Unable to read the task list! Please check if you have got read permissions to %1. Corvane leaves the file as it is and starts with an empty list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать список заданий! Проверьте, есть ли у вас права на чтение %1. Corvane оставляет файл без изменений и начинает с пустым списком.</translation>
     </message>
 </context>
 <context>
     <name>ScheduleSection</name>
     <message>
         <source>The task list names actions Corvane does not know: &quot;%1&quot;. Those tasks stay in the list as they are written and are never performed; edit them to choose an action.</source>
-        <translation type="unfinished"></translation>
+        <translation>В списке заданий указаны действия, неизвестные Corvane: «%1». Эти задания остаются в списке как есть и никогда не выполняются; измените их, чтобы выбрать действие.</translation>
     </message>
 </context>
 <context>
     <name>TaskList</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежедневно</translation>
     </message>
     <message>
         <source>Specified days</source>
-        <translation type="unfinished"></translation>
+        <translation>По дням</translation>
     </message>
 </context>
 <context>
     <name>TimeServers</name>
     <message>
         <source>File timeservers.txt do not exists! Please reinstall Corvane or re-create this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл timeservers.txt не существует! Переустановите Corvane или создайте этот файл заново.</translation>
     </message>
 </context>
 <context>
@@ -446,7 +467,7 @@ Set your clock to the time server&apos;s time?</source>
     <message>
         <source>%1: %2 in %3</source>
         <comment>Corvane: Shutdown in 0:04:59</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 через %3</translation>
     </message>
 </context>
 <context>
@@ -454,1204 +475,1204 @@ Set your clock to the time server&apos;s time?</source>
     <message>
         <source>%1 at %2</source>
         <comment>Shutdown at 17:00:00</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 в %2</translation>
     </message>
     <message>
         <source>In 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Через 1 минуту</translation>
     </message>
     <message numerus="yes">
         <source>In %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Через %n минуту</numerusform>
+            <numerusform>Через %n минуты</numerusform>
+            <numerusform>Через %n минут</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, from the countdown.</source>
         <comment>%1: In 5 minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, по обратному отсчёту.</translation>
     </message>
     <message>
         <source>%1, from task %2.</source>
         <comment>%1: In 5 minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, по заданию %2.</translation>
     </message>
     <message>
         <source>%1, from the task &quot;%2&quot;.</source>
         <comment>%1: In 5 minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, по заданию «%2».</translation>
     </message>
 </context>
 <context>
     <name>corvane::AboutSection</name>
     <message>
         <source>About Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Corvane</translation>
     </message>
     <message>
         <source>Tervolin on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tervolin в интернете</translation>
     </message>
     <message>
         <source> Online  &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> В сети  &gt;&gt;</translation>
     </message>
     <message>
         <source>Corvane product page</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница Corvane</translation>
     </message>
     <message>
         <source>Free Technical support</source>
-        <translation type="unfinished"></translation>
+        <translation>Бесплатная техподдержка</translation>
     </message>
     <message>
         <source>Email contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Электронная почта</translation>
     </message>
     <message>
         <source>Other Tervolin software</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие программы Tervolin</translation>
     </message>
     <message>
         <source>Tervolin Homepage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт Tervolin:</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Corvane developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 разработчики Corvane.</translation>
     </message>
     <message>
         <source>Licensed under the GNU GPL, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Распространяется по лицензии GNU GPL версии 3 или более поздней.</translation>
     </message>
     <message>
         <source>Please contact us if you will have any questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если у вас есть вопросы, свяжитесь с нами.</translation>
     </message>
 </context>
 <context>
     <name>corvane::AtomicClockSection</name>
     <message>
         <source>Atomic Clock Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация с атомными часами</translation>
     </message>
     <message>
         <source>Atomic Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомные часы</translation>
     </message>
     <message>
         <source>Synchronize your time with atomic clock online</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверьте время с атомными часами через интернет</translation>
     </message>
     <message>
         <source>Server Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор сервера</translation>
     </message>
     <message>
         <source>Please select server to get time from (default server should work):</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите сервер, с которого получать время (сервер по умолчанию должен подойти):</translation>
     </message>
     <message>
         <source>Select the server to get time from</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер, с которого получать время</translation>
     </message>
     <message>
         <source>&amp;Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Синхронизировать</translation>
     </message>
     <message>
         <source>Synchronize your system clock with atomic clock online</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверить системные часы с атомными часами через интернет</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите…</translation>
     </message>
     <message>
         <source>Local time</source>
-        <translation type="unfinished"></translation>
+        <translation>Местное время</translation>
     </message>
     <message>
         <source>Local time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время:</translation>
     </message>
     <message>
         <source>Local date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <source>Old Local Time was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежнее время:</translation>
     </message>
     <message>
         <source>Old Local Date was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежняя дата:</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>н/д</translation>
     </message>
     <message>
         <source>Note: You must be online to use this feature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание: для этой функции нужен доступ к интернету!</translation>
     </message>
     <message>
         <source>Note: If you are using firewall you must allow Corvane to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание: брандмауэр должен разрешать Corvane подключаться к сети.</translation>
     </message>
 </context>
 <context>
     <name>corvane::DaytimeExchange</name>
     <message>
         <source>Please try again later, server is too busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер занят, повторите попытку позже.</translation>
     </message>
     <message>
         <source>Unable to synchronize. You are probably offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось синхронизировать. Вероятно, нет подключения к сети</translation>
     </message>
     <message>
         <source>Corvane Atomic Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомные часы Corvane</translation>
     </message>
 </context>
 <context>
     <name>corvane::OptionsSection</name>
     <message>
         <source>Corvane will be minimized to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane будет сворачиваться в системный лоток</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>&amp;Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Запуск</translation>
     </message>
     <message>
         <source>&amp;Minimizing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сворачивание</translation>
     </message>
     <message>
         <source>&amp;Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выключение</translation>
     </message>
     <message>
         <source>&amp;Scheduling</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ланирование</translation>
     </message>
     <message>
         <source>System Startup Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка запуска</translation>
     </message>
     <message>
         <source>Minimizing Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка сворачивания</translation>
     </message>
     <message>
         <source>Shutdown Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка выключения</translation>
     </message>
     <message>
         <source>Scheduling Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка планирования</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>Corvane Startup Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск Corvane</translation>
     </message>
     <message>
         <source>&amp;Run Corvane On System Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать Corvane при вхо&amp;де в систему</translation>
     </message>
     <message>
         <source>Corvane will be launched after Windows start</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane будет запускаться после входа в систему</translation>
     </message>
     <message>
         <source>R&amp;un Corvane Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать Corvane свёр&amp;нутым</translation>
     </message>
     <message>
         <source>Corvane will be launched minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane будет запускаться свёрнутым</translation>
     </message>
     <message>
         <source>Start Countdown &amp;Automatically After Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически начинать отс&amp;чёт после запуска</translation>
     </message>
     <message>
         <source>The timer countdown will be started automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратный отсчёт таймера будет запускаться автоматически</translation>
     </message>
     <message>
         <source>Do Not Display &amp;Notice Message On Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Не показывать &amp;уведомление при запуске</translation>
     </message>
     <message>
         <source>The notice mssage about started countdown won&apos;t be displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление о начатом отсчёте не будет показываться</translation>
     </message>
     <message>
         <source>Note: the countdown started automatically is the one set up in the Timer section; scheduled tasks run whether or not it is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание: автоматически запускается отсчёт, настроенный в разделе «Таймер»; запланированные задания выполняются независимо от него.</translation>
     </message>
     <message>
         <source>Minimizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Сворачивание</translation>
     </message>
     <message>
         <source>Corvane Minimizing Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Сворачивание Corvane</translation>
     </message>
     <message>
         <source>&amp;Minimize Corvane To Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Сворачивать Corvane на панель за&amp;дач</translation>
     </message>
     <message>
         <source>Corvane will be minimized normally</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane будет сворачиваться как обычно</translation>
     </message>
     <message>
         <source>M&amp;inimize Corvane To Systemtray</source>
-        <translation type="unfinished"></translation>
+        <translation>Сворачивать Corvane в с&amp;истемный лоток</translation>
     </message>
     <message>
         <source>&amp;Close Button and Escape Minimize Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка закрытия и Escape свора&amp;чивают Corvane</translation>
     </message>
     <message>
         <source>Close [X] button and Escape will minimize Corvane instead of closing it</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка закрытия [X] и Escape будут сворачивать Corvane, а не закрывать его</translation>
     </message>
     <message>
         <source>(Normal minimalization)</source>
-        <translation type="unfinished"></translation>
+        <translation>(обычное сворачивание)</translation>
     </message>
     <message>
         <source>(Small icon upon system clock)</source>
-        <translation type="unfinished"></translation>
+        <translation>(значок рядом с часами)</translation>
     </message>
     <message>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключение</translation>
     </message>
     <message>
         <source>Corvane Shutdown Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключение в Corvane</translation>
     </message>
     <message>
         <source>Always &amp;Force Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда выключать прин&amp;удительно</translation>
     </message>
     <message>
         <source>Windows will kill all unresponding tasks while performing shudown and reboot </source>
-        <translation type="unfinished"></translation>
+        <translation>При выключении и перезагрузке все зависшие программы будут завершены</translation>
     </message>
     <message>
         <source>&amp;Launch Program Before Shutdown/Reboot/Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать про&amp;грамму перед выключением/перезагрузкой/выходом</translation>
     </message>
     <message>
         <source>Selected program will be automatically launched before doing shutdown, reboot or log off and Corvane will wait selected period of time</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед выключением, перезагрузкой или выходом из системы будет запущена выбранная программа, и Corvane подождёт заданное время</translation>
     </message>
     <message>
         <source>S&amp;elect Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать програ&amp;мму</translation>
     </message>
     <message>
         <source>Select the program to launch before shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа, запускаемая перед выключением</translation>
     </message>
     <message>
         <source>Display Shutdown &amp;Confirmation Window With Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать окно подтвер&amp;ждения с тайм-аутом</translation>
     </message>
     <message>
         <source>Shudown confirmation window with specified timeout will be displayed before performing shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед выключением будет показано окно подтверждения с заданным тайм-аутом</translation>
     </message>
     <message>
         <source>Timeout of the confirmation window</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут окна подтверждения</translation>
     </message>
     <message>
         <source>(Unresponsive tasks will end automatically)</source>
-        <translation type="unfinished"></translation>
+        <translation>(зависшие программы будут завершены)</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать</translation>
     </message>
     <message>
         <source>seconds after start</source>
-        <translation type="unfinished"></translation>
+        <translation>с после запуска</translation>
     </message>
     <message>
         <source>Confirmation Window Timeout (in seconds):</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут окна подтверждения (в секундах):</translation>
     </message>
     <message>
         <source>(Select 0 to turn off the timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 — без тайм-аута)</translation>
     </message>
     <message>
         <source>Warn before the action</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждать перед действием</translation>
     </message>
     <message>
         <source>A desktop notification comes before a shutdown, reboot, log off, hibernation or suspension of the countdown or a task</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед выключением, перезагрузкой, выходом из системы, гибернацией или спящим режимом по отсчёту или заданию появится уведомление</translation>
     </message>
     <message>
         <source>Minutes before the action, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>За сколько минут до действия, через запятую</translation>
     </message>
     <message>
         <source>minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>мин. до действия</translation>
     </message>
     <message>
         <source>Scheduling</source>
-        <translation type="unfinished"></translation>
+        <translation>Планирование</translation>
     </message>
     <message>
         <source>Corvane Scheduling Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Планирование в Corvane</translation>
     </message>
     <message>
         <source>Ena&amp;ble Scheduling</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл&amp;ючить планирование</translation>
     </message>
     <message>
         <source>Enable or disable the scheduling completly</source>
-        <translation type="unfinished"></translation>
+        <translation>Полностью включить или выключить планирование</translation>
     </message>
     <message>
         <source>Maximal delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. задержка:</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>If you set scheduling to 17:00:00 and your computer freezes at that time for 5 seconds, and you have maximal delay 5 seconds, action will still be performed. Three seconds are recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если задание назначено на 17:00:00, а компьютер в это время завис на 5 секунд, при максимальной задержке 5 секунд действие всё равно будет выполнено. Рекомендуется три секунды.</translation>
     </message>
     <message>
         <source>This desktop offers no system tray: Corvane minimizes to the taskbar instead</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой среде рабочего стола нет системного лотка: Corvane будет сворачиваться на панель задач</translation>
     </message>
 </context>
 <context>
     <name>corvane::ScheduleSection</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание</translation>
     </message>
     <message>
         <source>Schedule various tasks with ease</source>
-        <translation type="unfinished"></translation>
+        <translation>Простое планирование заданий</translation>
     </message>
     <message>
         <source>A&amp;dd New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить</translation>
     </message>
     <message>
         <source>Schedule new task</source>
-        <translation type="unfinished"></translation>
+        <translation>Запланировать новое задание</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить</translation>
     </message>
     <message>
         <source>Edit selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить выбранное задание</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>Remove selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранное задание</translation>
     </message>
     <message>
         <source>Rem&amp;ove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить &amp;все</translation>
     </message>
     <message>
         <source>Remove all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все задания</translation>
     </message>
     <message>
         <source>Checked items are active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмеченные задания активны.</translation>
     </message>
     <message>
         <source>Unable to save the task list to %1: %2. The tasks stay as they are shown until Corvane ends, but the next start will find them as they were last saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить список заданий в %1: %2. Задания останутся такими, как показаны, до завершения Corvane, но при следующем запуске будут такими, какими были сохранены в последний раз.</translation>
     </message>
     <message>
         <source>The list is empty! Would you like to schedule a new task?</source>
-        <translation type="unfinished"></translation>
+        <translation>Список пуст! Запланировать новое задание?</translation>
     </message>
     <message>
         <source>The list is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Список пуст!</translation>
     </message>
     <message>
         <source>Are you sure want to remove selected item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранное задание?</translation>
     </message>
     <message>
         <source>Are you sure want to remove all items from the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все задания из списка?</translation>
     </message>
 </context>
 <context>
     <name>corvane::SystemTray</name>
     <message>
         <source>&amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Меню</translation>
     </message>
     <message>
         <source>&amp;Corvane Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню &amp;Corvane</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Восстановить</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справ&amp;ка</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы&amp;ход</translation>
     </message>
 </context>
 <context>
     <name>corvane::TaskList</name>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда</translation>
     </message>
 </context>
 <context>
     <name>corvane::TimerSection</name>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
     <message>
         <source>Current time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время:</translation>
     </message>
     <message>
         <source>Current date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>Sound volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость:</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие</translation>
     </message>
     <message>
         <source>Action to perform</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняемое действие</translation>
     </message>
     <message>
         <source>Configure action</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить действие</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>&amp;Use Absolute Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Использовать точное время</translation>
     </message>
     <message>
         <source>Use absolute time (eg. 12:00:00)</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать точное время (например, 12:00:00)</translation>
     </message>
     <message>
         <source>&amp;Display Black Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать &amp;чёрный экран</translation>
     </message>
     <message>
         <source>The black screen will be displayed after start of the countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>После начала отсчёта будет показан чёрный экран</translation>
     </message>
     <message>
         <source>Decrease Sound &amp;Volume Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавно уменьшать &amp;громкость</translation>
     </message>
     <message>
         <source>The system sound volume will be slowly reduced during countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время отсчёта системная громкость будет плавно уменьшаться</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум:</translation>
     </message>
     <message>
         <source>Volume won&apos;t be reduced below this limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость не будет уменьшаться ниже этого предела</translation>
     </message>
     <message>
         <source>Action Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время действия</translation>
     </message>
     <message>
         <source>Minutes from now:</source>
-        <translation type="unfinished"></translation>
+        <translation>Минут от текущего момента:</translation>
     </message>
     <message>
         <source>How many minutes to wait before performing action</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько минут ждать до выполнения действия</translation>
     </message>
     <message>
         <source>Action time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время действия:</translation>
     </message>
     <message>
         <source>Hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы:</translation>
     </message>
     <message>
         <source>Minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Минуты:</translation>
     </message>
     <message>
         <source>Seconds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунды:</translation>
     </message>
     <message>
         <source>&amp;Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Се&amp;йчас</translation>
     </message>
     <message>
         <source>Set the current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Подставить текущее время</translation>
     </message>
     <message>
         <source>&amp;Pick Date</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выбрать дату</translation>
     </message>
     <message>
         <source>Pick the date of the action</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать дату действия</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратный отсчёт</translation>
     </message>
     <message>
         <source>Deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключен</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Запуск</translation>
     </message>
     <message>
         <source>Start / Stop the countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить / остановить отсчёт</translation>
     </message>
     <message>
         <source>Wrong number</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное число</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Стоп</translation>
     </message>
     <message>
         <source>Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Включён</translation>
     </message>
     <message>
         <source>Alert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Please enter your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите сообщение</translation>
     </message>
 </context>
 <context>
     <name>corvane::frmAddTask</name>
     <message>
         <source>Enter your comment for this task here</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите здесь комментарий к заданию</translation>
     </message>
     <message>
         <source>Please enter your comment for this task here</source>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, введите здесь комментарий к заданию</translation>
     </message>
     <message>
         <source>Scheduled Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Запланированное задание</translation>
     </message>
     <message>
         <source>How often?</source>
-        <translation type="unfinished"></translation>
+        <translation>Как часто?</translation>
     </message>
     <message>
         <source>&amp;Once</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Однократно</translation>
     </message>
     <message>
         <source>The task will be performed only once and then removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Задание будет выполнено один раз и удалено</translation>
     </message>
     <message>
         <source>&amp;Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ежедневно</translation>
     </message>
     <message>
         <source>The task will be performed every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Задание будет выполняться каждый день</translation>
     </message>
     <message>
         <source>&amp;Specified days</source>
-        <translation type="unfinished"></translation>
+        <translation>В &amp;указанные дни</translation>
     </message>
     <message>
         <source>The task will be performed only at specified days</source>
-        <translation type="unfinished"></translation>
+        <translation>Задание будет выполняться только в указанные дни</translation>
     </message>
     <message>
         <source>&amp;Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Понедельник</translation>
     </message>
     <message>
         <source>Perform at Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнять в понедельник</translation>
     </message>
     <message>
         <source>&amp;Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вторник</translation>
     </message>
     <message>
         <source>Perform at Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнять во вторник</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Среда</translation>
     </message>
     <message>
         <source>Perform at Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнять в среду</translation>
     </message>
     <message>
         <source>Th&amp;ursday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Четверг</translation>
     </message>
     <message>
         <source>Perform at Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнять в четверг</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ятница</translation>
     </message>
     <message>
         <source>Perform at Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнять в пятницу</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Су&amp;ббота</translation>
     </message>
     <message>
         <source>Perform at Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнять в субботу</translation>
     </message>
     <message>
         <source>Su&amp;nday</source>
-        <translation type="unfinished"></translation>
+        <translation>Воскресе&amp;нье</translation>
     </message>
     <message>
         <source>Perform at Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнять в воскресенье</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>Date when the task is performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата выполнения задания</translation>
     </message>
     <message>
         <source>Toda&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Се&amp;годня</translation>
     </message>
     <message>
         <source>Use today date</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать сегодняшнюю дату</translation>
     </message>
     <message>
         <source>&amp;Select Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать &amp;дату</translation>
     </message>
     <message>
         <source>Select custom date</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать другую дату</translation>
     </message>
     <message>
         <source>Co&amp;mment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ко&amp;мментарий</translation>
     </message>
     <message>
         <source>Your task comment. Used only to show in Scheduling manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий к заданию. Показывается только в списке заданий</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие</translation>
     </message>
     <message>
         <source>The action to perform</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняемое действие</translation>
     </message>
     <message>
         <source>Configure action</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить действие</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>&amp;Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Текущее время</translation>
     </message>
     <message>
         <source>Set to current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Подставить текущее время</translation>
     </message>
     <message>
         <source>Hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы:</translation>
     </message>
     <message>
         <source>Minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Минуты:</translation>
     </message>
     <message>
         <source>Seconds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунды:</translation>
     </message>
     <message>
         <source>Current Time and Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущие время и дата</translation>
     </message>
     <message>
         <source>Current time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время:</translation>
     </message>
     <message>
         <source>Current date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добав&amp;ить</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмен&amp;а</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>н/д</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;К</translation>
     </message>
     <message>
         <source>Alert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Please enter your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите сообщение</translation>
     </message>
     <message>
         <source>Warning: The list already holds %1 tasks, the most Corvane can keep. Please remove a task before you add a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: в списке уже %1 заданий — больше Corvane хранить не может. Удалите задание, прежде чем добавлять новое.</translation>
     </message>
     <message>
         <source>Warning: According the date and time you&apos;ve specified, the task will never be performed. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: с указанными датой и временем задание никогда не будет выполнено. Продолжить?</translation>
     </message>
     <message>
         <source>Warning: You did not selected any day, this task will never be performed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: не выбран ни один день, это задание никогда не будет выполнено!</translation>
     </message>
 </context>
 <context>
     <name>corvane::frmConfirm</name>
     <message>
         <source>Shutting down...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключение…</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>&amp;DO IT NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ВЫПОЛНИТЬ СЕЙЧАС</translation>
     </message>
     <message>
         <source>Perform the action</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнить действие</translation>
     </message>
     <message>
         <source>C&amp;ANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОТМЕНА</translation>
     </message>
     <message>
         <source>Cancel the action</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить действие</translation>
     </message>
     <message numerus="yes">
         <source>%1 in %n seconds.</source>
         <comment>%1: the action&apos;s notice</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 через %n секунду.</numerusform>
+            <numerusform>%1 через %n секунды.</numerusform>
+            <numerusform>%1 через %n секунд.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1.</source>
         <comment>%1: the action&apos;s notice</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Held back by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживают:</translation>
     </message>
     <message>
         <source>Forced: Corvane overrides them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудительно: Corvane не ждёт их.</translation>
     </message>
 </context>
 <context>
     <name>corvane::frmGetDate</name>
     <message>
         <source>Select Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор даты</translation>
     </message>
     <message>
         <source>Double click the date that you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дважды щёлкните нужную дату.</translation>
     </message>
 </context>
 <context>
     <name>corvane::frmInput</name>
     <message>
         <source>Corvane Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод Corvane</translation>
     </message>
     <message>
         <source>Please enter your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите сообщение</translation>
     </message>
     <message>
         <source>Alert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;К</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмен&amp;а</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>corvane::frmMain</name>
     <message>
         <source>Countdown time is smaller than three minutes. Therefore, for safety reasons, countdown will not be executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время отсчёта меньше трёх минут. Из соображений безопасности отсчёт не будет запущен.</translation>
     </message>
     <message numerus="yes">
         <source>%1 %n seconds.</source>
         <comment>%1: the action&apos;s notice</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 через %n секунду.</numerusform>
+            <numerusform>%1 через %n секунды.</numerusform>
+            <numerusform>%1 через %n секунд.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Таймер</translation>
     </message>
     <message>
         <source>The shutdown timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер выключения</translation>
     </message>
     <message>
         <source>Sc&amp;hedule</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Расписание</translation>
     </message>
     <message>
         <source>Task scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировщик заданий</translation>
     </message>
     <message>
         <source>A&amp;tomic Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Атомные часы</translation>
     </message>
     <message>
         <source>Atomic clock synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация с атомными часами</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры</translation>
     </message>
     <message>
         <source>Program configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка программы</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>About Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Corvane</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справ&amp;ка</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы&amp;ход</translation>
     </message>
     <message>
         <source>Exit Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из Corvane</translation>
     </message>
     <message>
         <source>Error while loading settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при загрузке настроек!</translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <comment>Shutdown at 17:00:00</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 в %2</translation>
     </message>
     <message>
         <source>%1 on %2 at %3</source>
         <comment>Shutdown on 24.12.2026 at 17:00:00</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 в %3</translation>
     </message>
     <message>
         <source>%1 will not happen. Quit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не будет выполнено: %1. Всё равно выйти?</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> и </translation>
     </message>
 </context>
 <context>
     <name>corvane::frmMessagebox</name>
     <message>
         <source>Corvane Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение Corvane</translation>
     </message>
     <message>
         <source>Message!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение!</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>Close the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть сообщение</translation>
     </message>
 </context>
 <context>
     <name>corvane::frmSelectFile</name>
     <message>
         <source>File Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла</translation>
     </message>
     <message>
         <source>Please select a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл:</translation>
     </message>
     <message>
         <source>&amp;Browse..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обзор…</translation>
     </message>
     <message>
         <source>Browse for file</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти файл</translation>
     </message>
     <message>
         <source>Parameters (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры (необязательно):</translation>
     </message>
     <message>
         <source>- You can enter shell commands as well</source>
-        <translation type="unfinished"></translation>
+        <translation>- Можно ввести и команду</translation>
     </message>
     <message>
         <source>- Web links are supported too</source>
-        <translation type="unfinished"></translation>
+        <translation>- Веб-ссылки тоже поддерживаются</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;К</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмен&amp;а</translation>
     </message>
     <message>
         <source>Specified file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Указанный файл не существует!</translation>
     </message>
 </context>
 <context>
     <name>corvane::platform::LinuxNotifier</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>corvane: unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>corvane: неизвестный параметр «%1»</translation>
     </message>
     <message>
         <source>corvane: it begins with U+%1, not with the &apos;-&apos; that options begin with</source>
-        <translation type="unfinished"></translation>
+        <translation>corvane: он начинается с U+%1, а не с «-», с которого начинаются параметры</translation>
     </message>
     <message>
         <source> (dry run)</source>
-        <translation type="unfinished"></translation>
+        <translation> (пробный запуск)</translation>
     </message>
 </context>
 <context>
     <name>modMain</name>
     <message>
         <source>Corvane is already running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane уже запущен!</translation>
     </message>
     <message>
         <source>%1 failed: the system refused the request or does not support it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не выполнено, система отклонила запрос или не поддерживает его</translation>
     </message>
     <message>
         <source>corvane: no graphical display to show the main window on (DISPLAY and WAYLAND_DISPLAY are unset)</source>
-        <translation type="unfinished"></translation>
+        <translation>corvane: нет графического дисплея для главного окна (DISPLAY и WAYLAND_DISPLAY не заданы)</translation>
     </message>
 </context>
 <context>
     <name>modSettings</name>
     <message>
         <source>Unable to write settings! Please check if you have got write permissions to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать настройки! Проверьте, есть ли у вас права на запись в %1.</translation>
     </message>
     <message>
         <source>Unable to read settings! %1 is not a regular file. Corvane goes on with its default settings and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать настройки! %1 — не обычный файл. Corvane продолжает работу с настройками по умолчанию и оставляет его без изменений.</translation>
     </message>
     <message>
         <source>Unable to read settings! Please check if you have got read permissions to %1. Corvane goes on with its default settings and leaves the file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать настройки! Проверьте, есть ли у вас права на чтение %1. Corvane продолжает работу с настройками по умолчанию и оставляет файл без изменений.</translation>
     </message>
     <message>
         <source>Error while creating settings file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при создании файла настроек!</translation>
     </message>
 </context>
 </TS>
