@@ -13,53 +13,6 @@
     </message>
 </context>
 <context>
-    <name>AboutSection</name>
-    <message>
-        <source>About Corvane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tervolin on the web</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Online  &gt;&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Corvane product page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Free Technical support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email contact</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other Tervolin software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tervolin Homepage:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copyright © 2026 the Corvane developers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Licensed under the GNU GPL, version 3 or later.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please contact us if you will have any questions.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ActionCatalogue</name>
     <message>
         <source>Shutdown</source>
@@ -147,81 +100,6 @@
     </message>
 </context>
 <context>
-    <name>AtomicClockSection</name>
-    <message>
-        <source>Atomic Clock Synchronization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Atomic Clock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchronize your time with atomic clock online</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select server to get time from (default server should work):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select the server to get time from</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Synchronize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchronize your system clock with atomic clock online</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local date:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchronization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Old Local Time was:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Old Local Date was:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: You must be online to use this feature!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: If you are using firewall you must allow Corvane to connect.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: corvane [--dry-run] [minimized] [autotimer] [POWER WORD]</source>
@@ -295,14 +173,6 @@
 <context>
     <name>DaytimeExchange</name>
     <message>
-        <source>Please try again later, server is too busy.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to synchronize. You are probably offline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Server has temporary blocked your IP</source>
         <translation type="unfinished"></translation>
     </message>
@@ -329,10 +199,6 @@
     </message>
     <message>
         <source>Unable to get time from the selected server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Corvane Atomic Clock</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -431,17 +297,6 @@ Set your clock to the time server&apos;s time?</source>
     </message>
 </context>
 <context>
-    <name>LinuxNotifier</name>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>LinuxShell</name>
     <message>
         <source>Select File</source>
@@ -449,7 +304,341 @@ Set your clock to the time server&apos;s time?</source>
     </message>
 </context>
 <context>
-    <name>OptionsSection</name>
+    <name>PerformAction</name>
+    <message>
+        <source>No file selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no program associated with the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File which should be executed now does not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not executable. To let it run, make it executable with chmod +x or in its Properties: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder, and no program is set up to open folders: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program that opens this file could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the program that opens this file, could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A double quote in the command is not closed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands run without a shell, so %1 means nothing in them. Put it in double quotes to pass it on as it is, or put the command in a script: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is held back by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your system refused the request or doesn&apos;t support it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown has failed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot has failed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log off has failed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hibernate has failed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your system doesn&apos;t support this feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspend has failed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Screen has failed. Your system doesn&apos;t support this feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting %1 seconds!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Queries</name>
+    <message>
+        <source>no Corvane runs for this user (or it did not answer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no countdown runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>countdown stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file there cannot be read, so it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list holds more than %1 tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read the task list! %1 is not a regular file. Corvane leaves it as it is and starts with an empty list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read the task list! Please check if you have got read permissions to %1. Corvane leaves the file as it is and starts with an empty list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleSection</name>
+    <message>
+        <source>The task list names actions Corvane does not know: &quot;%1&quot;. Those tasks stay in the list as they are written and are never performed; edit them to choose an action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskList</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified days</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimeServers</name>
+    <message>
+        <source>File timeservers.txt do not exists! Please reinstall Corvane or re-create this file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayTip</name>
+    <message>
+        <source>%1: %2 in %3</source>
+        <comment>Corvane: Shutdown in 0:04:59</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Warnings</name>
+    <message>
+        <source>%1 at %2</source>
+        <comment>Shutdown at 17:00:00</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In 1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, from the countdown.</source>
+        <comment>%1: In 5 minutes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, from task %2.</source>
+        <comment>%1: In 5 minutes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, from the task &quot;%2&quot;.</source>
+        <comment>%1: In 5 minutes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::AboutSection</name>
+    <message>
+        <source>About Corvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tervolin on the web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Online  &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane product page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Technical support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Tervolin software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tervolin Homepage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Corvane developers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licensed under the GNU GPL, version 3 or later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact us if you will have any questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::AtomicClockSection</name>
+    <message>
+        <source>Atomic Clock Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize your time with atomic clock online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select server to get time from (default server should work):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the server to get time from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Synchronize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize your system clock with atomic clock online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Local Time was:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Local Date was:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: You must be online to use this feature!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: If you are using firewall you must allow Corvane to connect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::DaytimeExchange</name>
+    <message>
+        <source>Please try again later, server is too busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to synchronize. You are probably offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane Atomic Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::OptionsSection</name>
     <message>
         <source>Corvane will be minimized to system tray</source>
         <translation type="unfinished"></translation>
@@ -684,136 +873,7 @@ Set your clock to the time server&apos;s time?</source>
     </message>
 </context>
 <context>
-    <name>PerformAction</name>
-    <message>
-        <source>No file selected!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no program associated with the file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File which should be executed now does not exist!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The program could not be started: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is not executable. To let it run, make it executable with chmod +x or in its Properties: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This is a folder, and no program is set up to open folders: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The program that opens this file could not be started: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, the program that opens this file, could not be started: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A double quote in the command is not closed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Commands run without a shell, so %1 means nothing in them. Put it in double quotes to pass it on as it is, or put the command in a script: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It is held back by %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your system refused the request or doesn&apos;t support it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shutdown has failed. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reboot has failed. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log off has failed. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hibernate has failed. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your system doesn&apos;t support this feature.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Suspend has failed. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lock Screen has failed. Your system doesn&apos;t support this feature.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waiting %1 seconds!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Queries</name>
-    <message>
-        <source>no Corvane runs for this user (or it did not answer)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nothing pending</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no countdown runs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>countdown stopped</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleFile</name>
-    <message>
-        <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file there cannot be read, so it is left as it is</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the list holds more than %1 tasks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to read the task list! %1 is not a regular file. Corvane leaves it as it is and starts with an empty list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to read the task list! Please check if you have got read permissions to %1. Corvane leaves the file as it is and starts with an empty list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSection</name>
-    <message>
-        <source>The task list names actions Corvane does not know: &quot;%1&quot;. Those tasks stay in the list as they are written and are never performed; edit them to choose an action.</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>corvane::ScheduleSection</name>
     <message>
         <source>Schedule</source>
         <translation type="unfinished"></translation>
@@ -880,7 +940,7 @@ Set your clock to the time server&apos;s time?</source>
     </message>
 </context>
 <context>
-    <name>SystemTray</name>
+    <name>corvane::SystemTray</name>
     <message>
         <source>&amp;Menu</source>
         <translation type="unfinished"></translation>
@@ -903,19 +963,7 @@ Set your clock to the time server&apos;s time?</source>
     </message>
 </context>
 <context>
-    <name>TaskList</name>
-    <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Specified days</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>corvane::TaskList</name>
     <message>
         <source>Comment</source>
         <translation type="unfinished"></translation>
@@ -930,14 +978,7 @@ Set your clock to the time server&apos;s time?</source>
     </message>
 </context>
 <context>
-    <name>TimeServers</name>
-    <message>
-        <source>File timeservers.txt do not exists! Please reinstall Corvane or re-create this file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TimerSection</name>
+    <name>corvane::TimerSection</name>
     <message>
         <source>Current</source>
         <translation type="unfinished"></translation>
@@ -1092,50 +1133,7 @@ Set your clock to the time server&apos;s time?</source>
     </message>
 </context>
 <context>
-    <name>TrayTip</name>
-    <message>
-        <source>%1: %2 in %3</source>
-        <comment>Corvane: Shutdown in 0:04:59</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Warnings</name>
-    <message>
-        <source>%1 at %2</source>
-        <comment>Shutdown at 17:00:00</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In 1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>In %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, from the countdown.</source>
-        <comment>%1: In 5 minutes</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, from task %2.</source>
-        <comment>%1: In 5 minutes</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, from the task &quot;%2&quot;.</source>
-        <comment>%1: In 5 minutes</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmAddTask</name>
+    <name>corvane::frmAddTask</name>
     <message>
         <source>Enter your comment for this task here</source>
         <translation type="unfinished"></translation>
@@ -1362,7 +1360,7 @@ Set your clock to the time server&apos;s time?</source>
     </message>
 </context>
 <context>
-    <name>frmConfirm</name>
+    <name>corvane::frmConfirm</name>
     <message>
         <source>Shutting down...</source>
         <translation type="unfinished"></translation>
@@ -1411,7 +1409,7 @@ Set your clock to the time server&apos;s time?</source>
     </message>
 </context>
 <context>
-    <name>frmGetDate</name>
+    <name>corvane::frmGetDate</name>
     <message>
         <source>Select Date</source>
         <translation type="unfinished"></translation>
@@ -1422,7 +1420,7 @@ Set your clock to the time server&apos;s time?</source>
     </message>
 </context>
 <context>
-    <name>frmInput</name>
+    <name>corvane::frmInput</name>
     <message>
         <source>Corvane Input</source>
         <translation type="unfinished"></translation>
@@ -1453,7 +1451,7 @@ Set your clock to the time server&apos;s time?</source>
     </message>
 </context>
 <context>
-    <name>frmMain</name>
+    <name>corvane::frmMain</name>
     <message>
         <source>Countdown time is smaller than three minutes. Therefore, for safety reasons, countdown will not be executed.</source>
         <translation type="unfinished"></translation>
@@ -1547,7 +1545,7 @@ Set your clock to the time server&apos;s time?</source>
     </message>
 </context>
 <context>
-    <name>frmMessagebox</name>
+    <name>corvane::frmMessagebox</name>
     <message>
         <source>Corvane Message</source>
         <translation type="unfinished"></translation>
@@ -1566,7 +1564,7 @@ Set your clock to the time server&apos;s time?</source>
     </message>
 </context>
 <context>
-    <name>frmSelectFile</name>
+    <name>corvane::frmSelectFile</name>
     <message>
         <source>File Selection</source>
         <translation type="unfinished"></translation>
@@ -1609,6 +1607,17 @@ Set your clock to the time server&apos;s time?</source>
     </message>
     <message>
         <source>Specified file does not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::platform::LinuxNotifier</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
