@@ -1136,11 +1136,11 @@ Ihre Uhr auf die Zeit des Zeitservers stellen?</translation>
     <name>corvane::frmAddTask</name>
     <message>
         <source>Enter your comment for this task here</source>
-        <translation>Kommentar zu dieser Aufgabe hier eingeben</translation>
+        <translation>Kommentar zur Aufgabe hier eingeben</translation>
     </message>
     <message>
         <source>Please enter your comment for this task here</source>
-        <translation>Bitte hier einen Kommentar zu dieser Aufgabe eingeben</translation>
+        <translation>Bitte einen Kommentar zur Aufgabe eingeben</translation>
     </message>
     <message>
         <source>Scheduled Task</source>

@@ -1090,7 +1090,7 @@ Set your clock to the time server&apos;s time?</source>
     </message>
     <message>
         <source>&amp;Pick Date</source>
-        <translation>&amp;Выбрать дату</translation>
+        <translation>&amp;Календарь</translation>
     </message>
     <message>
         <source>Pick the date of the action</source>

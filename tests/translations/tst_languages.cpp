@@ -11,6 +11,7 @@
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "TestLanguage.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,14 +19,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 using namespace corvane;
 using namespace corvane::test;
 
 namespace {
-
-const QString kTranslations = QStringLiteral(CORVANE_TRANSLATIONS);
 
 // The environment of a program started by a user whose session runs in these settings; every variable that
 // chooses the language is left out unless given.
@@ -60,25 +58,6 @@ Ran Run(const QString& program, const QStringList& arguments, const QProcessEnvi
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }
-
-// Corvane's and nothing else's: Qt's own would be loaded by the program alone.
-class Speaking
-{
-public:
-    explicit Speaking(const QString& language)
-    {
-        if (!language.isEmpty()) {
-            m_loaded = m_translator.load(QStringLiteral("corvane_") + language, kTranslations);
-            QCoreApplication::installTranslator(&m_translator);
-        }
-    }
-    ~Speaking() { QCoreApplication::removeTranslator(&m_translator); }
-    bool Loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-};
 
 struct WrittenFiles
 {
@@ -248,7 +227,7 @@ void tst_languages::FilesAreTheSameInEveryLanguage()
         english = UseTheWindow(f);
     }
     for (const QString& language : {QStringLiteral("de"), QStringLiteral("ru")}) {
-        const Speaking speaking(language);
+        const TestLanguage speaking(language);
         QVERIFY(speaking.Loaded());
         MainWindowFixture f;
         const WrittenFiles written = UseTheWindow(f);
@@ -290,11 +269,11 @@ void tst_languages::FilesWrittenInOneLanguageLoadInAnother()
     QFETCH(QStringList, firstRow);
     WrittenFiles written;
     {
-        const Speaking speaking(writer);
+        const TestLanguage speaking(writer);
         MainWindowFixture f;
         written = UseTheWindow(f);
     }
-    const Speaking speaking(reader);
+    const TestLanguage speaking(reader);
     MainWindowFixture f;
     WriteBytes(f.folder->path() + QStringLiteral("/schedule.ini"), written.schedule);
     MainWindow* w = f.Start(written.settings);
