@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -117,6 +118,7 @@ private slots:
     void FilesAreTheSameInEveryLanguage();
     void FilesWrittenInOneLanguageLoadInAnother_data();
     void FilesWrittenInOneLanguageLoadInAnother();
+    void MenuEntryAndMetadataInEveryLanguage();
 };
 
 void tst_languages::MessageLanguagesFollowTheLocale_data()
@@ -294,6 +296,36 @@ void tst_languages::FilesWrittenInOneLanguageLoadInAnother()
     });
     w->cmdEdit->click();
     QCOMPARE(ReadBytes(SchedulePath()), written.schedule);
+}
+
+void tst_languages::MenuEntryAndMetadataInEveryLanguage()
+{
+    const QString data = QStringLiteral(CORVANE_BUILD_DIR "/data/" CORVANE_APP_ID);
+    const QString entry = QString::fromUtf8(ReadBytes(data + QStringLiteral(".desktop")));
+    const QByteArray metadata = ReadBytes(data + QStringLiteral(".metainfo.xml"));
+    // What the English metadata says, by element: each language says it all. The release notes are left in
+    // English, as software centres show them.
+    QHash<QString, QMap<QString, int>> said;
+    QXmlStreamReader xml(metadata);
+    while (!xml.atEnd() && !(xml.isStartElement() && xml.name() == QLatin1String("releases"))) {
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            QStringList{"summary", "p", "li"}.contains(xml.name().toString())) {
+            const QString language = xml.attributes().value(QStringLiteral("xml:lang")).toString();
+            ++said[language][xml.name().toString()];
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    const QStringList languages = QStringLiteral(CORVANE_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QCOMPARE(languages.size(), 8);
+    for (const QString& language : languages) {
+        for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+            QVERIFY2(entry.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language)),
+                     qPrintable(QStringLiteral("%1[%2]").arg(QLatin1String(key), language)));
+        }
+        // The Suspend Now action's name; the program's own Name is the same in every language.
+        QVERIFY2(entry.contains(QStringLiteral("\nName[%1]=").arg(language)), qPrintable(language));
+        QCOMPARE(said.value(language), said.value(QString()));
+    }
 }
 
 CORVANE_TEST_MAIN(tst_languages)
