@@ -1,7 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "actions/ActionCatalogue.h"
 
+#include <QCoreApplication>
+
 namespace corvane {
+
+namespace {
+
+// The names as the task list and the task editor show them; the stored ones stay English.
+constexpr const char* kShownNames[] = {
+    QT_TRANSLATE_NOOP("ActionCatalogue", "Shutdown"),     QT_TRANSLATE_NOOP("ActionCatalogue", "Reboot"),
+    QT_TRANSLATE_NOOP("ActionCatalogue", "Log Off"),      QT_TRANSLATE_NOOP("ActionCatalogue", "Black Screen"),
+    QT_TRANSLATE_NOOP("ActionCatalogue", "Hibernate"),    QT_TRANSLATE_NOOP("ActionCatalogue", "Suspend"),
+    QT_TRANSLATE_NOOP("ActionCatalogue", "Execute File"), QT_TRANSLATE_NOOP("ActionCatalogue", "Display Message"),
+    QT_TRANSLATE_NOOP("ActionCatalogue", "Lock Screen"),
+};
+
+} // namespace
 
 const QStringList& ActionNames()
 {
@@ -13,13 +28,33 @@ const QStringList& ActionNames()
     return names;
 }
 
-const QStringList& MainWindowActionItems()
+QString ActionShownName(int kind)
 {
-    static const QStringList items = {
-        QStringLiteral("Shutdown"),     QStringLiteral("Reboot"),          QStringLiteral("Log Off"),
-        QStringLiteral("Black screen"), QStringLiteral("Hibernate"),       QStringLiteral("Suspend"),
-        QStringLiteral("Execute File"), QStringLiteral("Display Message"), QStringLiteral("Lock Screen"),
-    };
+    if (kind < 0 || kind >= int(std::size(kShownNames))) {
+        return {};
+    }
+    return QCoreApplication::translate("ActionCatalogue", kShownNames[kind]);
+}
+
+QStringList ShownActionNames()
+{
+    QStringList names;
+    for (int kind = 0; kind < int(std::size(kShownNames)); ++kind) {
+        names << ActionShownName(kind);
+    }
+    return names;
+}
+
+QString ShownNameOf(const QString& storedName)
+{
+    const std::optional<ActionKind> kind = ActionKindFromName(storedName);
+    return kind ? ActionShownName(*kind) : storedName;
+}
+
+QStringList MainWindowActionItems()
+{
+    QStringList items = ShownActionNames();
+    items[ActionBlackScreen] = QCoreApplication::translate("ActionCatalogue", "Black screen");
     return items;
 }
 
@@ -46,18 +81,19 @@ ActionKind ActionIndexFromName(const QString& name)
 
 QString ActionNotice(int kind)
 {
-    static const QStringList notices = {
-        QStringLiteral("Your computer will be automatically shutdown"),
-        QStringLiteral("Your computer will automatically reboot"),
-        QStringLiteral("You will automatically log off"),
-        QStringLiteral("Black screen will be automatically activated"),
-        QStringLiteral("Your computer will automatically hibernate"),
-        QStringLiteral("Your computer will be automatically suspended"),
-        QStringLiteral("File will be automatically executed"),
-        QStringLiteral("Message will be displayed"),
-        QStringLiteral("Your screen will be automatically locked"),
+    static constexpr const char* notices[] = {
+        QT_TRANSLATE_NOOP("ActionCatalogue", "Your computer will be automatically shutdown"),
+        QT_TRANSLATE_NOOP("ActionCatalogue", "Your computer will automatically reboot"),
+        QT_TRANSLATE_NOOP("ActionCatalogue", "You will automatically log off"),
+        QT_TRANSLATE_NOOP("ActionCatalogue", "Black screen will be automatically activated"),
+        QT_TRANSLATE_NOOP("ActionCatalogue", "Your computer will automatically hibernate"),
+        QT_TRANSLATE_NOOP("ActionCatalogue", "Your computer will be automatically suspended"),
+        QT_TRANSLATE_NOOP("ActionCatalogue", "File will be automatically executed"),
+        QT_TRANSLATE_NOOP("ActionCatalogue", "Message will be displayed"),
+        QT_TRANSLATE_NOOP("ActionCatalogue", "Your screen will be automatically locked"),
     };
-    return kind >= 0 && kind < notices.size() ? notices.at(kind) : QString();
+    return kind >= 0 && kind < int(std::size(notices)) ? QCoreApplication::translate("ActionCatalogue", notices[kind])
+                                                       : QString();
 }
 
 bool IsSessionEndingAction(int kind)
@@ -102,12 +138,15 @@ QList<platform::Inhibitor> BlockersOf(int kind, const QList<platform::Inhibitor>
     return blockers;
 }
 
-QStringList BlockerLines(const QList<platform::Inhibitor>& blockers)
+QStringList BlockerLines(const QList<platform::Inhibitor>& blockers, bool translated)
 {
     QStringList lines;
     for (const platform::Inhibitor& one : blockers) {
-        const QString how = one.mode == QLatin1String("block") ? QStringLiteral("blocks") : QStringLiteral("delays");
-        lines << QStringLiteral("%1: %2 (%3)").arg(one.who, one.why, how);
+        const char* how = one.mode == QLatin1String("block") ? QT_TRANSLATE_NOOP("ActionCatalogue", "blocks")
+                                                             : QT_TRANSLATE_NOOP("ActionCatalogue", "delays");
+        lines << QStringLiteral("%1: %2 (%3)")
+                     .arg(one.who, one.why,
+                          translated ? QCoreApplication::translate("ActionCatalogue", how) : QString::fromUtf8(how));
     }
     return lines;
 }

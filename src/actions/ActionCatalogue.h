@@ -50,17 +50,24 @@ struct ActionRequest
 // The inhibitors that hold this action back: logind's "shutdown" ones for Shutdown and Reboot, its "sleep" ones
 // for Suspend and Hibernate; none for the others, which logind does not hold back.
 QList<platform::Inhibitor> BlockersOf(int kind, const QList<platform::Inhibitor>& inhibitors);
-// "Firefox: Downloading files (blocks)", one line for each.
-QStringList BlockerLines(const QList<platform::Inhibitor>& blockers);
+// "Firefox: Downloading files (blocks)", one line for each; in English for the log, or translated for a window.
+QStringList BlockerLines(const QList<platform::Inhibitor>& blockers, bool translated = false);
 
 // Whence it comes, as the log, the history and --status name it: "countdown", "task 2 "Go home"", "command line".
 QString OriginText(const ActionRequest& request);
 QString TaskOriginText(int row, const QString& comment);
 
-// The names stored in scheduled tasks and shown in the task list and the task editor.
+// The names stored in scheduled tasks, in English whatever the language: files, the log, the history and --status
+// use them, and a name read from a file is compared with them.
 const QStringList& ActionNames();
-// The main window's list items (value 3 is written "Black screen" there).
-const QStringList& MainWindowActionItems();
+// The same names as the task list, the task editor and messages show them, in the user's language; "" outside the
+// kinds. A list of them is indexed by kind: the stored name comes from the index, never from the shown text.
+QString ActionShownName(int kind);
+QStringList ShownActionNames();
+// The shown name of a stored one; a name that names no action is shown as it is written.
+QString ShownNameOf(const QString& storedName);
+// The main window's list items (value 3 is written "Black screen" there), shown.
+QStringList MainWindowActionItems();
 
 // The action a stored name stands for, read as a hand-edited file may hold it: blanks around it and letter case do
 // not count. None for a name that names no action, which must never be taken for one.

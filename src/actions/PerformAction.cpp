@@ -8,6 +8,7 @@
 #include "actions/frmConfirm.h"
 #include "actions/frmMessagebox.h"
 #include "actions/modShutdown.h"
+#include "common/Bilingual.h"
 #include "common/Guard.h"
 #include "common/Log.h"
 #include "common/Numbers.h"
@@ -41,12 +42,12 @@ void Log(const ActionRequest& request, const QString& outcome)
 void ExecuteFile(const ActionRequest& request)
 {
     const QString& file = request.file;
-    const auto tell = [&request](const QString& message) {
-        Log(request, QStringLiteral("failed: ") + QString(message).replace(QStringLiteral("\r\n"), QString()));
-        platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Information);
+    const auto tell = [&request](const Bilingual& message) {
+        Log(request, QStringLiteral("failed: ") + QString(message.english).replace(QStringLiteral("\r\n"), QString()));
+        platform::messageBoxes().Show(message.shown, QStringLiteral("Corvane"), platform::MessageIcon::Information);
     };
     if (file.trimmed().isEmpty()) {
-        tell(QStringLiteral("No file selected!"));
+        tell(Bilingual("PerformAction", "No file selected!"));
         return;
     }
     const platform::ShellResult result = platform::shell().Run(file, request.parameters);
@@ -56,37 +57,40 @@ void ExecuteFile(const ActionRequest& request)
         Log(request, QStringLiteral("started"));
         break;
     case platform::ShellOutcome::NoApplication:
-        tell(QStringLiteral("There is no program associated with the file: ") + line);
+        tell(Bilingual("PerformAction", "There is no program associated with the file: %1").arg(line));
         break;
     case platform::ShellOutcome::NotFound:
-        tell(QStringLiteral("File which should be executed now does not exist!"));
+        tell(Bilingual("PerformAction", "File which should be executed now does not exist!"));
         break;
     case platform::ShellOutcome::ProgramFailed:
         // A program that is there but would not start is no missing file: saying so would send the user looking
         // for the wrong fault.
-        tell(QStringLiteral("The program could not be started: ") + line);
+        tell(Bilingual("PerformAction", "The program could not be started: %1").arg(line));
         break;
     case platform::ShellOutcome::NotExecutable:
-        tell(QStringLiteral("The file is not executable. To let it run, make it executable with chmod +x or in its "
-                            "Properties: ") +
-             line);
+        tell(Bilingual("PerformAction",
+                       "The file is not executable. To let it run, make it executable with chmod +x or "
+                       "in its Properties: %1")
+                 .arg(line));
         break;
     case platform::ShellOutcome::FolderWithoutApplication:
-        tell(QStringLiteral("This is a folder, and no program is set up to open folders: ") + line);
+        tell(Bilingual("PerformAction", "This is a folder, and no program is set up to open folders: %1").arg(line));
         break;
     case platform::ShellOutcome::ApplicationFailed:
-        tell((result.detail.isEmpty()
-                  ? QStringLiteral("The program that opens this file could not be started: ")
-                  : QStringLiteral("%1, the program that opens this file, could not be started: ").arg(result.detail)) +
-             line);
+        tell(result.detail.isEmpty()
+                 ? Bilingual("PerformAction", "The program that opens this file could not be started: %1").arg(line)
+                 : Bilingual("PerformAction", "%1, the program that opens this file, could not be started: %2")
+                       .arg(result.detail)
+                       .arg(line));
         break;
     case platform::ShellOutcome::NeedsShell:
-        tell((result.detail == QLatin1String("\"")
-                  ? QStringLiteral("A double quote in the command is not closed: ")
-                  : QStringLiteral("Commands run without a shell, so %1 means nothing in them. Put it in double quotes "
-                                   "to pass it on as it is, or put the command in a script: ")
-                        .arg(result.detail)) +
-             line);
+        tell(result.detail == QLatin1String("\"")
+                 ? Bilingual("PerformAction", "A double quote in the command is not closed: %1").arg(line)
+                 : Bilingual("PerformAction",
+                             "Commands run without a shell, so %1 means nothing in them. Put it in "
+                             "double quotes to pass it on as it is, or put the command in a script: %2")
+                       .arg(result.detail)
+                       .arg(line));
         break;
     }
 }
@@ -140,14 +144,14 @@ void PerformAction(const ActionContext& context, const ActionRequest& request)
             holding << one.who + QStringLiteral(" (") + one.why + QLatin1Char(')');
         }
     }
-    const auto refusal = [&holding](const QString& usual) {
-        return holding.isEmpty() ? usual
-                                 : QStringLiteral("It is held back by ") + holding.join(QStringLiteral(", ")) +
-                                       QLatin1Char('.');
+    const auto refusal = [&holding](const Bilingual& usual) {
+        return holding.isEmpty()
+                   ? usual
+                   : Bilingual("PerformAction", "It is held back by %1.").arg(holding.join(QStringLiteral(", ")));
     };
-    const auto failed = [&request](const QString& message) {
-        Log(request, QStringLiteral("failed: ") + message);
-        platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Critical);
+    const auto failed = [&request](const Bilingual& message) {
+        Log(request, QStringLiteral("failed: ") + message.english);
+        platform::messageBoxes().Show(message.shown, QStringLiteral("Corvane"), platform::MessageIcon::Critical);
     };
     // The log and the history keep who held it back even when it went ahead: a delay, or a block overridden.
     const QString heldBy = blockers.isEmpty()
@@ -158,25 +162,25 @@ void PerformAction(const ActionContext& context, const ActionRequest& request)
     };
     // The program ends once the session is on its way out. A request the system refused (a polkit prompt
     // cancelled, an inhibitor, no logind) is told instead: vanishing then would look like success.
-    const auto endSession = [&failed, &done, &refusal](platform::PowerOperation end, bool forced,
-                                                       const QString& name) {
+    // failure: "Shutdown has failed. %1", %1 saying why.
+    const auto endSession = [&failed, &done, &refusal](platform::PowerOperation end, bool forced, Bilingual failure) {
         if (platform::power().Perform(end, forced)) {
             done(forced);
             QuitProgram();
             return;
         }
-        failed(name + QStringLiteral(" has failed. ") +
-               refusal(QStringLiteral("Your system refused the request or doesn't support it.")));
+        failed(
+            failure.arg(refusal(Bilingual("PerformAction", "Your system refused the request or doesn't support it."))));
     };
     switch (kind) {
     case ActionShutdown:
-        endSession(platform::PowerOperation::PowerOff, force, QStringLiteral("Shutdown"));
+        endSession(platform::PowerOperation::PowerOff, force, Bilingual("PerformAction", "Shutdown has failed. %1"));
         break;
     case ActionReboot:
-        endSession(platform::PowerOperation::Reboot, force, QStringLiteral("Reboot"));
+        endSession(platform::PowerOperation::Reboot, force, Bilingual("PerformAction", "Reboot has failed. %1"));
         break;
     case ActionLogOff:
-        endSession(platform::PowerOperation::LogOff, false, QStringLiteral("Log off"));
+        endSession(platform::PowerOperation::LogOff, false, Bilingual("PerformAction", "Log off has failed. %1"));
         break;
     case ActionBlackScreen:
         CloseDataWindows();
@@ -187,16 +191,16 @@ void PerformAction(const ActionContext& context, const ActionRequest& request)
         if (platform::power().Hibernate(force)) {
             done(force);
         } else {
-            failed(QStringLiteral("Hibernate has failed. ") +
-                   refusal(QStringLiteral("Your system doesn't support this feature.")));
+            failed(Bilingual("PerformAction", "Hibernate has failed. %1")
+                       .arg(refusal(Bilingual("PerformAction", "Your system doesn't support this feature."))));
         }
         break;
     case ActionSuspend:
         if (platform::power().Suspend(force)) {
             done(force);
         } else {
-            failed(QStringLiteral("Suspend has failed. ") +
-                   refusal(QStringLiteral("Your system doesn't support this feature.")));
+            failed(Bilingual("PerformAction", "Suspend has failed. %1")
+                       .arg(refusal(Bilingual("PerformAction", "Your system doesn't support this feature."))));
         }
         break;
     case ActionExecuteFile:
@@ -210,7 +214,7 @@ void PerformAction(const ActionContext& context, const ActionRequest& request)
         if (platform::power().LockScreen()) {
             Log(request, QStringLiteral("requested"));
         } else {
-            failed(QStringLiteral("Lock Screen has failed. Your system doesn't support this feature."));
+            failed(Bilingual("PerformAction", "Lock Screen has failed. Your system doesn't support this feature."));
         }
         break;
     default:
@@ -234,7 +238,7 @@ void LaunchPreShutdownProgram(const ActionContext& context)
     }
     const QString wait = context.waitAfterLaunch();
     if (context.window) {
-        context.window->setWindowTitle(QStringLiteral("Waiting ") + wait + QStringLiteral(" seconds!"));
+        context.window->setWindowTitle(QCoreApplication::translate("PerformAction", "Waiting %1 seconds!").arg(wait));
         context.window->repaint();
     }
     platform::session().Sleep(int(RoundHalfEven(LeadingNumber(wait))) * 1000);

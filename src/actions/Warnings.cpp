@@ -60,23 +60,29 @@ QString LeadMinutesText(const QList<int>& minutes)
     return texts.join(QStringLiteral(", "));
 }
 
-QString WarningSummary(const Warning& warning)
+Bilingual WarningSummary(const Warning& warning)
 {
-    return QStringLiteral("%1 at %2").arg(ActionNames().value(warning.action.kind),
-                                          warning.action.moment.toString(QStringLiteral("HH:mm:ss")));
+    const int kind = warning.action.kind;
+    Bilingual name = Bilingual::Plain(ActionNames().value(kind));
+    name.shown = ActionShownName(kind);
+    return Bilingual("Warnings", "%1 at %2", "Shutdown at 17:00:00")
+        .arg(name)
+        .arg(warning.action.moment.toString(QStringLiteral("HH:mm:ss")));
 }
 
-QString WarningBody(const Warning& warning)
+Bilingual WarningBody(const Warning& warning)
 {
-    const QString in = warning.leadMinutes == 1 ? QStringLiteral("In 1 minute")
-                                                : QStringLiteral("In %1 minutes").arg(warning.leadMinutes);
+    Bilingual in = warning.leadMinutes == 1 ? Bilingual("Warnings", "In 1 minute")
+                                            : Bilingual("Warnings", "In %n minutes", nullptr, warning.leadMinutes);
     if (warning.action.origin == ActionOrigin::Countdown) {
-        return in + QStringLiteral(", from the countdown.");
+        return Bilingual("Warnings", "%1, from the countdown.", "%1: In 5 minutes").arg(in);
     }
     if (warning.action.taskComment.isEmpty()) {
-        return in + QStringLiteral(", from task %1.").arg(warning.action.taskRow);
+        return Bilingual("Warnings", "%1, from task %2.", "%1: In 5 minutes").arg(in).arg(warning.action.taskRow);
     }
-    return in + QStringLiteral(", from the task \"%1\".").arg(warning.action.taskComment);
+    return Bilingual("Warnings", "%1, from the task \"%2\".", "%1: In 5 minutes")
+        .arg(in)
+        .arg(warning.action.taskComment);
 }
 
 QList<Warning> WarningSchedule::Due(const QList<Upcoming>& upcoming, const QDateTime& now,

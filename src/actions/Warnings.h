@@ -2,6 +2,7 @@
 #pragma once
 
 #include "actions/ActionCatalogue.h"
+#include "common/Bilingual.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -38,8 +39,8 @@ QList<int> LeadMinutes(const QString& text);
 QString LeadMinutesText(const QList<int>& minutes);
 
 // The notification's two lines: "Shutdown at 22:00:00" and "In 5 minutes, from the countdown."
-QString WarningSummary(const Warning& warning);
-QString WarningBody(const Warning& warning);
+Bilingual WarningSummary(const Warning& warning);
+Bilingual WarningBody(const Warning& warning);
 
 // Which warnings are due, asked each tick with what is upcoming. Each warning is given once per action (its origin
 // and moment) and lead time. A lead time counts only when the action was already known at that moment: a

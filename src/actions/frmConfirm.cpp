@@ -29,20 +29,18 @@ frmConfirm::frmConfirm(QWidget* owner) : QDialog(owner)
 {
     g_confirm = this;
     setObjectName(QStringLiteral("frmConfirm"));
-    SetUpDialog(this, QStringLiteral("Shutting down..."), 5400, 2700);
+    SetUpDialog(this, tr("Shutting down..."), 5400, 2700);
     // On the screen rather than on the main window, which may be waiting hidden in the tray.
     CentreOnScreenWhenShown(this);
     auto* icon =
         NewPicture(this, QStringLiteral("imgMsgIcon"), style()->standardIcon(QStyle::SP_MessageBoxWarning), 600);
-    const Shadowed title = NewTitle(this, QStringLiteral("lblInfo"), QStringLiteral("Warning!"), 14);
+    const Shadowed title = NewTitle(this, QStringLiteral("lblInfo"), tr("Warning!"), 14);
     const Shadowed message = NewShadowedText(this, QStringLiteral("lblMsg"), QStringLiteral("lblMsgShaddow"));
     SetMinimumTwips(message.box, 4920, 900);
     lblMsg = message.text;
     lblMsgShaddow = message.shadow;
-    cmdShutDown = NewButton(this, QStringLiteral("cmdShutDown"), QStringLiteral("&DO IT NOW"),
-                            QStringLiteral("Perform the action"), 1500);
-    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("C&ANCEL"),
-                          QStringLiteral("Cancel the action"), 1500);
+    cmdShutDown = NewButton(this, QStringLiteral("cmdShutDown"), tr("&DO IT NOW"), tr("Perform the action"), 1500);
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), tr("C&ANCEL"), tr("Cancel the action"), 1500);
     auto* column = new QVBoxLayout(this);
     column->addLayout(Heading(icon, title.box));
     column->addWidget(message.box, 1);
@@ -100,18 +98,18 @@ bool ConfirmAction(int kind, const QList<platform::Inhibitor>& blockers, bool fo
     QPointer<frmConfirm> window = new frmConfirm(MainWindow());
     const QString notice = ActionNotice(kind);
     const auto say = [&window, &notice](int seconds) {
-        const QString text = seconds >= 1 ? notice + QStringLiteral(" in ") + QString::number(seconds) +
-                                                QStringLiteral(" seconds.")
-                                          : notice + QStringLiteral(".");
+        const QString text = seconds >= 1
+                                 ? frmConfirm::tr("%1 in %n seconds.", "%1: the action's notice", seconds).arg(notice)
+                                 : frmConfirm::tr("%1.", "%1: the action's notice").arg(notice);
         window->lblMsg->setText(text);
         window->lblMsgShaddow->setText(text);
     };
     say(timeout);
     if (!blockers.isEmpty()) {
-        QStringList lines{QStringLiteral("Held back by:")};
-        lines << BlockerLines(blockers);
+        QStringList lines{frmConfirm::tr("Held back by:")};
+        lines << BlockerLines(blockers, true);
         if (forced) {
-            lines << QStringLiteral("Forced: Corvane overrides them.");
+            lines << frmConfirm::tr("Forced: Corvane overrides them.");
         }
         window->lblBlockers->setText(lines.join(QLatin1Char('\n')));
         window->lblBlockers->show();

@@ -28,7 +28,7 @@ frmInput::frmInput(QWidget* owner) : QDialog(owner)
     g_input = this;
     RegisterDataWindow(this);
     setObjectName(QStringLiteral("frmInput"));
-    SetUpDialog(this, QStringLiteral("Corvane Input"), 5400, 3300);
+    SetUpDialog(this, tr("Corvane Input"), 5400, 3300);
     // On the screen rather than on the main window, which may be waiting hidden in the tray.
     CentreOnScreenWhenShown(this);
     setAutoFillBackground(true);
@@ -38,18 +38,18 @@ frmInput::frmInput(QWidget* owner) : QDialog(owner)
     const Shadowed proclamation =
         NewShadowedText(this, QStringLiteral("lblProclamation"), QStringLiteral("lblProclamationShaddow"));
     SetMinimumTwips(proclamation.box, 4140, 480);
-    proclamation.SetText(QStringLiteral("Please enter your message"));
+    proclamation.SetText(tr("Please enter your message"));
     lblProclamation = proclamation.text;
     lblProclamationShaddow = proclamation.shadow;
-    txtInput = Named(new QPlainTextEdit(QStringLiteral("Alert!"), this), QStringLiteral("txtInput"));
+    txtInput = Named(new QPlainTextEdit(tr("Alert!"), this), QStringLiteral("txtInput"));
     QFont bold = txtInput->font();
     bold.setBold(true);
     txtInput->setFont(bold);
     txtInput->setTabChangesFocus(true);
     SetMinimumTwips(txtInput, 4920, 1620);
-    cmdOK = NewButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), QStringLiteral("Confirm"), 1230);
+    cmdOK = NewButton(this, QStringLiteral("cmdOK"), tr("&OK"), tr("Confirm"), 1230);
     cmdOK->setDefault(true);
-    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 1230);
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), tr("&Cancel"), tr("Cancel"), 1230);
     auto* column = new QVBoxLayout(this);
     column->addLayout(Heading(icon, proclamation.box));
     column->addWidget(txtInput, 1);
@@ -81,7 +81,7 @@ void frmInput::showEvent(QShowEvent* event)
 void frmInput::cmdOK_Click()
 {
     if (txtInput->toPlainText().trimmed().isEmpty()) {
-        txtInput->setPlainText(QStringLiteral("Alert!"));
+        txtInput->setPlainText(tr("Alert!"));
     }
     g_inputText = txtInput->toPlainText(); // as typed: spaces stay
     accept();

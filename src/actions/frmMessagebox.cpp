@@ -18,19 +18,18 @@ frmMessagebox::frmMessagebox()
 {
     setObjectName(QStringLiteral("frmMessagebox"));
     setAttribute(Qt::WA_DeleteOnClose);
-    SetUpDialog(this, QStringLiteral("Corvane Message"), 5400, 2700);
+    SetUpDialog(this, tr("Corvane Message"), 5400, 2700);
     CentreOnScreenWhenShown(this);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#frmMessagebox { background: white; }"));
     auto* icon =
         NewPicture(this, QStringLiteral("imgMsgIcon"), style()->standardIcon(QStyle::SP_MessageBoxInformation), 600);
-    const Shadowed title = NewTitle(this, QStringLiteral("lblInfo_23"), QStringLiteral("Message!"), 14);
+    const Shadowed title = NewTitle(this, QStringLiteral("lblInfo_23"), tr("Message!"), 14);
     const Shadowed message = NewShadowedText(this, QStringLiteral("lblMsg"), QStringLiteral("lblMsgShaddow"));
     SetMinimumTwips(message.box, 4920, 1080);
     lblMsg = message.text;
     lblMsgShaddow = message.shadow;
-    cmdClose = NewButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"),
-                         QStringLiteral("Close the message"), 1260);
+    cmdClose = NewButton(this, QStringLiteral("cmdClose"), tr("&Close"), tr("Close the message"), 1260);
     auto* column = new QVBoxLayout(this);
     column->addLayout(Heading(icon, title.box));
     column->addWidget(message.box, 1);

@@ -33,26 +33,24 @@ frmSelectFile::frmSelectFile(QWidget* owner) : QDialog(owner)
     g_select = this;
     RegisterDataWindow(this);
     setObjectName(QStringLiteral("frmSelectFile"));
-    SetUpDialog(this, QStringLiteral("File Selection"), 5700, 3600);
+    SetUpDialog(this, tr("File Selection"), 5700, 3600);
     auto* icon = NewPicture(this, QStringLiteral("imgMsgIcon"), style()->standardIcon(QStyle::SP_DirOpenIcon), 600);
     const Shadowed proclamation =
         NewShadowedText(this, QStringLiteral("lblProclamation"), QStringLiteral("lblProclamationShaddow"));
     SetMinimumTwips(proclamation.box, 4440, 480);
-    proclamation.SetText(QStringLiteral("Please select a file"));
-    auto* fileCaption = NewLabel(this, QStringLiteral("lblInfo_0"), QStringLiteral("File:"));
+    proclamation.SetText(tr("Please select a file"));
+    auto* fileCaption = NewLabel(this, QStringLiteral("lblInfo_0"), tr("File:"));
     txtFile = Named(new QLineEdit(g_selectedFile, this), QStringLiteral("txtFile"));
     SetMinimumTwips(txtFile, 3990, 330);
-    cmdBrowse = NewButton(this, QStringLiteral("cmdBrowse"), QStringLiteral("&Browse.."),
-                          QStringLiteral("Browse for file"), 1140, 360);
-    auto* parametersCaption = NewLabel(this, QStringLiteral("lblInfo_1"), QStringLiteral("Parameters (optional):"));
+    cmdBrowse = NewButton(this, QStringLiteral("cmdBrowse"), tr("&Browse.."), tr("Browse for file"), 1140, 360);
+    auto* parametersCaption = NewLabel(this, QStringLiteral("lblInfo_1"), tr("Parameters (optional):"));
     txtParameters = Named(new QLineEdit(g_selectedParameters, this), QStringLiteral("txtParameters"));
     SetMinimumTwips(txtParameters, 5220, 330);
-    auto* commands =
-        NewNote(this, QStringLiteral("lblInfo_2"), QStringLiteral("- You can enter shell commands as well"));
-    auto* links = NewNote(this, QStringLiteral("lblInfo_3"), QStringLiteral("- Web links are supported too"));
-    cmdClose = NewButton(this, QStringLiteral("cmdClose"), QStringLiteral("&OK"), QString(), 1230);
+    auto* commands = NewNote(this, QStringLiteral("lblInfo_2"), tr("- You can enter shell commands as well"));
+    auto* links = NewNote(this, QStringLiteral("lblInfo_3"), tr("- Web links are supported too"));
+    cmdClose = NewButton(this, QStringLiteral("cmdClose"), tr("&OK"), QString(), 1230);
     cmdClose->setDefault(true);
-    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QString(), 1230);
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), tr("&Cancel"), QString(), 1230);
 
     auto* file = new QHBoxLayout();
     file->addWidget(txtFile, 1);
@@ -120,7 +118,7 @@ void frmSelectFile::cmdBrowse_Click()
             txtFile->setText(chosen);
             return;
         }
-        platform::messageBoxes().Show(QStringLiteral("Specified file does not exist!"), QStringLiteral("Corvane"),
+        platform::messageBoxes().Show(tr("Specified file does not exist!"), QStringLiteral("Corvane"),
                                       platform::MessageIcon::Exclamation);
     }
 }

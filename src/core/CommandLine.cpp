@@ -1,25 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace corvane {
 
-const char* const kUsage = "Usage: corvane [--dry-run] [minimized] [autotimer] [POWER WORD]\n"
-                           "\n"
-                           "Ends the computer's working day at a chosen moment.\n"
-                           "\n"
-                           "Power words, performed at once without opening a window (the first that matches wins):\n"
-                           "  shutdownforce  shutdownnormal  rebootnormal  rebootforce  logoff\n"
-                           "  hibernateforce  hibernatenormal  suspendnormal  suspendforce\n"
-                           "Start-up words:\n"
-                           "  minimized      start with the window minimized\n"
-                           "  autotimer      start the countdown with the last settings\n"
-                           "Options:\n"
-                           "  --dry-run      print power operations instead of performing them\n"
-                           "  --status       print what the running Corvane is about to do\n"
-                           "  --cancel       stop the running Corvane's countdown\n"
-                           "  --history      print the actions performed, refused or failed\n"
-                           "  -h, --help     show this text\n"
-                           "  --version      show the version\n";
+QString Usage()
+{
+    // The words and options themselves are the same in every language; only what they do is translated.
+    const auto line = [](const char* words, const QString& meaning) {
+        return QStringLiteral("  %1 %2\n").arg(QLatin1String(words), -14).arg(meaning);
+    };
+    return QCoreApplication::translate("CommandLine", "Usage: corvane [--dry-run] [minimized] [autotimer] [POWER WORD]",
+                                       "Translate only \"Usage\" and \"POWER WORD\".") +
+           QStringLiteral("\n\n") +
+           QCoreApplication::translate("CommandLine", "Ends the computer's working day at a chosen moment.") +
+           QStringLiteral("\n\n") +
+           QCoreApplication::translate("CommandLine",
+                                       "Power words, performed at once without opening a window (the first that "
+                                       "matches wins):") +
+           QStringLiteral("\n  shutdownforce  shutdownnormal  rebootnormal  rebootforce  logoff\n"
+                          "  hibernateforce  hibernatenormal  suspendnormal  suspendforce\n") +
+           QCoreApplication::translate("CommandLine", "Start-up words:") + QStringLiteral("\n") +
+           line("minimized", QCoreApplication::translate("CommandLine", "start with the window minimized")) +
+           line("autotimer", QCoreApplication::translate("CommandLine", "start the countdown with the last settings")) +
+           QCoreApplication::translate("CommandLine", "Options:") + QStringLiteral("\n") +
+           line("--dry-run",
+                QCoreApplication::translate("CommandLine", "print power operations instead of performing them")) +
+           line("--status", QCoreApplication::translate("CommandLine", "print what the running Corvane is about to do")) +
+           line("--cancel", QCoreApplication::translate("CommandLine", "stop the running Corvane's countdown")) +
+           line("--history", QCoreApplication::translate("CommandLine", "print the actions performed, refused or failed")) +
+           line("-h, --help", QCoreApplication::translate("CommandLine", "show this text")) +
+           line("--version", QCoreApplication::translate("CommandLine", "show the version"));
+}
 
 namespace {
 

@@ -26,6 +26,7 @@ struct CommandLineOptions
 // arguments: the command line without the program's own path.
 CommandLineOptions ParseCommandLine(const QStringList& arguments);
 
-extern const char* const kUsage;
+// The usage, in the user's language.
+QString Usage();
 
 } // namespace corvane

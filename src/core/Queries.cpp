@@ -4,11 +4,17 @@
 #include "actions/History.h"
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
+
 namespace corvane {
 
 namespace {
 
-const QString kNoInstance = QStringLiteral("no Corvane runs for this user (or it did not answer)\n");
+QString NoInstance()
+{
+    return QCoreApplication::translate("Queries", "no Corvane runs for this user (or it did not answer)") +
+           QLatin1Char('\n');
+}
 
 } // namespace
 
@@ -16,10 +22,10 @@ QueryAnswer StatusOfRunningInstance()
 {
     const std::optional<QList<platform::PendingAction>> pending = platform::session().PendingOfRunningInstance();
     if (!pending) {
-        return {1, {}, kNoInstance};
+        return {1, {}, NoInstance()};
     }
     if (pending->isEmpty()) {
-        return {0, QStringLiteral("nothing pending\n"), {}};
+        return {0, QCoreApplication::translate("Queries", "nothing pending") + QLatin1Char('\n'), {}};
     }
     QString out;
     for (const platform::PendingAction& one : *pending) {
@@ -33,12 +39,12 @@ QueryAnswer CancelRunningCountdown()
 {
     const std::optional<bool> stopped = platform::session().CancelRunningCountdown();
     if (!stopped) {
-        return {1, {}, kNoInstance};
+        return {1, {}, NoInstance()};
     }
     if (!*stopped) {
-        return {1, {}, QStringLiteral("no countdown runs\n")};
+        return {1, {}, QCoreApplication::translate("Queries", "no countdown runs") + QLatin1Char('\n')};
     }
-    return {0, QStringLiteral("countdown stopped\n"), {}};
+    return {0, QCoreApplication::translate("Queries", "countdown stopped") + QLatin1Char('\n'), {}};
 }
 
 QueryAnswer History()

@@ -4,6 +4,7 @@
 #include "core/PowerWords.h"
 #include "core/Queries.h"
 #include "core/modMain.h"
+#include "common/Translations.h"
 #include "corvane/BuildSettings.h"
 #include "kit/Icons.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -23,10 +24,17 @@ bool HasDisplay()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-void Say(const QString& line)
+void Say(const QString& line, FILE* stream = stderr)
 {
     const QByteArray bytes = line.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+// Once the application object exists: translators belong to it.
+void SpeakUsersLanguage()
+{
+    corvane::InstallTranslations(corvane::platform::session().DataFolder() + QStringLiteral("translations"),
+                                 corvane::MessageLanguages());
 }
 
 } // namespace
@@ -40,32 +48,38 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     const corvane::CommandLineOptions options = corvane::ParseCommandLine(arguments);
-    if (!options.unknown.isNull()) {
-        Say(QStringLiteral("corvane: unknown option '%1'\n").arg(options.unknown));
+    // The platform acts on nothing yet; it knows the data folder, where the translations are.
+    corvane::platform::LinuxPlatform platform(options.words, options.dryRun);
+    corvane::platform::Install(platform.backend());
+    if (!options.unknown.isNull() || options.help) {
+        QCoreApplication app(argc, argv);
+        SpeakUsersLanguage();
+        if (options.help) {
+            Say(corvane::Usage(), stdout);
+            return 0;
+        }
+        Say(QCoreApplication::translate("main", "corvane: unknown option '%1'").arg(options.unknown) +
+            QStringLiteral("\n"));
         // "–dry-run" and "--dry-run" look alike in most fonts: name what sets them apart.
         if (const QChar dash = options.unknown.front(); dash != QLatin1Char('-')) {
             const QString code = QStringLiteral("%1").arg(dash.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-            Say(QStringLiteral("corvane: it begins with U+%1, not with the '-' that options begin with\n").arg(code));
+            Say(QCoreApplication::translate("main",
+                                            "corvane: it begins with U+%1, not with the '-' that options begin with")
+                    .arg(code) +
+                QStringLiteral("\n"));
         }
-        Say(QStringLiteral("\n"));
-        std::fputs(corvane::kUsage, stderr);
+        Say(QStringLiteral("\n") + corvane::Usage());
         return 2;
-    }
-    if (options.help) {
-        std::fputs(corvane::kUsage, stdout);
-        return 0;
     }
     if (options.version) {
         std::fputs("Corvane 3.62\n", stdout);
         return 0;
     }
 
-    corvane::platform::LinuxPlatform platform(options.words, options.dryRun);
-    corvane::platform::Install(platform.backend());
-
     // A script's question gets its answer and nothing else: no window, no power word, no lock taken.
     if (options.status || options.cancel || options.history) {
         QCoreApplication app(argc, argv);
+        SpeakUsersLanguage();
         const corvane::QueryAnswer answer = options.status   ? corvane::StatusOfRunningInstance()
                                             : options.cancel ? corvane::CancelRunningCountdown()
                                                              : corvane::History();
@@ -95,16 +109,18 @@ int main(int argc, char* argv[])
         if (quietRepaints) {
             qunsetenv("QT_XCB_NO_MITSHM");
         }
+        SpeakUsersLanguage();
         // Wayland matches windows to their menu entry by this name, and so takes the entry's icon and title.
         QGuiApplication::setDesktopFileName(QString::fromLatin1(corvane::build::kAppId));
         // Every window's icon, the tray's too.
         QGuiApplication::setWindowIcon(corvane::CorvaneIcon());
         // A window started with --dry-run, from an autostart entry above all, must never pass for the real thing.
         if (options.dryRun) {
-            new corvane::TitleSuffix(QStringLiteral(" (dry run)"), app.get());
+            new corvane::TitleSuffix(QCoreApplication::translate("main", " (dry run)"), app.get());
         }
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
+        SpeakUsersLanguage();
     }
     QCoreApplication::setApplicationName(QStringLiteral("corvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral("3.62"));

@@ -13,6 +13,7 @@
 #include "shell/frmMain.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -87,8 +88,8 @@ namespace {
 MainResult AnotherInstanceRuns()
 {
     if (!session().ActivateRunningInstance()) {
-        messageBoxes().Show(QStringLiteral("Corvane is already running!"), QStringLiteral("Corvane"),
-                            MessageIcon::Information);
+        messageBoxes().Show(QCoreApplication::translate("modMain", "Corvane is already running!"),
+                            QStringLiteral("Corvane"), MessageIcon::Information);
     }
     return {false, 0, {}};
 }
@@ -131,7 +132,8 @@ MainResult Main()
         Guarded([word, &outcome] { AppendHistory(QLatin1String(word->word), QStringLiteral("command line"), outcome); });
         if (!done) {
             return {false, 1,
-                    QStringLiteral("%1 failed: the system refused the request or does not support it")
+                    QCoreApplication::translate("modMain",
+                                                "%1 failed: the system refused the request or does not support it")
                         .arg(QLatin1String(word->word))};
         }
         return {false, 0, {}};
@@ -157,8 +159,12 @@ MainResult Main()
 bool InitMainWindow()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        std::fputs("corvane: no graphical display to show the main window on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
-                   stderr);
+        const QByteArray said =
+            (QCoreApplication::translate("modMain", "corvane: no graphical display to show the main window on "
+                                                    "(DISPLAY and WAYLAND_DISPLAY are unset)") +
+             QLatin1Char('\n'))
+                .toLocal8Bit();
+        std::fputs(said.constData(), stderr);
         return false;
     }
     HeldMessages held;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "countdown/Countdown.h"
 
+#include "common/Bilingual.h"
+
 #include "common/Numbers.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -12,7 +15,6 @@ namespace corvane {
 namespace {
 
 const QString kCurrent = QStringLiteral("Current");
-const QString kIncorrect = QStringLiteral("Incorrect time.");
 
 // The first instant at or after notBefore at which the local clock shows time on day; invalid when there is none.
 QDateTime MomentOnDay(const QDate& day, const QTime& time, const QDateTime& notBefore)
@@ -76,13 +78,14 @@ CountdownStart StartCountdown(const CountdownRequest& request)
     // ahead: a fraction below one half would perform the action at once, and a negative number would arm it for
     // that time tomorrow, almost a day later than anything the user typed.
     if (!request.absolute && RoundHalfEven(minutes) <= 0) {
-        start.refusal = kIncorrect;
+        start.refusal = QCoreApplication::translate("Countdown", "Incorrect time.");
         return start;
     }
     if (request.absolute) {
         const QTime time = QTime::fromString(request.actionTime, QStringLiteral("HH:mm:ss"));
         if (!time.isValid()) {
-            start.refusal = kIncorrect; // a stored time no list holds
+            // a stored time no list holds
+            start.refusal = QCoreApplication::translate("Countdown", "Incorrect time.");
             return start;
         }
         const qint64 nowOfDay = now.toLocalTime().time().msecsSinceStartOfDay() / 1000;
@@ -99,7 +102,7 @@ CountdownStart StartCountdown(const CountdownRequest& request)
             const qint64 days = day.isValid() ? today.daysTo(day) : -1;
             start.moment = days < 0 ? QDateTime() : MomentOnDay(day, time, now);
             if (!start.moment.isValid()) {
-                start.refusal = QStringLiteral("The selected time has already passed.");
+                start.refusal = QCoreApplication::translate("Countdown", "The selected time has already passed.");
                 return start;
             }
             if (days > 1) {
@@ -115,7 +118,8 @@ CountdownStart StartCountdown(const CountdownRequest& request)
         return start;
     }
     if (minutes > 1000) {
-        start.refusal = QStringLiteral("Maximum value of minutes from now is 1000. Please use Absolute date instead.");
+        start.refusal = QCoreApplication::translate(
+            "Countdown", "Maximum value of minutes from now is 1000. Please use Absolute date instead.");
         return start;
     }
     // Elapsed time: the instant of the start plus the minutes, whatever the local clock does meanwhile.
@@ -144,13 +148,17 @@ QString TimeLeftText(qint64 seconds)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString WaitCondition(const Countdown& countdown)
+Bilingual WaitCondition(const Countdown& countdown)
 {
     switch (countdown.trigger) {
     case CountdownTrigger::ProgramEnds:
-        return countdown.programEnded ? QString() : QStringLiteral("when %1 ends").arg(countdown.program);
+        if (!countdown.programEnded) {
+            return Bilingual("Countdown", "when %1 ends", "Shutdown when firefox ends").arg(countdown.program);
+        }
+        break;
     case CountdownTrigger::Inactivity:
-        return QStringLiteral("after %1 min idle").arg(countdown.idleMinutes);
+        return Bilingual("Countdown", "after %1 min idle", "Shutdown after 15 min idle")
+            .arg(qint64(countdown.idleMinutes));
     case CountdownTrigger::Time:
         break;
     }
@@ -162,16 +170,19 @@ QString CountdownBoxText(const Countdown& countdown, const QDateTime& now)
     switch (countdown.trigger) {
     case CountdownTrigger::ProgramEnds:
         if (!countdown.programEnded) {
-            return QStringLiteral("until %1 ends").arg(countdown.program);
+            return QCoreApplication::translate("Countdown", "until %1 ends", "until firefox ends")
+                .arg(countdown.program);
         }
         break;
     case CountdownTrigger::Inactivity: {
         const QString wait = WaitCondition(countdown);
         if (!countdown.idleMilliseconds) {
-            return wait + QStringLiteral(", idle time unknown");
+            return QCoreApplication::translate("Countdown", "%1, idle time unknown", "after 15 min idle, ...")
+                .arg(wait);
         }
         const quint64 idle = *countdown.idleMilliseconds / 1000;
-        return wait + QStringLiteral(", idle now %1:%2").arg(idle / 60).arg(idle % 60, 2, 10, QLatin1Char('0'));
+        return QCoreApplication::translate("Countdown", "%1, idle now %2", "after 15 min idle, idle now 3:12")
+            .arg(wait, QStringLiteral("%1:%2").arg(idle / 60).arg(idle % 60, 2, 10, QLatin1Char('0')));
     }
     case CountdownTrigger::Time:
         break;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include "common/Bilingual.h"
+
 #include <optional>
 
 // The countdown's arithmetic, apart from the window that shows it: what a start works out, and when the running
@@ -62,7 +64,7 @@ struct Countdown
 
 // What the running countdown waits for, as the window, the tray and the quit question say it: "when firefox ends",
 // "after 15 min idle"; empty once it waits for its moment alone.
-QString WaitCondition(const Countdown& countdown);
+Bilingual WaitCondition(const Countdown& countdown);
 // The countdown box's line under "Activated": the time left, or what it waits for ("until firefox ends",
 // "after 15 min idle, idle now 3:12").
 QString CountdownBoxText(const Countdown& countdown, const QDateTime& now);

@@ -93,9 +93,13 @@ struct TimerSection::Controls
 namespace {
 
 const QString kCurrent = QStringLiteral("Current");
-const QString kNoProgram = QStringLiteral("(none)");
 constexpr qint32 kMaxProgramDelay = 1000;
 constexpr qint32 kMaxIdleMinutes = 1440;
+
+QString NoProgram()
+{
+    return TimerSection::tr("(none)", "no program chosen");
+}
 
 // A list whose text is typed: the text typed is the text used, never completed from the list.
 void MakeTyped(QComboBox* list, const QString& text)
@@ -117,6 +121,17 @@ std::optional<qint32> TypedMinutes(const QString& text, qint32 low, qint32 high)
     return qint32(minutes);
 }
 
+// The date label shows "Current" in the user's language; the countdown's rules and the date picker take the word
+// as the program writes it.
+QString ShownDate(const QString& date)
+{
+    return date == kCurrent ? TimerSection::tr("Current") : date;
+}
+QString DateOf(const QLabel* label)
+{
+    return label->text() == TimerSection::tr("Current") ? kCurrent : label->text();
+}
+
 void SelectIndex(QComboBox* list, double number)
 {
     const int index = int(RoundHalfEven(number));
@@ -128,7 +143,7 @@ void SelectIndex(QComboBox* list, double number)
 } // namespace
 
 TimerSection::TimerSection(QWidget* parent, Context context)
-    : QGroupBox(QStringLiteral("Timer"), parent), m_context(std::move(context)), ui(std::make_unique<Controls>())
+    : QGroupBox(tr("Timer"), parent), m_context(std::move(context)), ui(std::make_unique<Controls>())
 {
     setObjectName(QStringLiteral("fraTime"));
     SetMinimumTwips(this, 5685, 4995);
@@ -143,44 +158,43 @@ TimerSection::TimerSection(QWidget* parent, Context context)
         clock->addWidget(shown, 1, column);
         return shown;
     };
-    c.lblCurrentTime = display(0, QStringLiteral("Current time:"), QStringLiteral("lblCurrentTime"),
-                               QStringLiteral("00:00:00"), QStringLiteral("00:00:00"));
-    c.lblCurrentDate = display(1, QStringLiteral("Current date:"), QStringLiteral("lblCurrentDate"), QString(),
-                               QStringLiteral("30.12.2026"));
-    c.lblSoundVolume = display(2, QStringLiteral("Sound volume:"), QStringLiteral("lblSoundVolume"),
-                               QStringLiteral("100%"), QStringLiteral("100%"));
+    c.lblCurrentTime = display(0, tr("Current time:"), QStringLiteral("lblCurrentTime"), QStringLiteral("00:00:00"),
+                               QStringLiteral("00:00:00"));
+    c.lblCurrentDate =
+        display(1, tr("Current date:"), QStringLiteral("lblCurrentDate"), QString(), QStringLiteral("30.12.2026"));
+    c.lblSoundVolume = display(2, tr("Sound volume:"), QStringLiteral("lblSoundVolume"), QStringLiteral("100%"),
+                               QStringLiteral("100%"));
 
-    c.fraAction = NewFrame(this, QStringLiteral("fraAction"), QStringLiteral("Action"));
-    c.cmbActions = NewList(c.fraAction, QStringLiteral("cmbActions"), MainWindowActionItems(), 2415,
-                           QStringLiteral("Action to perform"));
+    c.fraAction = NewFrame(this, QStringLiteral("fraAction"), tr("Action"));
+    c.cmbActions =
+        NewList(c.fraAction, QStringLiteral("cmbActions"), MainWindowActionItems(), 2415, tr("Action to perform"));
     c.cmdConf = Named(new QToolButton(c.fraAction), QStringLiteral("cmdConf"));
-    c.cmdConf->setToolTip(QStringLiteral("Configure action"));
+    c.cmdConf->setToolTip(tr("Configure action"));
     c.cmdConf->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     auto* action = new QHBoxLayout(c.fraAction);
     action->addWidget(c.cmbActions, 1);
     action->addWidget(c.cmdConf);
 
     // Besides a time, the action may wait for a program to end or for the user to leave the machine alone.
-    c.fraTrigger = NewFrame(this, QStringLiteral("fraTrigger"), QStringLiteral("Trigger"));
+    c.fraTrigger = NewFrame(this, QStringLiteral("fraTrigger"), tr("Trigger"));
     c.cmbTrigger = NewList(c.fraTrigger, QStringLiteral("cmbTrigger"),
-                           {QStringLiteral("At a time"), QStringLiteral("When a program ends"),
-                            QStringLiteral("After inactivity")},
-                           0, QStringLiteral("What the action waits for"));
+                           {tr("At a time"), tr("When a program ends"),
+                            tr("After inactivity")},
+                           0, tr("What the action waits for"));
     auto* trigger = new QHBoxLayout(c.fraTrigger);
     trigger->addWidget(c.cmbTrigger, 1);
 
-    c.fraCountdownOptions = NewFrame(this, QStringLiteral("fraCountdownOptions"), QStringLiteral("Options"));
-    c.chkAbsolute = NewCheck(c.fraCountdownOptions, QStringLiteral("chkAbsolute"), QStringLiteral("&Use Absolute Time"),
-                             QStringLiteral("Use absolute time (eg. 12:00:00)"));
-    c.chkBlackAfter =
-        NewCheck(c.fraCountdownOptions, QStringLiteral("chkBlackAfter"), QStringLiteral("&Display Black Screen"),
-                 QStringLiteral("The black screen will be displayed after start of the countdown"));
-    c.chkDecreaseVolume = NewCheck(c.fraCountdownOptions, QStringLiteral("chkDecreaseVolume"),
-                                   QStringLiteral("Decrease Sound &Volume Slowly"),
-                                   QStringLiteral("The system sound volume will be slowly reduced during countdown"));
-    c.lblInfo_48 = NewLabel(c.fraCountdownOptions, QStringLiteral("lblInfo_48"), QStringLiteral("Minimum:"));
+    c.fraCountdownOptions = NewFrame(this, QStringLiteral("fraCountdownOptions"), tr("Options"));
+    c.chkAbsolute = NewCheck(c.fraCountdownOptions, QStringLiteral("chkAbsolute"), tr("&Use Absolute Time"),
+                             tr("Use absolute time (eg. 12:00:00)"));
+    c.chkBlackAfter = NewCheck(c.fraCountdownOptions, QStringLiteral("chkBlackAfter"), tr("&Display Black Screen"),
+                               tr("The black screen will be displayed after start of the countdown"));
+    c.chkDecreaseVolume =
+        NewCheck(c.fraCountdownOptions, QStringLiteral("chkDecreaseVolume"), tr("Decrease Sound &Volume Slowly"),
+                 tr("The system sound volume will be slowly reduced during countdown"));
+    c.lblInfo_48 = NewLabel(c.fraCountdownOptions, QStringLiteral("lblInfo_48"), tr("Minimum:"));
     c.cmbMinVolume = NewList(c.fraCountdownOptions, QStringLiteral("cmbMinVolume"), Numbers(0, 95, 5), 690,
-                             QStringLiteral("Volume won't be reduced below this limit"));
+                             tr("Volume won't be reduced below this limit"));
     auto* options = new QVBoxLayout(c.fraCountdownOptions);
     options->addWidget(c.chkAbsolute);
     options->addWidget(c.chkBlackAfter);
@@ -192,12 +206,11 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     options->addStretch();
 
     // The relative and the absolute action time share one place; the check box shows one of them.
-    c.fraRelative = NewFrame(this, QStringLiteral("fraRelative"), QStringLiteral("Action Time"));
-    c.lblMinutesFromNow =
-        NewLabel(c.fraRelative, QStringLiteral("lblMinutesFromNow"), QStringLiteral("Minutes from now:"));
+    c.fraRelative = NewFrame(this, QStringLiteral("fraRelative"), tr("Action Time"));
+    c.lblMinutesFromNow = NewLabel(c.fraRelative, QStringLiteral("lblMinutesFromNow"), tr("Minutes from now:"));
     c.cmbFromNow = NewList(c.fraRelative, QStringLiteral("cmbFromNow"),
                            {"5", "10", "15", "20", "30", "45", "60", "100", "120", "180", "240", "320"}, 1300,
-                           QStringLiteral("How many minutes to wait before performing action"));
+                           tr("How many minutes to wait before performing action"));
     // The text typed is the text used: completing "1" from the list to "10" would make a countdown ten times longer.
     MakeTyped(c.cmbFromNow, QStringLiteral("5"));
     c.lblRelativeTime =
@@ -206,28 +219,27 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     relative->addWidget(c.lblMinutesFromNow);
     relative->addLayout(Row({c.cmbFromNow}));
     relative->addSpacing(Twips(150));
-    relative->addWidget(
-        NewLabel(c.fraRelative, QStringLiteral("lblRelativeTimeCaption"), QStringLiteral("Action time:")));
+    relative->addWidget(NewLabel(c.fraRelative, QStringLiteral("lblRelativeTimeCaption"), tr("Action time:")));
     relative->addLayout(Row({c.lblRelativeTime}));
     relative->addStretch();
 
-    c.fraProgram = NewFrame(this, QStringLiteral("fraProgram"), QStringLiteral("Action Time"));
-    c.txtProgram = Named(new QLineEdit(kNoProgram, c.fraProgram), QStringLiteral("txtProgram"));
+    c.fraProgram = NewFrame(this, QStringLiteral("fraProgram"), tr("Action Time"));
+    c.txtProgram = Named(new QLineEdit(NoProgram(), c.fraProgram), QStringLiteral("txtProgram"));
     c.txtProgram->setReadOnly(true);
     c.txtProgram->setAlignment(Qt::AlignCenter);
-    c.cmdPickProgram = NewButton(c.fraProgram, QStringLiteral("cmdPickProgram"), QStringLiteral("C&hoose..."),
-                                 QStringLiteral("Choose the program whose end starts the action"), 975);
+    c.cmdPickProgram = NewButton(c.fraProgram, QStringLiteral("cmdPickProgram"), tr("C&hoose..."),
+                                 tr("Choose the program whose end starts the action"), 975);
     c.lblProgramDelay =
-        NewLabel(c.fraProgram, QStringLiteral("lblProgramDelay"), QStringLiteral("Then wait (minutes):"));
+        NewLabel(c.fraProgram, QStringLiteral("lblProgramDelay"), tr("Then wait (minutes):"));
     c.cmbProgramDelay = NewList(c.fraProgram, QStringLiteral("cmbProgramDelay"),
                                 {"0", "1", "2", "5", "10", "15", "30", "60"}, 1300,
-                                QStringLiteral("How many minutes to wait after the program has ended"));
+                                tr("How many minutes to wait after the program has ended"));
     MakeTyped(c.cmbProgramDelay, QStringLiteral("0"));
     // Process ids are handed out again: a program is known again after a restart only while it still runs.
     c.lblProgramNote = NewNote(c.fraProgram, QStringLiteral("lblProgramNote"),
-                               QStringLiteral("Once it has ended, it is not remembered at the next start."));
+                               tr("Once it has ended, it is not remembered at the next start."));
     auto* program = new QVBoxLayout(c.fraProgram);
-    program->addWidget(NewLabel(c.fraProgram, QStringLiteral("lblProgramCaption"), QStringLiteral("Program:")));
+    program->addWidget(NewLabel(c.fraProgram, QStringLiteral("lblProgramCaption"), tr("Program:")));
     program->addWidget(c.txtProgram);
     program->addLayout(Row({c.cmdPickProgram}));
     program->addWidget(c.lblProgramDelay);
@@ -235,37 +247,37 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     program->addWidget(c.lblProgramNote);
     program->addStretch();
 
-    c.fraIdle = NewFrame(this, QStringLiteral("fraIdle"), QStringLiteral("Action Time"));
-    c.lblIdleMinutes = NewLabel(c.fraIdle, QStringLiteral("lblIdleMinutes"), QStringLiteral("Minutes without input:"));
+    c.fraIdle = NewFrame(this, QStringLiteral("fraIdle"), tr("Action Time"));
+    c.lblIdleMinutes = NewLabel(c.fraIdle, QStringLiteral("lblIdleMinutes"), tr("Minutes without input:"));
     c.cmbIdleMinutes = NewList(c.fraIdle, QStringLiteral("cmbIdleMinutes"),
                                {"5", "10", "15", "20", "30", "45", "60", "90", "120"}, 1300,
-                               QStringLiteral("How many minutes nobody may touch the keyboard or mouse"));
+                               tr("How many minutes nobody may touch the keyboard or mouse"));
     MakeTyped(c.cmbIdleMinutes, QStringLiteral("15"));
     c.lblIdleNote = NewNote(c.fraIdle, QStringLiteral("lblIdleNote"),
-                            QStringLiteral("A key pressed or the mouse moved starts the wait again."));
+                            tr("A key pressed or the mouse moved starts the wait again."));
     auto* idle = new QVBoxLayout(c.fraIdle);
     idle->addWidget(c.lblIdleMinutes);
     idle->addLayout(Row({c.cmbIdleMinutes}));
     idle->addWidget(c.lblIdleNote);
     idle->addStretch();
 
-    c.fraAbsolute = NewFrame(this, QStringLiteral("fraAbsolute"), QStringLiteral("Action Time"));
-    c.lblHours = NewLabel(c.fraAbsolute, QStringLiteral("lblHours"), QStringLiteral("Hours:"));
-    c.lblMinutes = NewLabel(c.fraAbsolute, QStringLiteral("lblMinutes"), QStringLiteral("Minutes:"));
-    c.lblSeconds = NewLabel(c.fraAbsolute, QStringLiteral("lblSeconds"), QStringLiteral("Seconds:"));
+    c.fraAbsolute = NewFrame(this, QStringLiteral("fraAbsolute"), tr("Action Time"));
+    c.lblHours = NewLabel(c.fraAbsolute, QStringLiteral("lblHours"), tr("Hours:"));
+    c.lblMinutes = NewLabel(c.fraAbsolute, QStringLiteral("lblMinutes"), tr("Minutes:"));
+    c.lblSeconds = NewLabel(c.fraAbsolute, QStringLiteral("lblSeconds"), tr("Seconds:"));
     c.cmbHour = NewList(c.fraAbsolute, QStringLiteral("cmbHour"), {}, 645);
     c.cmbMinute = NewList(c.fraAbsolute, QStringLiteral("cmbMinute"), {}, 645);
     c.cmbSecond = NewList(c.fraAbsolute, QStringLiteral("cmbSecond"), {}, 645);
-    c.lblAbsoluteDate = NewLabel(c.fraAbsolute, QStringLiteral("lblAbsoluteDate"), kCurrent);
+    c.lblAbsoluteDate = NewLabel(c.fraAbsolute, QStringLiteral("lblAbsoluteDate"), ShownDate(kCurrent));
     c.lblAbsoluteDate->setAlignment(Qt::AlignCenter);
     c.lblAbsoluteDate->setFrameShape(QFrame::Panel);
     c.lblAbsoluteDate->setFrameShadow(QFrame::Sunken);
     c.lblAbsoluteDate->setMinimumWidth(
         c.lblAbsoluteDate->fontMetrics().horizontalAdvance(QStringLiteral("30.12.2026")) + Twips(180));
-    c.cmdCurrentTime = NewButton(c.fraAbsolute, QStringLiteral("cmdCurrentTime"), QStringLiteral("&Current"),
-                                 QStringLiteral("Set the current time"), 975);
-    c.cmdPickDate = NewButton(c.fraAbsolute, QStringLiteral("cmdPickDate"), QStringLiteral("&Pick Date"),
-                              QStringLiteral("Pick the date of the action"), 975);
+    c.cmdCurrentTime =
+        NewButton(c.fraAbsolute, QStringLiteral("cmdCurrentTime"), tr("&Current"), tr("Set the current time"), 975);
+    c.cmdPickDate = NewButton(c.fraAbsolute, QStringLiteral("cmdPickDate"), tr("&Pick Date"),
+                              tr("Pick the date of the action"), 975);
     auto* absolute = new QGridLayout(c.fraAbsolute);
     absolute->addWidget(c.lblHours, 0, 0);
     absolute->addWidget(c.lblMinutes, 0, 1);
@@ -274,18 +286,18 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     absolute->addWidget(c.cmbMinute, 1, 1);
     absolute->addWidget(c.cmbSecond, 1, 2);
     absolute->setRowMinimumHeight(2, Twips(150));
-    absolute->addLayout(LabelledRow(NewLabel(c.fraAbsolute, QStringLiteral("lblDateCaption"), QStringLiteral("Date:")),
-                                    c.lblAbsoluteDate),
-                        3, 0, 1, 3);
+    absolute->addLayout(
+        LabelledRow(NewLabel(c.fraAbsolute, QStringLiteral("lblDateCaption"), tr("Date:")), c.lblAbsoluteDate), 3, 0, 1,
+        3);
     absolute->addLayout(Row({c.cmdCurrentTime, c.cmdPickDate}), 4, 0, 1, 3);
     absolute->setRowStretch(5, 1);
 
-    c.fraCountdown = NewFrame(this, QStringLiteral("fraCountdown"), QStringLiteral("Countdown"));
+    c.fraCountdown = NewFrame(this, QStringLiteral("fraCountdown"), tr("Countdown"));
     c.shpDesign_7 = Named(new QFrame(c.fraCountdown), QStringLiteral("shpDesign_7"));
     c.shpDesign_7->setFrameShape(QFrame::Box);
     c.shpDesign_7->setAutoFillBackground(true);
     SetMinimumTwips(c.shpDesign_7, 3150, 855);
-    c.lblCountdown = NewLabel(c.shpDesign_7, QStringLiteral("lblCountdown"), QStringLiteral("Deactivated"));
+    c.lblCountdown = NewLabel(c.shpDesign_7, QStringLiteral("lblCountdown"), tr("Deactivated"));
     c.lblCountdown->setAlignment(Qt::AlignCenter);
     c.lblCountdown->setFont(DesignFont(QStringLiteral("Trebuchet MS"), 14, true));
     // Seen without hovering over the tray: how long until the action.
@@ -298,8 +310,8 @@ TimerSection::TimerSection(QWidget* parent, Context context)
     box->setContentsMargins(Twips(30), Twips(15), Twips(30), Twips(15));
     box->addWidget(c.lblCountdown);
     box->addWidget(c.lblTimeLeft);
-    c.cmdActivate = NewButton(c.fraCountdown, QStringLiteral("cmdActivate"), QStringLiteral("&Start"),
-                              QStringLiteral("Start / Stop the countdown"), 1800, 855);
+    c.cmdActivate = NewButton(c.fraCountdown, QStringLiteral("cmdActivate"), tr("&Start"),
+                              tr("Start / Stop the countdown"), 1800, 855);
     QFont activateFont = c.cmdActivate->font();
     activateFont.setPointSizeF(activateFont.pointSizeF() * 1.5);
     activateFont.setBold(true);
@@ -467,7 +479,7 @@ void TimerSection::RestoreProgram()
 
 void TimerSection::ShowProgram()
 {
-    ui->txtProgram->setText(m_program ? m_program->name : kNoProgram);
+    ui->txtProgram->setText(m_program ? m_program->name : NoProgram());
     ui->txtProgram->setToolTip(m_program ? m_program->commandLine : QString());
     ui->txtProgram->setCursorPosition(0);
 }
@@ -475,10 +487,10 @@ void TimerSection::ShowProgram()
 void TimerSection::OfferIdleTrigger()
 {
     const bool available = platform::activity().IdleMilliseconds().has_value();
-    const QString why = available ? QStringLiteral("The action follows once nobody has touched the keyboard or mouse "
-                                                   "for the minutes given")
-                                  : QStringLiteral("This desktop does not tell how long it has been idle (GNOME, KDE "
-                                                   "or an X11 desktop does)");
+    const QString why = available ? tr("The action follows once nobody has touched the keyboard or mouse for the "
+                                       "minutes given")
+                                  : tr("This desktop does not tell how long it has been idle (GNOME, KDE or an X11 "
+                                       "desktop does)");
     SetItemEnabled(ui->cmbTrigger, int(CountdownTrigger::Inactivity), available, why);
 }
 
@@ -507,7 +519,7 @@ void TimerSection::RefreshTime()
             return;
         }
         c.lblCurrentDate->setText(today);
-        if (c.lblAbsoluteDate->text() != kCurrent && CompareTimes(QStringLiteral("n"), today, QStringLiteral("n"),
+        if (DateOf(c.lblAbsoluteDate) != kCurrent && CompareTimes(QStringLiteral("n"), today, QStringLiteral("n"),
                                                                   c.lblAbsoluteDate->text(), QStringLiteral("d")) < 0) {
             c.lblAbsoluteDate->setText(today);
         }
@@ -553,7 +565,7 @@ CountdownRequest TimerSection::CountdownState() const
     state.now = platform::clock().CurrentUtc();
     state.actionTime =
         ComposeTimeText(c.cmbSecond->currentText(), c.cmbMinute->currentText(), c.cmbHour->currentText());
-    state.absoluteDate = c.lblAbsoluteDate->text();
+    state.absoluteDate = DateOf(c.lblAbsoluteDate);
     return state;
 }
 
@@ -563,7 +575,7 @@ void TimerSection::RefreshRelativeTimeLabel()
     try {
         const double minutes = LeadingNumber(ui->cmbFromNow->currentText());
         if (minutes == 0) {
-            label->setText(QStringLiteral("Wrong number"));
+            label->setText(tr("Wrong number"));
             return;
         }
         const double whole = RoundHalfEven(minutes);
@@ -572,7 +584,7 @@ void TimerSection::RefreshRelativeTimeLabel()
         }
         label->setText(AddMinutesToTime(ui->lblCurrentTime->text(), qint16(whole)));
     } catch (const std::exception&) {
-        label->setText(QStringLiteral("Wrong number"));
+        label->setText(tr("Wrong number"));
     }
 }
 
@@ -591,9 +603,9 @@ std::optional<qint64> TimerSection::SecondsToGo() const
     return corvane::SecondsToGo(m_countdown.moment, platform::clock().CurrentUtc());
 }
 
-QString TimerSection::WaitCondition() const
+Bilingual TimerSection::WaitCondition() const
 {
-    return IsRunning() ? corvane::WaitCondition(m_countdown) : QString();
+    return IsRunning() ? corvane::WaitCondition(m_countdown) : Bilingual();
 }
 
 CountdownTrigger TimerSection::ChosenTrigger() const
@@ -610,15 +622,15 @@ void TimerSection::SetCountdownState(bool stopped)
         if (m_watch) {
             QTimer::singleShot(0, [watch = m_watch.release()] { delete watch; });
         }
-        c.cmdActivate->setText(QStringLiteral("&Start"));
-        c.lblCountdown->setText(QStringLiteral("Deactivated"));
+        c.cmdActivate->setText(tr("&Start"));
+        c.lblCountdown->setText(tr("Deactivated"));
         c.lblCountdown->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
         c.lblTimeLeft->hide();
         c.shpDesign_7->setStyleSheet(
             QStringLiteral("#shpDesign_7 { background: rgb(224, 224, 224); border: 1px solid black; }"));
     } else {
-        c.cmdActivate->setText(QStringLiteral("&Stop"));
-        c.lblCountdown->setText(QStringLiteral("Activated"));
+        c.cmdActivate->setText(tr("&Stop"));
+        c.lblCountdown->setText(tr("Activated"));
         c.lblCountdown->setStyleSheet(QStringLiteral("color: black;"));
         c.lblTimeLeft->setText(CountdownBoxText(m_countdown, platform::clock().CurrentUtc()));
         c.lblTimeLeft->show();
@@ -733,12 +745,11 @@ bool TimerSection::StartTrigger(CountdownTrigger trigger)
     countdown.trigger = trigger;
     if (trigger == CountdownTrigger::ProgramEnds) {
         if (!m_program) {
-            return refuse(QStringLiteral("Please choose the program to wait for."));
+            return refuse(tr("Please choose the program to wait for."));
         }
         const std::optional<qint32> delay = TypedMinutes(c.cmbProgramDelay->currentText(), 0, kMaxProgramDelay);
         if (!delay) {
-            return refuse(QStringLiteral("The minutes to wait after the program must be a whole number from 0 to "
-                                         "1000."));
+            return refuse(tr("The minutes to wait after the program must be a whole number from 0 to 1000."));
         }
         QString error;
         QPointer<TimerSection> self(this);
@@ -754,7 +765,7 @@ bool TimerSection::StartTrigger(CountdownTrigger trigger)
             },
             error);
         if (!watch) {
-            return refuse(QStringLiteral("Corvane cannot watch %1: %2").arg(m_program->name, error));
+            return refuse(tr("Corvane cannot watch %1: %2").arg(m_program->name, error));
         }
         m_watch = std::move(watch);
         countdown.program = m_program->name;
@@ -765,11 +776,11 @@ bool TimerSection::StartTrigger(CountdownTrigger trigger)
     } else {
         const std::optional<qint32> minutes = TypedMinutes(c.cmbIdleMinutes->currentText(), 1, kMaxIdleMinutes);
         if (!minutes) {
-            return refuse(QStringLiteral("The idle minutes must be a whole number from 1 to 1440."));
+            return refuse(tr("The idle minutes must be a whole number from 1 to 1440."));
         }
         countdown.idleMilliseconds = platform::activity().IdleMilliseconds();
         if (!countdown.idleMilliseconds) {
-            return refuse(QStringLiteral("This desktop does not tell how long it has been idle."));
+            return refuse(tr("This desktop does not tell how long it has been idle."));
         }
         countdown.idleMinutes = *minutes;
         countdown.seconds = *minutes * 60;
@@ -808,7 +819,7 @@ void TimerSection::ProgramEnded()
 
 void TimerSection::cmdPickDate_Click()
 {
-    ui->lblAbsoluteDate->setText(PickDate(ui->lblAbsoluteDate->text(), window()));
+    ui->lblAbsoluteDate->setText(ShownDate(PickDate(DateOf(ui->lblAbsoluteDate), window())));
 }
 
 void TimerSection::cmbFromNow_Change()
@@ -941,11 +952,11 @@ void TimerSection::cmdConf_Click()
     } else if (index == ActionDisplayMessage) {
         QString message = DecodeValue(Settings().Text(Setting::Message));
         if (message.isEmpty()) {
-            message = QStringLiteral("Alert!");
+            message = tr("Alert!");
         }
-        message = AskForMessage(QStringLiteral("Please enter your message"), message, window());
+        message = AskForMessage(tr("Please enter your message"), message, window());
         if (message.isEmpty()) {
-            message = QStringLiteral("Alert!");
+            message = tr("Alert!");
         }
         // Line breaks survive in settings.ini as they do in schedule.ini.
         Settings().Set(Setting::Message, EncodeValue(message));

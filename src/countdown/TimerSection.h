@@ -63,7 +63,7 @@ public:
     // waits for a program to end.
     std::optional<qint64> SecondsToGo() const;
     // What the running countdown waits for besides its moment: "when firefox ends", "after 15 min idle".
-    QString WaitCondition() const;
+    Bilingual WaitCondition() const;
     // What the countdown will wait for when started.
     CountdownTrigger ChosenTrigger() const;
     // The absolute time, stored as the program ends while the absolute countdown is chosen.

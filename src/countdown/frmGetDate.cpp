@@ -28,8 +28,8 @@ frmGetDate::frmGetDate(QWidget* owner) : QDialog(owner)
     g_picker = this;
     RegisterDataWindow(this);
     setObjectName(QStringLiteral("frmGetDate"));
-    SetUpDialog(this, QStringLiteral("Select Date"), 2925, 2925);
-    auto* info = NewLabel(this, QStringLiteral("lblInfo"), QStringLiteral("Double click the date that you want."));
+    SetUpDialog(this, tr("Select Date"), 2925, 2925);
+    auto* info = NewLabel(this, QStringLiteral("lblInfo"), tr("Double click the date that you want."));
     info->setAlignment(Qt::AlignCenter);
     mvDatePick = Named(new QCalendarWidget(this), QStringLiteral("mvDatePick"));
     mvDatePick->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -42,12 +42,12 @@ frmPickProgram::frmPickProgram(QWidget* owner, QList<platform::RunningProgram> p
     g_picker = this;
     RegisterDataWindow(this);
     setObjectName(QStringLiteral("frmPickProgram"));
-    SetUpDialog(this, QStringLiteral("Choose a Program"), 7200, 4800);
+    SetUpDialog(this, tr("Choose a Program"), 7200, 4800);
     txtFilter = Named(new QLineEdit(this), QStringLiteral("txtFilter"));
-    txtFilter->setPlaceholderText(QStringLiteral("Filter by name or command line"));
+    txtFilter->setPlaceholderText(tr("Filter by name or command line"));
     txtFilter->setClearButtonEnabled(true);
     lstPrograms = Named(new QTreeWidget(this), QStringLiteral("lstPrograms"));
-    lstPrograms->setHeaderLabels({QStringLiteral("Program"), QStringLiteral("Process"), QStringLiteral("Command line")});
+    lstPrograms->setHeaderLabels({tr("Program"), tr("Process"), tr("Command line")});
     lstPrograms->setRootIsDecorated(false);
     lstPrograms->setUniformRowHeights(true);
     lstPrograms->setAllColumnsShowFocus(true);
@@ -58,7 +58,7 @@ frmPickProgram::frmPickProgram(QWidget* owner, QList<platform::RunningProgram> p
     buttons->setObjectName(QStringLiteral("buttons"));
     auto* column = new QVBoxLayout(this);
     column->addWidget(
-        NewLabel(this, QStringLiteral("lblInfo"), QStringLiteral("The action follows when this program ends:")));
+        NewLabel(this, QStringLiteral("lblInfo"), tr("The action follows when this program ends:")));
     column->addWidget(txtFilter);
     column->addWidget(lstPrograms, 1);
     column->addWidget(buttons);

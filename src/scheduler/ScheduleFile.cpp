@@ -49,9 +49,9 @@ QString SchedulePath()
     return AppFolder() + QStringLiteral("schedule.ini");
 }
 
-bool SaveSchedule(const TaskList& rows, const QString& path, QString* why)
+bool SaveSchedule(const TaskList& rows, const QString& path, Bilingual* why)
 {
-    const auto fail = [why](const QString& reason) {
+    const auto fail = [why](const Bilingual& reason) {
         if (why) {
             *why = reason;
         }
@@ -62,18 +62,18 @@ bool SaveSchedule(const TaskList& rows, const QString& path, QString* why)
     case FileState::Missing:
         break;
     case FileState::NotRegular:
-        return fail(QStringLiteral("it is not a regular file"));
+        return fail(Bilingual("ScheduleFile", "it is not a regular file"));
     case FileState::Unreadable:
         // The tasks the file holds were never read: replacing it would lose them.
-        return fail(QStringLiteral("the file there cannot be read, so it is left as it is"));
+        return fail(Bilingual("ScheduleFile", "the file there cannot be read, so it is left as it is"));
     }
     const int count = rows.Count();
     if (count == 0) {
         QFile file(path);
-        return !file.exists() || file.remove() || fail(file.errorString());
+        return !file.exists() || file.remove() || fail(Bilingual::Plain(file.errorString()));
     }
     if (count > kMaxTasks) {
-        return fail(QStringLiteral("the list holds more than %1 tasks").arg(kMaxTasks));
+        return fail(Bilingual("ScheduleFile", "the list holds more than %1 tasks").arg(kMaxTasks));
     }
     // One new file, renamed over the old one: a crash or a full disk never leaves the schedule half written
     // or gone, and keys of tasks removed since, or lines added by hand, do not survive a save.
@@ -99,10 +99,20 @@ bool SaveSchedule(const TaskList& rows, const QString& path, QString* why)
             }
         }
     }
-    return file.Commit() || fail(file.Error());
+    return file.Commit() || fail(Bilingual::Plain(file.Error()));
 }
 
-QString LoadSchedule(TaskList& rows, const QString& path)
+bool SaveSchedule(const TaskList& rows, const QString& path, QString* why)
+{
+    Bilingual reason;
+    const bool saved = SaveSchedule(rows, path, &reason);
+    if (why) {
+        *why = reason.shown;
+    }
+    return saved;
+}
+
+Bilingual LoadSchedule(TaskList& rows, const QString& path)
 {
     QByteArray bytes;
     switch (ReadWholeFile(path, bytes)) {
@@ -111,12 +121,12 @@ QString LoadSchedule(TaskList& rows, const QString& path)
     case FileState::Missing:
         return {};
     case FileState::NotRegular:
-        return QStringLiteral("Unable to read the task list! %1 is not a regular file. Corvane leaves it as it is "
-                              "and starts with an empty list.")
+        return Bilingual("ScheduleFile", "Unable to read the task list! %1 is not a regular file. Corvane leaves it as "
+                                         "it is and starts with an empty list.")
             .arg(path);
     case FileState::Unreadable:
-        return QStringLiteral("Unable to read the task list! Please check if you have got read permissions to %1. "
-                              "Corvane leaves the file as it is and starts with an empty list.")
+        return Bilingual("ScheduleFile", "Unable to read the task list! Please check if you have got read permissions "
+                                         "to %1. Corvane leaves the file as it is and starts with an empty list.")
             .arg(path);
     }
     ProfileFile file;

@@ -55,22 +55,17 @@ void ShowEditor(frmAddTask* editor)
 } // namespace
 
 ScheduleSection::ScheduleSection(QWidget* parent, Context context)
-    : QGroupBox(QStringLiteral("Schedule"), parent), m_context(std::move(context)), ui(std::make_unique<Controls>())
+    : QGroupBox(tr("Schedule"), parent), m_context(std::move(context)), ui(std::make_unique<Controls>())
 {
     setObjectName(QStringLiteral("fraSchedule"));
     SetMinimumTwips(this, 5685, 4995);
     Controls& c = *ui;
-    const Shadowed title = NewTitle(this, QStringLiteral("lblScheduleTitle"), QStringLiteral("Schedule"), 16);
-    QLabel* subtitle =
-        NewLabel(this, QStringLiteral("lblScheduleSubtitle"), QStringLiteral("Schedule various tasks with ease"));
-    c.cmdAddNew = NewButton(this, QStringLiteral("cmdAddNew"), QStringLiteral("A&dd New"),
-                            QStringLiteral("Schedule new task"), 1215);
-    c.cmdEdit =
-        NewButton(this, QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), QStringLiteral("Edit selected task"), 1125);
-    c.cmdRemove = NewButton(this, QStringLiteral("cmdRemove"), QStringLiteral("Re&move"),
-                            QStringLiteral("Remove selected task"), 1215);
-    c.cmdRemoveAll = NewButton(this, QStringLiteral("cmdRemoveAll"), QStringLiteral("Rem&ove All"),
-                               QStringLiteral("Remove all tasks"), 1215);
+    const Shadowed title = NewTitle(this, QStringLiteral("lblScheduleTitle"), tr("Schedule"), 16);
+    QLabel* subtitle = NewLabel(this, QStringLiteral("lblScheduleSubtitle"), tr("Schedule various tasks with ease"));
+    c.cmdAddNew = NewButton(this, QStringLiteral("cmdAddNew"), tr("A&dd New"), tr("Schedule new task"), 1215);
+    c.cmdEdit = NewButton(this, QStringLiteral("cmdEdit"), tr("&Edit"), tr("Edit selected task"), 1125);
+    c.cmdRemove = NewButton(this, QStringLiteral("cmdRemove"), tr("Re&move"), tr("Remove selected task"), 1215);
+    c.cmdRemoveAll = NewButton(this, QStringLiteral("cmdRemoveAll"), tr("Rem&ove All"), tr("Remove all tasks"), 1215);
     c.ScheduledTasks = Named(new QTreeView(this), QStringLiteral("ScheduledTasks"));
     c.ScheduledTasks->setRootIsDecorated(false);
     c.ScheduledTasks->setUniformRowHeights(true);
@@ -83,7 +78,7 @@ ScheduleSection::ScheduleSection(QWidget* parent, Context context)
     c.ScheduledTasks->setSelectionModel(c.tasks->SelectionModel());
     delete ownSelection;
     FitColumns();
-    QLabel* note = NewLabel(this, QStringLiteral("lblCheckedNote"), QStringLiteral("Checked items are active."));
+    QLabel* note = NewLabel(this, QStringLiteral("lblCheckedNote"), tr("Checked items are active."));
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* column = new QVBoxLayout(this);
@@ -130,9 +125,10 @@ void ScheduleSection::FitColumns()
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::Interactive);
     header->setSectionResizeMode(2, QHeaderView::Interactive);
-    view->setColumnWidth(1, widest(1, ActionNames()));
-    view->setColumnWidth(2, widest(2, {QStringLiteral("00:00:00 Specified days"), QStringLiteral("00:00:00 Every day"),
-                                       QStringLiteral("00:00:00 30.12.2026")}));
+    view->setColumnWidth(1, widest(1, ShownActionNames()));
+    view->setColumnWidth(
+        2, widest(2, {ShownWhen(QStringLiteral("00:00:00 Specified days")),
+                      ShownWhen(QStringLiteral("00:00:00 Every day")), QStringLiteral("00:00:00 30.12.2026")}));
 }
 
 ScheduleSection::~ScheduleSection()
@@ -166,20 +162,20 @@ TaskList& ScheduleSection::Tasks()
 
 void ScheduleSection::SaveTaskList()
 {
-    QString why;
+    Bilingual why;
     if (SaveSchedule(*ui->tasks, SchedulePath(), &why) || m_saveFailureTold) {
         return;
     }
     // Told once the tick or handler that saved has run its course: the task that was due runs first, and no tick
     // waits on the message. One message at a time, however many saves fail while it is open.
     qCWarning(lcSchedule, "the task list could not be saved to %s: %s", qUtf8Printable(SchedulePath()),
-              qUtf8Printable(why));
+              qUtf8Printable(why.english));
     m_saveFailureTold = true;
     QTimer::singleShot(0, this, [this, why] {
         platform::messageBoxes().Show(
-            QStringLiteral("Unable to save the task list to %1: %2. The tasks stay as they are shown until Corvane "
-                           "ends, but the next start will find them as they were last saved.")
-                .arg(SchedulePath(), why),
+            tr("Unable to save the task list to %1: %2. The tasks stay as they are shown until Corvane "
+               "ends, but the next start will find them as they were last saved.")
+                .arg(SchedulePath(), why.shown),
             QStringLiteral("Corvane"), platform::MessageIcon::Exclamation);
         m_saveFailureTold = false;
     });
@@ -187,11 +183,11 @@ void ScheduleSection::SaveTaskList()
 
 void ScheduleSection::LoadTaskList()
 {
-    const auto tell = [](const QString& message) {
-        qCWarning(lcSchedule, "%s", qUtf8Printable(message));
-        platform::messageBoxes().Show(message, QStringLiteral("Corvane"), platform::MessageIcon::Exclamation);
+    const auto tell = [](const Bilingual& message) {
+        qCWarning(lcSchedule, "%s", qUtf8Printable(message.english));
+        platform::messageBoxes().Show(message.shown, QStringLiteral("Corvane"), platform::MessageIcon::Exclamation);
     };
-    if (const QString problem = LoadSchedule(*ui->tasks, SchedulePath()); !problem.isEmpty()) {
+    if (const Bilingual problem = LoadSchedule(*ui->tasks, SchedulePath()); !problem.isEmpty()) {
         tell(problem);
         return;
     }
@@ -203,8 +199,9 @@ void ScheduleSection::LoadTaskList()
         }
     }
     if (!unknown.isEmpty()) {
-        tell(QStringLiteral("The task list names actions Corvane does not know: \"%1\". Those tasks stay in the list "
-                            "as they are written and are never performed; edit them to choose an action.")
+        tell(Bilingual("ScheduleSection", "The task list names actions Corvane does not know: \"%1\". Those tasks stay "
+                                          "in the list as they are written and are never performed; edit them to "
+                                          "choose an action.")
                  .arg(unknown.join(QStringLiteral("\", \""))));
     }
 }
@@ -262,7 +259,7 @@ void ScheduleSection::cmdEdit_Click()
 {
     if (ui->tasks->Count() == 0) {
         const auto answer = platform::messageBoxes().Show(
-            QStringLiteral("The list is empty! Would you like to schedule a new task?"), QStringLiteral("Corvane"),
+            tr("The list is empty! Would you like to schedule a new task?"), QStringLiteral("Corvane"),
             platform::MessageIcon::Question, platform::MessageButtons::YesNo);
         if (answer == platform::MessageAnswer::Yes) {
             cmdAddNew_Click();
@@ -283,7 +280,7 @@ void ScheduleSection::cmdEdit_Click()
         m_taskData.file = TextAfterLastStar(task.actionData);
         m_taskData.parameters = TextBeforeLastStar(task.actionData);
     }
-    editor->txtComment->setText(task.comment);
+    editor->txtComment->setText(ShownComment(task.comment));
     // A name that names no action shows none: the user picks one, or the row keeps its name and stays inert.
     editor->cmbActions->setCurrentIndex(action ? *action : -1);
     editor->JustifyActions(false);
@@ -293,15 +290,15 @@ void ScheduleSection::cmdEdit_Click()
 void ScheduleSection::cmdRemove_Click()
 {
     if (ui->tasks->Count() == 0) {
-        platform::messageBoxes().Show(QStringLiteral("The list is empty!"), QStringLiteral("Corvane"),
+        platform::messageBoxes().Show(tr("The list is empty!"), QStringLiteral("Corvane"),
                                       platform::MessageIcon::Information);
         return;
     }
     const int position = ui->tasks->Selected();
     if (position > 0) {
-        const auto answer = platform::messageBoxes().Show(QStringLiteral("Are you sure want to remove selected item?"),
-                                                          QStringLiteral("Corvane"), platform::MessageIcon::Question,
-                                                          platform::MessageButtons::YesNo);
+        const auto answer =
+            platform::messageBoxes().Show(tr("Are you sure want to remove selected item?"), QStringLiteral("Corvane"),
+                                          platform::MessageIcon::Question, platform::MessageButtons::YesNo);
         // The tick runs while the question waits: a task above may have fired and left the list, so the row to
         // remove is the one selected now, not the position noted before.
         const int selected = ui->tasks->Selected();
@@ -326,9 +323,9 @@ void ScheduleSection::SelectTaskAt(int position)
 
 void ScheduleSection::cmdRemoveAll_Click()
 {
-    const auto answer = platform::messageBoxes().Show(
-        QStringLiteral("Are you sure want to remove all items from the list?"), QStringLiteral("Corvane"),
-        platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+    const auto answer = platform::messageBoxes().Show(tr("Are you sure want to remove all items from the list?"),
+                                                      QStringLiteral("Corvane"), platform::MessageIcon::Question,
+                                                      platform::MessageButtons::YesNo);
     if (answer == platform::MessageAnswer::Yes) {
         ui->tasks->Clear();
         SaveTaskList();

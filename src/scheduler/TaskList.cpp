@@ -1,7 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scheduler/TaskList.h"
 
+#include "actions/ActionCatalogue.h"
+
+#include <QCoreApplication>
+
 namespace corvane {
+
+QString ShownComment(const QString& stored)
+{
+    return stored == QLatin1String(kNoComment) ? QCoreApplication::translate("TaskList", "None") : stored;
+}
+
+QString StoredComment(const QString& shown)
+{
+    return shown == QCoreApplication::translate("TaskList", "None") ? QString::fromLatin1(kNoComment) : shown;
+}
+
+QString ShownWhen(const QString& stored)
+{
+    static constexpr const char* repetitions[] = {QT_TRANSLATE_NOOP("TaskList", "Every day"),
+                                                  QT_TRANSLATE_NOOP("TaskList", "Specified days")};
+    for (const char* repetition : repetitions) {
+        const QString suffix = QLatin1Char(' ') + QLatin1String(repetition);
+        if (stored.endsWith(suffix)) {
+            return stored.chopped(suffix.size()) + QLatin1Char(' ') +
+                   QCoreApplication::translate("TaskList", repetition);
+        }
+    }
+    return stored;
+}
 
 namespace {
 
@@ -120,7 +148,15 @@ QVariant TaskList::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return m_rows[index.row()].*kColumnTexts[index.column()];
+        const QString& stored = m_rows[index.row()].*kColumnTexts[index.column()];
+        switch (index.column()) {
+        case 0:
+            return ShownComment(stored);
+        case 1:
+            return ShownNameOf(stored);
+        default:
+            return ShownWhen(stored);
+        }
     }
     if (role == Qt::CheckStateRole && index.column() == 0) {
         return IsActive(index.row() + 1) ? Qt::Checked : Qt::Unchecked;
@@ -133,11 +169,11 @@ QVariant TaskList::headerData(int section, Qt::Orientation orientation, int role
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) {
         return {};
     }
-    static const char* const texts[] = {"Comment", "Action", "When"};
+    static const char* const texts[] = {QT_TR_NOOP("Comment"), QT_TR_NOOP("Action"), QT_TR_NOOP("When")};
     static const char* const keys[] = {"comment", "action", "time"};
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromLatin1(texts[section]);
+        return tr(texts[section]);
     case Qt::UserRole:
         return QString::fromLatin1(keys[section]);
     case Qt::TextAlignmentRole:

@@ -9,6 +9,14 @@
 
 namespace corvane {
 
+// The comment of a task saved without one. Like the action's name and When, it is stored in English and shown in
+// the user's language; each is read back through its stored form.
+inline constexpr char kNoComment[] = "None";
+QString ShownComment(const QString& stored);
+QString StoredComment(const QString& shown);
+// "12:00:00 Every day" as the list shows it; a date or a text edited by hand is shown as it is.
+QString ShownWhen(const QString& stored);
+
 // The task list: the model behind the main window's list view (Comment, Action and When columns, the Active
 // flag as the first column's check box), and the same list without a view for the logic and its tests.
 class TaskList final : public QAbstractTableModel, public TaskRows

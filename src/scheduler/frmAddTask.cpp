@@ -40,8 +40,15 @@ namespace {
 
 frmAddTask* g_editor = nullptr;
 
-const QString kNewComment = QStringLiteral("Enter your comment for this task here");
-const QString kEmptyComment = QStringLiteral("Please enter your comment for this task here");
+// The comment field's placeholders, compared with what the field holds.
+QString NewComment()
+{
+    return frmAddTask::tr("Enter your comment for this task here");
+}
+QString EmptyComment()
+{
+    return frmAddTask::tr("Please enter your comment for this task here");
+}
 
 // The editor's displays are bordered like the main window's, without their white ground.
 QLabel* NewBorderedDisplay(QWidget* parent, const QString& name, const QString& longest)
@@ -59,32 +66,32 @@ frmAddTask::frmAddTask(ScheduleSection* section) : QDialog(section), m_section(s
     g_editor = this;
     RegisterDataWindow(this);
     setObjectName(QStringLiteral("frmAddTask"));
-    SetUpDialog(this, QStringLiteral("Scheduled Task"), 6705, 4230);
+    SetUpDialog(this, tr("Scheduled Task"), 6705, 4230);
     // On the screen rather than on the main window, which may be waiting hidden in the tray.
     CentreOnScreenWhenShown(this);
     // The design's face at the size of the desktop's font, as its 8.25 points were its own desktop's size.
     setFont(DesignFont(QStringLiteral("Trebuchet MS"), QApplication::font().pointSizeF()));
 
-    fraRepeat = NewFrame(this, QStringLiteral("fraRepeat"), QStringLiteral("How often?"));
+    fraRepeat = NewFrame(this, QStringLiteral("fraRepeat"), tr("How often?"));
     SetMinimumTwips(fraRepeat, 3705, 2175);
-    optOnce = NewOption(fraRepeat, QStringLiteral("optOnce"), QStringLiteral("&Once"),
-                        QStringLiteral("The task will be performed only once and then removed"));
-    optEveryDay = NewOption(fraRepeat, QStringLiteral("optEveryDay"), QStringLiteral("&Every day"),
-                            QStringLiteral("The task will be performed every day"));
-    optSpecifiedDays = NewOption(fraRepeat, QStringLiteral("optSpecifiedDays"), QStringLiteral("&Specified days"),
-                                 QStringLiteral("The task will be performed only at specified days"));
-    const auto day = [this](const QString& name, const QString& caption, const QString& weekday) {
-        auto* box = NewCheck(fraRepeat, name, caption, QStringLiteral("Perform at ") + weekday);
+    optOnce = NewOption(fraRepeat, QStringLiteral("optOnce"), tr("&Once"),
+                        tr("The task will be performed only once and then removed"));
+    optEveryDay = NewOption(fraRepeat, QStringLiteral("optEveryDay"), tr("&Every day"),
+                            tr("The task will be performed every day"));
+    optSpecifiedDays = NewOption(fraRepeat, QStringLiteral("optSpecifiedDays"), tr("&Specified days"),
+                                 tr("The task will be performed only at specified days"));
+    const auto day = [this](const QString& name, const QString& caption, const QString& tooltip) {
+        auto* box = NewCheck(fraRepeat, name, caption, tooltip);
         box->setProperty("tag", QStringLiteral("dch"));
         return box;
     };
-    chkMonday = day(QStringLiteral("chkMonday"), QStringLiteral("&Monday"), QStringLiteral("Monday"));
-    chkTuesday = day(QStringLiteral("chkTuesday"), QStringLiteral("&Tuesday"), QStringLiteral("Tuesday"));
-    chkWednesday = day(QStringLiteral("chkWednesday"), QStringLiteral("&Wednesday"), QStringLiteral("Wednesday"));
-    chkThursday = day(QStringLiteral("chkThursday"), QStringLiteral("Th&ursday"), QStringLiteral("Thursday"));
-    chkFriday = day(QStringLiteral("chkFriday"), QStringLiteral("&Friday"), QStringLiteral("Friday"));
-    chkSaturday = day(QStringLiteral("chkSaturday"), QStringLiteral("S&aturday"), QStringLiteral("Saturday"));
-    chkSunday = day(QStringLiteral("chkSunday"), QStringLiteral("Su&nday"), QStringLiteral("Sunday"));
+    chkMonday = day(QStringLiteral("chkMonday"), tr("&Monday"), tr("Perform at Monday"));
+    chkTuesday = day(QStringLiteral("chkTuesday"), tr("&Tuesday"), tr("Perform at Tuesday"));
+    chkWednesday = day(QStringLiteral("chkWednesday"), tr("&Wednesday"), tr("Perform at Wednesday"));
+    chkThursday = day(QStringLiteral("chkThursday"), tr("Th&ursday"), tr("Perform at Thursday"));
+    chkFriday = day(QStringLiteral("chkFriday"), tr("&Friday"), tr("Perform at Friday"));
+    chkSaturday = day(QStringLiteral("chkSaturday"), tr("S&aturday"), tr("Perform at Saturday"));
+    chkSunday = day(QStringLiteral("chkSunday"), tr("Su&nday"), tr("Perform at Sunday"));
     auto* repeat = new QVBoxLayout(fraRepeat);
     for (QWidget* option : {optOnce, optEveryDay, optSpecifiedDays}) {
         repeat->addWidget(option);
@@ -99,16 +106,15 @@ frmAddTask::frmAddTask(ScheduleSection* section) : QDialog(section), m_section(s
     repeat->addLayout(days);
     repeat->addStretch(1);
 
-    fraDate = NewFrame(this, QStringLiteral("fraDate"), QStringLiteral("Date"));
+    fraDate = NewFrame(this, QStringLiteral("fraDate"), tr("Date"));
     SetMinimumTwips(fraDate, 3705, 1065);
-    auto* dateCaption = NewLabel(fraDate, QStringLiteral("lblDateCaption"), QStringLiteral("Date:"));
+    auto* dateCaption = NewLabel(fraDate, QStringLiteral("lblDateCaption"), tr("Date:"));
     lblDate = NewBorderedDisplay(fraDate, QStringLiteral("lblDate"), QStringLiteral("30.12.2026"));
     SetMinimumTwips(lblDate, 2325);
-    lblDate->setToolTip(QStringLiteral("Date when the task is performed"));
-    cmdTodayDate = NewButton(fraDate, QStringLiteral("cmdTodayDate"), QStringLiteral("Toda&y"),
-                             QStringLiteral("Use today date"), 990, 345);
-    cmdSelectDate = NewButton(fraDate, QStringLiteral("cmdSelectDate"), QStringLiteral("&Select Date"),
-                              QStringLiteral("Select custom date"), 1275, 345);
+    lblDate->setToolTip(tr("Date when the task is performed"));
+    cmdTodayDate = NewButton(fraDate, QStringLiteral("cmdTodayDate"), tr("Toda&y"), tr("Use today date"), 990, 345);
+    cmdSelectDate =
+        NewButton(fraDate, QStringLiteral("cmdSelectDate"), tr("&Select Date"), tr("Select custom date"), 1275, 345);
     // The buttons stand under the date they change.
     auto* date = new QGridLayout(fraDate);
     date->addWidget(dateCaption, 0, 0);
@@ -118,22 +124,21 @@ frmAddTask::frmAddTask(ScheduleSection* section) : QDialog(section), m_section(s
     date->setColumnStretch(3, 1);
     date->setRowStretch(2, 1);
 
-    fraComment = NewFrame(this, QStringLiteral("fraComment"), QStringLiteral("Co&mment"));
+    fraComment = NewFrame(this, QStringLiteral("fraComment"), tr("Co&mment"));
     SetMinimumTwips(fraComment, 3705, 705);
-    txtComment = Named(new QLineEdit(kNewComment, fraComment), QStringLiteral("txtComment"));
-    txtComment->setToolTip(QStringLiteral("Your task comment. Used only to show in Scheduling manager"));
+    txtComment = Named(new QLineEdit(NewComment(), fraComment), QStringLiteral("txtComment"));
+    txtComment->setToolTip(tr("Your task comment. Used only to show in Scheduling manager"));
     SetMinimumTwips(txtComment, 3465, 315);
     txtComment->installEventFilter(this);
     auto* comment = new QVBoxLayout(fraComment);
     comment->addWidget(txtComment);
     comment->addStretch(1);
 
-    auto* action = NewFrame(this, QStringLiteral("fraScheludeAction"), QStringLiteral("Action"));
+    auto* action = NewFrame(this, QStringLiteral("fraScheludeAction"), tr("Action"));
     SetMinimumTwips(action, 2805, 945);
-    cmbActions =
-        NewList(action, QStringLiteral("cmbActions"), ActionNames(), 1635, QStringLiteral("The action to perform"));
+    cmbActions = NewList(action, QStringLiteral("cmbActions"), ShownActionNames(), 1635, tr("The action to perform"));
     cmdConf = Named(new QToolButton(action), QStringLiteral("cmdConf"));
-    cmdConf->setToolTip(QStringLiteral("Configure action"));
+    cmdConf->setToolTip(tr("Configure action"));
     cmdConf->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     cmdConf->setEnabled(false);
     SetMinimumTwips(cmdConf, 555, 555);
@@ -145,38 +150,38 @@ frmAddTask::frmAddTask(ScheduleSection* section) : QDialog(section), m_section(s
     actionColumn->addLayout(actionRow);
     actionColumn->addStretch(1);
 
-    auto* time = NewFrame(this, QStringLiteral("fraTime"), QStringLiteral("Time"));
+    auto* time = NewFrame(this, QStringLiteral("fraTime"), tr("Time"));
     SetMinimumTwips(time, 2805, 1365);
     cmbHours = NewList(time, QStringLiteral("cmbHours"), Numbers(0, 23), 780);
     cmbMinutes = NewList(time, QStringLiteral("cmbMinutes"), Numbers(0, 59), 780);
     cmbSeconds = NewList(time, QStringLiteral("cmbSeconds"), Numbers(0, 59), 690);
-    cmdCurrentTime = NewButton(time, QStringLiteral("cmdCurrentTime"), QStringLiteral("&Current Time"),
-                               QStringLiteral("Set to current time"), 1260, 345);
+    cmdCurrentTime =
+        NewButton(time, QStringLiteral("cmdCurrentTime"), tr("&Current Time"), tr("Set to current time"), 1260, 345);
     auto* clock = new QGridLayout(time);
-    clock->addWidget(NewLabel(time, QStringLiteral("lblHours"), QStringLiteral("Hours:")), 0, 0);
-    clock->addWidget(NewLabel(time, QStringLiteral("lblMinutes"), QStringLiteral("Minutes:")), 0, 1);
-    clock->addWidget(NewLabel(time, QStringLiteral("lblSeconds"), QStringLiteral("Seconds:")), 0, 2);
+    clock->addWidget(NewLabel(time, QStringLiteral("lblHours"), tr("Hours:")), 0, 0);
+    clock->addWidget(NewLabel(time, QStringLiteral("lblMinutes"), tr("Minutes:")), 0, 1);
+    clock->addWidget(NewLabel(time, QStringLiteral("lblSeconds"), tr("Seconds:")), 0, 2);
     clock->addWidget(cmbHours, 1, 0);
     clock->addWidget(cmbMinutes, 1, 1);
     clock->addWidget(cmbSeconds, 1, 2);
     clock->addWidget(cmdCurrentTime, 2, 0, 1, 3, Qt::AlignRight);
     clock->setRowStretch(3, 1);
 
-    auto* now = NewFrame(this, QStringLiteral("fraCurrentTimeAndDate"), QStringLiteral("Current Time and Date"));
+    auto* now = NewFrame(this, QStringLiteral("fraCurrentTimeAndDate"), tr("Current Time and Date"));
     SetMinimumTwips(now, 2805, 1095);
     lblCurrentTime = NewBorderedDisplay(now, QStringLiteral("lblCurrentTime"), QStringLiteral("00:00:00"));
     lblCurrentDate = NewBorderedDisplay(now, QStringLiteral("lblCurrentDate"), QStringLiteral("30.12.2026"));
     auto* today = new QGridLayout(now);
-    today->addWidget(NewLabel(now, QStringLiteral("lblCurrentTimeCaption"), QStringLiteral("Current time:")), 0, 0);
+    today->addWidget(NewLabel(now, QStringLiteral("lblCurrentTimeCaption"), tr("Current time:")), 0, 0);
     today->addWidget(lblCurrentTime, 0, 1);
-    today->addWidget(NewLabel(now, QStringLiteral("lblCurrentDateCaption"), QStringLiteral("Current date:")), 1, 0);
+    today->addWidget(NewLabel(now, QStringLiteral("lblCurrentDateCaption"), tr("Current date:")), 1, 0);
     today->addWidget(lblCurrentDate, 1, 1);
     today->setRowStretch(2, 1);
 
-    cmdOK = NewButton(this, QStringLiteral("cmdOK"), QStringLiteral("&Add"), QStringLiteral("Confirm"), 1065);
+    cmdOK = NewButton(this, QStringLiteral("cmdOK"), tr("&Add"), tr("Confirm"), 1065);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
-    cmdStorno = NewButton(this, QStringLiteral("cmdStorno"), QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 1065);
+    cmdStorno = NewButton(this, QStringLiteral("cmdStorno"), tr("&Cancel"), tr("Cancel"), 1065);
 
     // Two columns as designed: when and how often on the left, what and at what time on the right.
     auto* left = new QVBoxLayout();
@@ -303,9 +308,9 @@ void frmAddTask::optOnce_Click()
 void frmAddTask::optRepeating_Click(bool specifiedDays)
 {
     EnableDayBoxes(specifiedDays);
-    if (lblDate->text() != QLatin1String("n/a")) {
+    if (lblDate->text() != tr("n/a")) {
         RememberedDate = lblDate->text();
-        lblDate->setText(QStringLiteral("n/a"));
+        lblDate->setText(tr("n/a"));
     }
     EnableDateControls(false);
 }
@@ -373,7 +378,7 @@ ScheduleTag frmAddTask::ChosenTag(const QString& shownTime, Weekdays days) const
 void frmAddTask::EditSelectedTask()
 {
     m_adding = false;
-    cmdOK->setText(QStringLiteral("&OK"));
+    cmdOK->setText(tr("&OK"));
 }
 
 void frmAddTask::JustifyActions(bool noDialog)
@@ -386,9 +391,9 @@ void frmAddTask::JustifyActions(bool noDialog)
         }
         QString& message = m_section->EditedTaskData().message;
         if (message.isEmpty()) {
-            message = QStringLiteral("Alert!");
+            message = tr("Alert!");
         }
-        message = AskForMessage(QStringLiteral("Please enter your message"), message, this);
+        message = AskForMessage(tr("Please enter your message"), message, this);
         return;
     }
     if (action == ActionExecuteFile) {
@@ -406,13 +411,13 @@ void frmAddTask::JustifyActions(bool noDialog)
 bool frmAddTask::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtComment && event->type() == QEvent::FocusIn) {
-        if (txtComment->text() == kEmptyComment) {
+        if (txtComment->text() == EmptyComment()) {
             txtComment->clear();
         }
         QTimer::singleShot(0, txtComment, &QLineEdit::selectAll);
     } else if (watched == txtComment && event->type() == QEvent::FocusOut) {
         if (txtComment->text().isEmpty()) {
-            txtComment->setText(kEmptyComment);
+            txtComment->setText(EmptyComment());
         }
     } else if (watched == cmbActions && event->type() == QEvent::KeyPress) {
         JustifyActions(true);
@@ -434,8 +439,8 @@ void frmAddTask::cmdOK_Click()
     if (m_adding && m_section->Tasks().Count() >= kMaxTasks) {
         // The file could not give a longer list back: it would load as no tasks at all.
         platform::messageBoxes().Show(
-            QStringLiteral("Warning: The list already holds %1 tasks, the most Corvane can keep. Please remove a "
-                           "task before you add a new one.")
+            tr("Warning: The list already holds %1 tasks, the most Corvane can keep. Please remove a "
+               "task before you add a new one.")
                 .arg(kMaxTasks),
             QStringLiteral("Corvane"), platform::MessageIcon::Exclamation);
         return;
@@ -448,8 +453,8 @@ void frmAddTask::cmdOK_Click()
             CompareTimes(CurrentTimeText(), QStringLiteral("n"), time, QStringLiteral("n"), QStringLiteral("s"));
         if (day < 0 || (day == 0 && seconds < 0)) {
             const auto answer = platform::messageBoxes().Show(
-                QStringLiteral("Warning: According the date and time you've specified, the task will never be "
-                               "performed. Continue?"),
+                tr("Warning: According the date and time you've specified, the task will never be "
+                   "performed. Continue?"),
                 QStringLiteral("Corvane"), platform::MessageIcon::Exclamation, platform::MessageButtons::YesNo);
             if (answer != platform::MessageAnswer::Yes) {
                 return;
@@ -470,12 +475,13 @@ void frmAddTask::cmdOK_Click()
     const int position = adding ? 0 : rows.Selected();
     ScheduledTask task = position > 0 ? rows.Row(position) : ScheduledTask{};
     // Neither placeholder is a comment: a task left without one is "None".
-    if (txtComment->text() == kNewComment || txtComment->text() == kEmptyComment) {
-        txtComment->setText(QStringLiteral("None"));
+    if (txtComment->text() == NewComment() || txtComment->text() == EmptyComment()) {
+        txtComment->setText(ShownComment(kNoComment));
     }
-    task.comment = txtComment->text();
+    task.comment = StoredComment(txtComment->text());
+    // The list shows the names in the user's language; the file keeps the English one of the chosen index.
     if (cmbActions->currentIndex() >= 0) {
-        task.action = cmbActions->currentText();
+        task.action = ActionNames().value(cmbActions->currentIndex());
     }
     // The data goes with a repetition: a row without one (a hand-edited tag) keeps all but its comment and action.
     const bool repeats = optOnce->isChecked() || optEveryDay->isChecked() || optSpecifiedDays->isChecked();
@@ -506,9 +512,8 @@ void frmAddTask::cmdOK_Click()
         rows.SetRow(position, task);
     }
     if (warnNoDay) {
-        platform::messageBoxes().Show(
-            QStringLiteral("Warning: You did not selected any day, this task will never be performed!"),
-            QStringLiteral("Corvane"), platform::MessageIcon::Information);
+        platform::messageBoxes().Show(tr("Warning: You did not selected any day, this task will never be performed!"),
+                                      QStringLiteral("Corvane"), platform::MessageIcon::Information);
     }
     m_section->SaveTaskList();
     m_section->ScheduleButtonsCheck();

@@ -59,11 +59,14 @@ struct OptionsSection::Controls
 };
 
 namespace {
-const QString kMinimizeToTrayTip = QStringLiteral("Corvane will be minimized to system tray");
+QString MinimizeToTrayTip()
+{
+    return OptionsSection::tr("Corvane will be minimized to system tray");
+}
 } // namespace
 
 OptionsSection::OptionsSection(QWidget* parent, Options* settings)
-    : QGroupBox(QStringLiteral("Options"), parent), ui(std::make_unique<Controls>()), m_settings(settings)
+    : QGroupBox(tr("Options"), parent), ui(std::make_unique<Controls>()), m_settings(settings)
 {
     setObjectName(QStringLiteral("fraOptions"));
     SetMinimumTwips(this, 5685, 4965);
@@ -71,9 +74,9 @@ OptionsSection::OptionsSection(QWidget* parent, Options* settings)
     c.tsOptions = Named(new QTabBar(this), QStringLiteral("tsOptions"));
     c.tsOptions->setDrawBase(true);
     c.tsOptions->setExpanding(false);
-    const QStringList captions = {"&Startup", "&Minimizing", "&Shutdown", "&Scheduling"};
-    const QStringList tips = {"System Startup Configuration", "Minimizing Configuration", "Shutdown Configuration",
-                              "Scheduling Configuration"};
+    const QStringList captions = {tr("&Startup"), tr("&Minimizing"), tr("&Shutdown"), tr("&Scheduling")};
+    const QStringList tips = {tr("System Startup Configuration"), tr("Minimizing Configuration"),
+                              tr("Shutdown Configuration"), tr("Scheduling Configuration")};
     for (int i = 0; i < captions.size(); ++i) {
         c.tsOptions->addTab(captions[i]);
         c.tsOptions->setTabToolTip(i, tips[i]);
@@ -91,20 +94,17 @@ OptionsSection::OptionsSection(QWidget* parent, Options* settings)
     };
 
     QBoxLayout* startup = nullptr;
-    c.fraOptStartUp = BuildOptionTab(page, QStringLiteral("fraOptStartUp"), QStringLiteral("Startup"),
-                                     QStringLiteral("Corvane Startup Configuration"), &startup);
-    c.chkAutoStart =
-        NewCheck(c.fraOptStartUp, QStringLiteral("chkAutoStart"), QStringLiteral("&Run Corvane On System Startup"),
-                 QStringLiteral("Corvane will be launched after Windows start"));
-    c.chkRunMinimized =
-        NewCheck(c.fraOptStartUp, QStringLiteral("chkRunMinimized"), QStringLiteral("R&un Corvane Minimized"),
-                 QStringLiteral("Corvane will be launched minimized"));
-    c.chkAutoTimer = NewCheck(c.fraOptStartUp, QStringLiteral("chkAutoTimer"),
-                              QStringLiteral("Start Countdown &Automatically After Startup"),
-                              QStringLiteral("The timer countdown will be started automatically"));
-    c.chkNoMsg = NewCheck(c.fraOptStartUp, QStringLiteral("chkNoMsg"),
-                          QStringLiteral("Do Not Display &Notice Message On Startup"),
-                          QStringLiteral("The notice mssage about started countdown won't be displayed"));
+    c.fraOptStartUp = BuildOptionTab(page, QStringLiteral("fraOptStartUp"), tr("Startup"),
+                                     tr("Corvane Startup Configuration"), &startup);
+    c.chkAutoStart = NewCheck(c.fraOptStartUp, QStringLiteral("chkAutoStart"), tr("&Run Corvane On System Startup"),
+                              tr("Corvane will be launched after Windows start"));
+    c.chkRunMinimized = NewCheck(c.fraOptStartUp, QStringLiteral("chkRunMinimized"), tr("R&un Corvane Minimized"),
+                                 tr("Corvane will be launched minimized"));
+    c.chkAutoTimer =
+        NewCheck(c.fraOptStartUp, QStringLiteral("chkAutoTimer"), tr("Start Countdown &Automatically After Startup"),
+                 tr("The timer countdown will be started automatically"));
+    c.chkNoMsg = NewCheck(c.fraOptStartUp, QStringLiteral("chkNoMsg"), tr("Do Not Display &Notice Message On Startup"),
+                          tr("The notice mssage about started countdown won't be displayed"));
     c.chkRunMinimized->setEnabled(false);
     c.chkAutoTimer->setEnabled(false);
     c.chkNoMsg->setEnabled(false);
@@ -114,118 +114,105 @@ OptionsSection::OptionsSection(QWidget* parent, Options* settings)
     indented(startup, c.chkNoMsg, 720);
     startup->addSpacing(Twips(240));
     startup->addWidget(NewNote(c.fraOptStartUp, QStringLiteral("lblStartupNote"),
-                               QStringLiteral("Note: the countdown started automatically is the one set up in the "
-                                              "Timer section; scheduled tasks run whether or not it is started.")));
+                               tr("Note: the countdown started automatically is the one set up in the "
+                                  "Timer section; scheduled tasks run whether or not it is started.")));
 
     QBoxLayout* minimizing = nullptr;
-    c.fraOptMinimizing = BuildOptionTab(page, QStringLiteral("fraOptMinimizing"), QStringLiteral("Minimizing"),
-                                        QStringLiteral("Corvane Minimizing Configuration"), &minimizing);
+    c.fraOptMinimizing = BuildOptionTab(page, QStringLiteral("fraOptMinimizing"), tr("Minimizing"),
+                                        tr("Corvane Minimizing Configuration"), &minimizing);
     auto* minimizeGroup = new QButtonGroup(this);
-    c.optMinimizeNormally =
-        NewOption(c.fraOptMinimizing, QStringLiteral("optMinimizeNormally"),
-                  QStringLiteral("&Minimize Corvane To Taskbar"), QStringLiteral("Corvane will be minimized normally"));
+    c.optMinimizeNormally = NewOption(c.fraOptMinimizing, QStringLiteral("optMinimizeNormally"),
+                                      tr("&Minimize Corvane To Taskbar"), tr("Corvane will be minimized normally"));
     c.optMinimizeToTray = NewOption(c.fraOptMinimizing, QStringLiteral("optMinimizeToTray"),
-                                    QStringLiteral("M&inimize Corvane To Systemtray"), kMinimizeToTrayTip);
+                                    tr("M&inimize Corvane To Systemtray"), MinimizeToTrayTip());
     minimizeGroup->addButton(c.optMinimizeNormally);
     minimizeGroup->addButton(c.optMinimizeToTray);
     c.optMinimizeToTray->setChecked(true);
-    c.chkCloseMinimize =
-        NewCheck(c.fraOptMinimizing, QStringLiteral("chkCloseMinimize"),
-                 QStringLiteral("&Close Button and Escape Minimize Corvane"),
-                 QStringLiteral("Close [X] button and Escape will minimize Corvane instead of closing it"));
+    c.chkCloseMinimize = NewCheck(c.fraOptMinimizing, QStringLiteral("chkCloseMinimize"),
+                                  tr("&Close Button and Escape Minimize Corvane"),
+                                  tr("Close [X] button and Escape will minimize Corvane instead of closing it"));
     minimizing->addWidget(c.optMinimizeNormally);
-    indented(minimizing,
-             NewNote(c.fraOptMinimizing, QStringLiteral("lblTaskbarNote"), QStringLiteral("(Normal minimalization)")),
+    indented(minimizing, NewNote(c.fraOptMinimizing, QStringLiteral("lblTaskbarNote"), tr("(Normal minimalization)")),
              330);
     minimizing->addWidget(c.optMinimizeToTray);
-    indented(
-        minimizing,
-        NewNote(c.fraOptMinimizing, QStringLiteral("lblTrayNote"), QStringLiteral("(Small icon upon system clock)")),
-        330);
+    indented(minimizing,
+             NewNote(c.fraOptMinimizing, QStringLiteral("lblTrayNote"), tr("(Small icon upon system clock)")), 330);
     minimizing->addWidget(NewLine(c.fraOptMinimizing, QStringLiteral("lineMinimizing")));
     minimizing->addWidget(c.chkCloseMinimize);
 
     QBoxLayout* shutdown = nullptr;
-    c.fraOptShutdown = BuildOptionTab(page, QStringLiteral("fraOptShutdown"), QStringLiteral("Shutdown"),
-                                      QStringLiteral("Corvane Shutdown Configuration"), &shutdown);
-    c.chkForceShutdown =
-        NewCheck(c.fraOptShutdown, QStringLiteral("chkForceShutdown"), QStringLiteral("Always &Force Shutdown"),
-                 QStringLiteral("Windows will kill all unresponding tasks while performing shudown and reboot "));
-    c.chkOptLaunchProgram =
-        NewCheck(c.fraOptShutdown, QStringLiteral("chkOptLaunchProgram"),
-                 QStringLiteral("&Launch Program Before Shutdown/Reboot/Log off"),
-                 QStringLiteral("Selected program will be automatically launched before doing shutdown, "
-                                "reboot or log off and Corvane will wait selected period of time"));
-    c.cmdSelectShutProgram =
-        NewButton(c.fraOptShutdown, QStringLiteral("cmdSelectShutProgram"), QStringLiteral("S&elect Program"),
-                  QStringLiteral("Select the program to launch before shutdown"), 1500, 360);
+    c.fraOptShutdown = BuildOptionTab(page, QStringLiteral("fraOptShutdown"), tr("Shutdown"),
+                                      tr("Corvane Shutdown Configuration"), &shutdown);
+    c.chkForceShutdown = NewCheck(c.fraOptShutdown, QStringLiteral("chkForceShutdown"), tr("Always &Force Shutdown"),
+                                  tr("Windows will kill all unresponding tasks while performing shudown and reboot "));
+    c.chkOptLaunchProgram = NewCheck(c.fraOptShutdown, QStringLiteral("chkOptLaunchProgram"),
+                                     tr("&Launch Program Before Shutdown/Reboot/Log off"),
+                                     tr("Selected program will be automatically launched before doing shutdown, "
+                                        "reboot or log off and Corvane will wait selected period of time"));
+    c.cmdSelectShutProgram = NewButton(c.fraOptShutdown, QStringLiteral("cmdSelectShutProgram"), tr("S&elect Program"),
+                                       tr("Select the program to launch before shutdown"), 1500, 360);
     c.cmbWaitAfterLaunch = NewList(c.fraOptShutdown, QStringLiteral("cmbWaitAfterLaunch"), {}, 780);
-    c.chkShutdownConfirmation =
-        NewCheck(c.fraOptShutdown, QStringLiteral("chkShutdownConfirmation"),
-                 QStringLiteral("Display Shutdown &Confirmation Window With Timeout"),
-                 QStringLiteral("Shudown confirmation window with specified timeout will be displayed "
-                                "before performing shutdown"));
+    c.chkShutdownConfirmation = NewCheck(c.fraOptShutdown, QStringLiteral("chkShutdownConfirmation"),
+                                         tr("Display Shutdown &Confirmation Window With Timeout"),
+                                         tr("Shudown confirmation window with specified timeout will be displayed "
+                                            "before performing shutdown"));
     c.cmbConfirmTimeout = NewList(c.fraOptShutdown, QStringLiteral("cmbConfirmTimeout"), {}, 780,
-                                  QStringLiteral("Timeout of the confirmation window"));
+                                  tr("Timeout of the confirmation window"));
     shutdown->addWidget(c.chkForceShutdown);
-    indented(shutdown,
-             NewNote(c.fraOptShutdown, QStringLiteral("lblForceNote"),
-                     QStringLiteral("(Unresponsive tasks will end automatically)")),
-             330);
+    indented(
+        shutdown,
+        NewNote(c.fraOptShutdown, QStringLiteral("lblForceNote"), tr("(Unresponsive tasks will end automatically)")),
+        330);
     shutdown->addWidget(NewLine(c.fraOptShutdown, QStringLiteral("lineShutdown1")));
     shutdown->addWidget(c.chkOptLaunchProgram);
-    auto* launch = Row(
-        {c.cmdSelectShutProgram, NewLabel(c.fraOptShutdown, QStringLiteral("lblWait"), QStringLiteral("Wait")),
-         c.cmbWaitAfterLaunch,
-         NewLabel(c.fraOptShutdown, QStringLiteral("lblSecondsAfterStart"), QStringLiteral("seconds after start"))});
+    auto* launch = Row({c.cmdSelectShutProgram, NewLabel(c.fraOptShutdown, QStringLiteral("lblWait"), tr("Wait")),
+                        c.cmbWaitAfterLaunch,
+                        NewLabel(c.fraOptShutdown, QStringLiteral("lblSecondsAfterStart"), tr("seconds after start"))});
     launch->insertSpacing(0, Twips(330));
     shutdown->addLayout(launch);
     shutdown->addWidget(NewLine(c.fraOptShutdown, QStringLiteral("lineShutdown2")));
     shutdown->addWidget(c.chkShutdownConfirmation);
     auto* timeout = Row({NewLabel(c.fraOptShutdown, QStringLiteral("lblConfirmTimeout"),
-                                  QStringLiteral("Confirmation Window Timeout (in seconds):")),
+                                  tr("Confirmation Window Timeout (in seconds):")),
                          c.cmbConfirmTimeout});
     timeout->insertSpacing(0, Twips(330));
     shutdown->addLayout(timeout);
     indented(shutdown,
-             NewNote(c.fraOptShutdown, QStringLiteral("lblTimeoutNote"),
-                     QStringLiteral("(Select 0 to turn off the timeout)")),
+             NewNote(c.fraOptShutdown, QStringLiteral("lblTimeoutNote"), tr("(Select 0 to turn off the timeout)")),
              330);
-    c.chkWarnBefore = NewCheck(c.fraOptShutdown, QStringLiteral("chkWarnBefore"),
-                               QStringLiteral("Warn before the action"),
-                               QStringLiteral("A desktop notification comes before a shutdown, reboot, log off, "
-                                              "hibernation or suspension of the countdown or a task"));
+    c.chkWarnBefore = NewCheck(c.fraOptShutdown, QStringLiteral("chkWarnBefore"), tr("Warn before the action"),
+                               tr("A desktop notification comes before a shutdown, reboot, log off, "
+                                  "hibernation or suspension of the countdown or a task"));
     c.chkWarnBefore->setChecked(true);
     c.txtWarnMinutes = Named(new QLineEdit(QStringLiteral("5, 1"), c.fraOptShutdown), QStringLiteral("txtWarnMinutes"));
-    c.txtWarnMinutes->setToolTip(QStringLiteral("Minutes before the action, separated by commas"));
+    c.txtWarnMinutes->setToolTip(tr("Minutes before the action, separated by commas"));
     c.txtWarnMinutes->setFixedWidth(Twips(1100));
     shutdown->addWidget(NewLine(c.fraOptShutdown, QStringLiteral("lineShutdown3")));
     shutdown->addWidget(c.chkWarnBefore);
-    auto* warnRow = Row({c.txtWarnMinutes, NewLabel(c.fraOptShutdown, QStringLiteral("lblWarnMinutes"),
-                                                    QStringLiteral("minutes before"))});
+    auto* warnRow =
+        Row({c.txtWarnMinutes, NewLabel(c.fraOptShutdown, QStringLiteral("lblWarnMinutes"), tr("minutes before"))});
     warnRow->insertSpacing(0, Twips(330));
     shutdown->addLayout(warnRow);
 
     QBoxLayout* scheduling = nullptr;
-    c.fraOptScheduling = BuildOptionTab(page, QStringLiteral("fraOptScheduling"), QStringLiteral("Scheduling"),
-                                        QStringLiteral("Corvane Scheduling Configuration"), &scheduling);
-    c.chkEnableScheduling =
-        NewCheck(c.fraOptScheduling, QStringLiteral("chkEnableScheduling"), QStringLiteral("Ena&ble Scheduling"),
-                 QStringLiteral("Enable or disable the scheduling completly"));
+    c.fraOptScheduling = BuildOptionTab(page, QStringLiteral("fraOptScheduling"), tr("Scheduling"),
+                                        tr("Corvane Scheduling Configuration"), &scheduling);
+    c.chkEnableScheduling = NewCheck(c.fraOptScheduling, QStringLiteral("chkEnableScheduling"),
+                                     tr("Ena&ble Scheduling"), tr("Enable or disable the scheduling completly"));
     c.cmbTimeDeflection =
         NewList(c.fraOptScheduling, QStringLiteral("cmbTimeDeflection"), {"1", "3", "5", "10", "15"}, 780);
     c.cmbTimeDeflection->setCurrentIndex(-1);
     scheduling->addWidget(c.chkEnableScheduling);
     scheduling->addSpacing(Twips(150));
-    scheduling->addLayout(Row(
-        {NewLabel(c.fraOptScheduling, QStringLiteral("lblMaximalDelay"), QStringLiteral("Maximal delay:")),
-         c.cmbTimeDeflection, NewLabel(c.fraOptScheduling, QStringLiteral("lblSeconds2"), QStringLiteral("seconds"))}));
+    scheduling->addLayout(
+        Row({NewLabel(c.fraOptScheduling, QStringLiteral("lblMaximalDelay"), tr("Maximal delay:")), c.cmbTimeDeflection,
+             NewLabel(c.fraOptScheduling, QStringLiteral("lblSeconds2"), tr("seconds"))}));
     scheduling->addSpacing(Twips(150));
-    scheduling->addWidget(NewNote(
-        c.fraOptScheduling, QStringLiteral("lblDelayNote"),
-        QStringLiteral("If you set scheduling to 17:00:00 and your computer freezes at that time for 5 seconds, "
-                       "and you have maximal delay 5 seconds, action will still be performed. Three seconds are "
-                       "recommended.")));
+    scheduling->addWidget(
+        NewNote(c.fraOptScheduling, QStringLiteral("lblDelayNote"),
+                tr("If you set scheduling to 17:00:00 and your computer freezes at that time for 5 seconds, "
+                   "and you have maximal delay 5 seconds, action will still be performed. Three seconds are "
+                   "recommended.")));
 
     auto* column = new QVBoxLayout(this);
     column->setSpacing(0);
@@ -411,8 +398,8 @@ void OptionsSection::SetTrayAvailable(bool available)
 {
     ui->optMinimizeToTray->setEnabled(available);
     ui->optMinimizeToTray->setToolTip(
-        available ? kMinimizeToTrayTip
-                  : QStringLiteral("This desktop offers no system tray: Corvane minimizes to the taskbar instead"));
+        available ? MinimizeToTrayTip()
+                  : tr("This desktop offers no system tray: Corvane minimizes to the taskbar instead"));
 }
 
 bool OptionsSection::NoNoticeOnStartup() const

@@ -10,6 +10,7 @@
 #include "settings/ProfileFile.h"
 #include "timesync/TimeServers.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace corvane {
@@ -23,10 +24,11 @@ void WriteSetting(Setting setting, const QString& value)
     if (!WriteProfileString(SettingsPath(), QLatin1String(info.section), QLatin1String(info.key), value)) {
         // A file that could not be read is never written over: its keys would be lost.
         const QString unread = SettingsReadProblem();
-        messageBoxes().Show(unread.isEmpty() ? QStringLiteral("Unable to write settings! Please check if you have got "
-                                                              "write permissions to ") +
-                                                   SettingsPath() + QStringLiteral(".")
-                                             : unread,
+        messageBoxes().Show(unread.isEmpty()
+                                ? QCoreApplication::translate("modSettings", "Unable to write settings! Please check "
+                                                                             "if you have got write permissions to %1.")
+                                      .arg(SettingsPath())
+                                : unread,
                             QStringLiteral("Corvane"), MessageIcon::Information);
     }
 }
@@ -40,12 +42,13 @@ QString SettingsReadProblem()
 {
     switch (ProbeFile(SettingsPath())) {
     case FileState::NotRegular:
-        return QStringLiteral("Unable to read settings! %1 is not a regular file. Corvane goes on with its default "
-                              "settings and leaves it as it is.")
+        return QCoreApplication::translate("modSettings", "Unable to read settings! %1 is not a regular file. Corvane "
+                                                          "goes on with its default settings and leaves it as it is.")
             .arg(SettingsPath());
     case FileState::Unreadable:
-        return QStringLiteral("Unable to read settings! Please check if you have got read permissions to %1. "
-                              "Corvane goes on with its default settings and leaves the file as it is.")
+        return QCoreApplication::translate(
+                   "modSettings", "Unable to read settings! Please check if you have got read permissions to "
+                                  "%1. Corvane goes on with its default settings and leaves the file as it is.")
             .arg(SettingsPath());
     case FileState::Readable:
     case FileState::Missing:
@@ -66,8 +69,8 @@ void CreateDefaultSettings()
     const QByteArray bytes = (DefaultSettingsLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     const bool written = WriteWholeFile(AppFolder() + QStringLiteral("settings.ini"), bytes);
     if (!written) {
-        messageBoxes().Show(QStringLiteral("Error while creating settings file!"), QStringLiteral("Corvane"),
-                            MessageIcon::Critical);
+        messageBoxes().Show(QCoreApplication::translate("modSettings", "Error while creating settings file!"),
+                            QStringLiteral("Corvane"), MessageIcon::Critical);
     }
     // A first start lays out the server list beside the settings; a list already there is the user's.
     WriteDefaultTimeServers();

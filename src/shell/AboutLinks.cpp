@@ -4,6 +4,7 @@
 #include "corvane/BuildSettings.h"
 #include "shell/Help.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace corvane {
@@ -37,8 +38,10 @@ std::optional<AboutLink> AboutLinkOf(int index, const WebAddresses& addresses)
         return std::nullopt;
     }
     if (address.isEmpty()) {
-        return AboutLink{HelpPage(QStringLiteral("about.html")),
-                         QStringLiteral("Opens the local help: this copy of Corvane was built without this address")};
+        return AboutLink{
+            HelpPage(QStringLiteral("about.html")),
+            QCoreApplication::translate("AboutLinks",
+                                        "Opens the local help: this copy of Corvane was built without this address")};
     }
     return AboutLink{address, address};
 }
@@ -46,7 +49,7 @@ std::optional<AboutLink> AboutLinkOf(int index, const WebAddresses& addresses)
 QString HomepageCaption(const WebAddresses& addresses)
 {
     if (addresses.homepage.isEmpty()) {
-        return QStringLiteral("Local help");
+        return QCoreApplication::translate("AboutLinks", "Local help");
     }
     const QString host = QUrl(addresses.homepage).host();
     return host.isEmpty() ? addresses.homepage : host;

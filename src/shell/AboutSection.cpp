@@ -19,7 +19,7 @@
 namespace corvane {
 
 AboutSection::AboutSection(QWidget* parent, const WebAddresses& addresses)
-    : QGroupBox(QStringLiteral("About Corvane"), parent), m_addresses(addresses)
+    : QGroupBox(tr("About Corvane"), parent), m_addresses(addresses)
 {
     setObjectName(QStringLiteral("fraAbout"));
     SetMinimumTwips(this, 5685, 4995);
@@ -41,19 +41,18 @@ AboutSection::AboutSection(QWidget* parent, const WebAddresses& addresses)
     headerLayout->addStretch();
     headerLayout->addWidget(version.box, 0, Qt::AlignBottom);
 
-    QGroupBox* web = NewFrame(this, QStringLiteral("fraOnTheWeb"), QStringLiteral("Tervolin on the web"));
+    QGroupBox* web = NewFrame(this, QStringLiteral("fraOnTheWeb"), tr("Tervolin on the web"));
     QFrame* online = whiteBox(web, QStringLiteral("picOnline"), QStringLiteral("white"));
     auto* onlineLayout = new QVBoxLayout(online);
     onlineLayout->addWidget(NewPicture(online, QStringLiteral("imgOnline"), CorvaneIcon(), 720), 0, Qt::AlignHCenter);
-    onlineLayout->addWidget(NewLabel(online, QStringLiteral("lblOnline"), QStringLiteral(" Online  >>")));
+    onlineLayout->addWidget(NewLabel(online, QStringLiteral("lblOnline"), tr(" Online  >>")));
     onlineLayout->addStretch();
 
     auto* links = new QVBoxLayout();
-    for (const auto& [linkName, caption] :
-         {std::pair{QStringLiteral("lblInfo_8"), QStringLiteral("Corvane product page")},
-          std::pair{QStringLiteral("lblInfo_10"), QStringLiteral("Free Technical support")},
-          std::pair{QStringLiteral("lblInfo_9"), QStringLiteral("Email contact")},
-          std::pair{QStringLiteral("lblInfo_1"), QStringLiteral("Other Tervolin software")}}) {
+    for (const auto& [linkName, caption] : {std::pair{QStringLiteral("lblInfo_8"), tr("Corvane product page")},
+                                            std::pair{QStringLiteral("lblInfo_10"), tr("Free Technical support")},
+                                            std::pair{QStringLiteral("lblInfo_9"), tr("Email contact")},
+                                            std::pair{QStringLiteral("lblInfo_1"), tr("Other Tervolin software")}}) {
         links->addWidget(NewLink(web, linkName, caption, QString()));
     }
     links->addStretch();
@@ -76,8 +75,7 @@ AboutSection::AboutSection(QWidget* parent, const WebAddresses& addresses)
     stack->addWidget(lblInfo_31, 0, 0);
     auto* homepageLayout = new QVBoxLayout(homepage);
     homepageLayout->addStretch();
-    homepageLayout->addWidget(
-        NewLabel(homepage, QStringLiteral("lblHomepageCaption"), QStringLiteral("Tervolin Homepage:")));
+    homepageLayout->addWidget(NewLabel(homepage, QStringLiteral("lblHomepageCaption"), tr("Tervolin Homepage:")));
     homepageLayout->addWidget(homeLink);
     homepageLayout->addStretch();
 
@@ -89,13 +87,12 @@ AboutSection::AboutSection(QWidget* parent, const WebAddresses& addresses)
     auto* column = new QVBoxLayout(this);
     column->addWidget(header);
     column->addSpacing(Twips(60));
+    column->addWidget(NewLabel(this, QStringLiteral("lblRights1"), tr("Copyright © 2026 the Corvane developers.")));
     column->addWidget(
-        NewLabel(this, QStringLiteral("lblRights1"), QStringLiteral("Copyright \u00A9 2026 the Corvane developers.")));
-    column->addWidget(NewLabel(this, QStringLiteral("lblRights2"),
-                               QStringLiteral("Licensed under the GNU GPL, version 3 or later.")));
+        NewLabel(this, QStringLiteral("lblRights2"), tr("Licensed under the GNU GPL, version 3 or later.")));
     column->addSpacing(Twips(60));
-    column->addWidget(NewLabel(this, QStringLiteral("lblContact"),
-                               QStringLiteral("Please contact us if you will have any questions.")));
+    column->addWidget(
+        NewLabel(this, QStringLiteral("lblContact"), tr("Please contact us if you will have any questions.")));
     column->addWidget(web, 1);
     SetUpLinks();
 }

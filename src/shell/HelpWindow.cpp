@@ -24,7 +24,7 @@ public:
     explicit HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     {
         setObjectName(QStringLiteral("frmHelp"));
-        setWindowTitle(QStringLiteral("Corvane Help"));
+        setWindowTitle(QCoreApplication::translate("HelpWindow", "Corvane Help"));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         m_pages = Named(new QTextBrowser(this), QStringLiteral("txtHelp"));
@@ -48,9 +48,10 @@ public:
         if (QFileInfo::exists(path)) {
             m_pages->setSource(QUrl::fromLocalFile(path));
         } else {
-            m_pages->setPlainText(
-                QStringLiteral("The help pages are missing: %1 was not found. Reinstalling Corvane brings them back.")
-                    .arg(path));
+            m_pages->setPlainText(QCoreApplication::translate("HelpWindow",
+                                                              "The help pages are missing: %1 was not found. "
+                                                              "Reinstalling Corvane brings them back.")
+                                      .arg(path));
         }
         show();
         raise();

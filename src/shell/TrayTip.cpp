@@ -4,6 +4,8 @@
 #include "actions/ActionCatalogue.h"
 #include "countdown/Countdown.h"
 
+#include <QCoreApplication>
+
 namespace corvane {
 
 QString TrayTip(int actionKind, std::optional<qint64> secondsToGo, const QString& waitsFor)
@@ -13,12 +15,14 @@ QString TrayTip(int actionKind, std::optional<qint64> secondsToGo, const QString
         return name;
     }
     if (!waitsFor.isEmpty()) {
-        return QStringLiteral("%1: %2 %3").arg(name, ActionNames().at(actionKind), waitsFor);
+        return QCoreApplication::translate("TrayTip", "%1: %2 %3", "Corvane: Shutdown when firefox ends")
+            .arg(name, ActionShownName(actionKind), waitsFor);
     }
     if (!secondsToGo) {
         return name;
     }
-    return QStringLiteral("%1: %2 in %3").arg(name, ActionNames().at(actionKind), TimeLeftText(*secondsToGo));
+    return QCoreApplication::translate("TrayTip", "%1: %2 in %3", "Corvane: Shutdown in 0:04:59")
+        .arg(name, ActionShownName(actionKind), TimeLeftText(*secondsToGo));
 }
 
 } // namespace corvane

@@ -70,8 +70,8 @@ void StartCountdownByItself(TimerSection& timer, const OptionsSection& options)
     if (timer.Countdown().seconds < 180) {
         timer.cmdActivate_Click();
         platform::messageBoxes().Show(
-            QStringLiteral("Countdown time is smaller than three minutes. Therefore, for safety reasons, "
-                           "countdown will not be executed."),
+            frmMain::tr("Countdown time is smaller than three minutes. Therefore, for safety reasons, "
+                        "countdown will not be executed."),
             QStringLiteral("Corvane"), platform::MessageIcon::Information);
         return;
     }
@@ -79,11 +79,12 @@ void StartCountdownByItself(TimerSection& timer, const OptionsSection& options)
         return;
     }
     frmMsg* bar = frmMsg::Load();
-    const QString condition = timer.WaitCondition();
-    bar->lblMsg->setText(condition.isEmpty() ? notice + QStringLiteral(" ") +
-                                                   QString::number(timer.Countdown().seconds) +
-                                                   QStringLiteral(" seconds.")
-                                             : notice + QStringLiteral(" ") + condition + QStringLiteral("."));
+    const QString condition = timer.WaitCondition().shown;
+    bar->lblMsg->setText(
+        condition.isEmpty()
+            ? frmMain::tr("%1 %n seconds.", "%1: the action's notice", timer.Countdown().seconds).arg(notice)
+            : frmMain::tr("%1 %2.", "%1: the action's notice, %2: what the countdown waits for")
+                  .arg(notice, condition));
     bar->show();
     SetTopmost(bar, true);
 }
@@ -213,13 +214,11 @@ QVBoxLayout* frmMain::BuildSectionColumn()
         column->addWidget(button);
         return button;
     };
-    section(QStringLiteral("optTimeSetup"), QStringLiteral("&Timer"), QStringLiteral("The shutdown timer"))
-        ->setChecked(true);
-    section(QStringLiteral("optSchedule"), QStringLiteral("Sc&hedule"), QStringLiteral("Task scheduler"));
-    section(QStringLiteral("optAtomicClock"), QStringLiteral("A&tomic Clock"),
-            QStringLiteral("Atomic clock synchronization"));
-    section(QStringLiteral("optOptions"), QStringLiteral("&Options"), QStringLiteral("Program configuration"));
-    section(QStringLiteral("optAbout"), QStringLiteral("&About"), QStringLiteral("About Corvane"));
+    section(QStringLiteral("optTimeSetup"), tr("&Timer"), tr("The shutdown timer"))->setChecked(true);
+    section(QStringLiteral("optSchedule"), tr("Sc&hedule"), tr("Task scheduler"));
+    section(QStringLiteral("optAtomicClock"), tr("A&tomic Clock"), tr("Atomic clock synchronization"));
+    section(QStringLiteral("optOptions"), tr("&Options"), tr("Program configuration"));
+    section(QStringLiteral("optAbout"), tr("&About"), tr("About Corvane"));
 
     // A sunken separator: a dark line over a light one.
     column->addSpacing(Twips(60));
@@ -232,10 +231,8 @@ QVBoxLayout* frmMain::BuildSectionColumn()
     }
     column->addSpacing(Twips(60));
 
-    column->addWidget(
-        NewButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), QStringLiteral("Help"), 1095, 405));
-    QPushButton* cmdExit =
-        NewButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), QStringLiteral("Exit Corvane"), 1095, 405);
+    column->addWidget(NewButton(this, QStringLiteral("cmdHelp"), tr("&Help"), tr("Help"), 1095, 405));
+    QPushButton* cmdExit = NewButton(this, QStringLiteral("cmdExit"), tr("E&xit"), tr("Exit Corvane"), 1095, 405);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
     column->addWidget(cmdExit);
     column->addStretch();
@@ -286,10 +283,10 @@ QList<platform::PendingAction> frmMain::Pending() const
     QList<platform::PendingAction> pending;
     if (m_timer->IsRunning()) {
         // An inactivity wait's moment moves with every key pressed: what it waits for is what is pending.
-        const QString condition = m_timer->WaitCondition();
+        const Bilingual condition = m_timer->WaitCondition();
         pending.append({ActionNames().value(m_timer->ActionIndex()),
                         condition.isEmpty() ? m_timer->Countdown().moment.toLocalTime() : QDateTime(),
-                        QStringLiteral("countdown"), condition});
+                        QStringLiteral("countdown"), condition.english});
     }
     if (const std::optional<NextTask> next = m_schedule->UpcomingTask()) {
         pending.append({next->task.action, next->moment,
@@ -324,9 +321,11 @@ void frmMain::WarnOfComingActions()
     // Whole seconds, as the countdown and the due check count: a warning comes on its second, not a moment before.
     const QDateTime now = CurrentLocalMoment();
     for (const Warning& warning : m_warnings.Due(upcoming, now, leads)) {
-        const QString summary = WarningSummary(warning);
-        const QString body = WarningBody(warning);
-        qCInfo(lcAction, "warning: %s; %s", qUtf8Printable(summary), qUtf8Printable(body));
+        const Bilingual said = WarningSummary(warning);
+        const Bilingual saidMore = WarningBody(warning);
+        qCInfo(lcAction, "warning: %s; %s", qUtf8Printable(said.english), qUtf8Printable(saidMore.english));
+        const QString summary = said.shown;
+        const QString body = saidMore.shown;
         std::optional<NextTask> run;
         for (const NextTask& candidate : runs) {
             if (candidate.position == warning.action.taskRow && candidate.moment == warning.action.moment) {
@@ -420,7 +419,7 @@ void frmMain::LoadSettings()
         m_options->LoadSettings();
         m_timer->LoadSettings();
     } catch (const std::exception&) {
-        platform::messageBoxes().Show(QStringLiteral("Error while loading settings!"), QStringLiteral("Corvane"),
+        platform::messageBoxes().Show(tr("Error while loading settings!"), QStringLiteral("Corvane"),
                                       platform::MessageIcon::Critical);
     }
 }
@@ -531,7 +530,7 @@ bool frmMain::TrayTakesMinimizeRequests() const
 
 QString frmMain::TrayTip() const
 {
-    return corvane::TrayTip(m_timer->ActionIndex(), m_timer->SecondsToGo(), m_timer->WaitCondition());
+    return corvane::TrayTip(m_timer->ActionIndex(), m_timer->SecondsToGo(), m_timer->WaitCondition().shown);
 }
 
 void frmMain::RefreshTrayChoice()
@@ -586,19 +585,20 @@ bool frmMain::UserAgreesToQuit()
             continue;
         }
         if (!pending.waitsFor.isEmpty()) {
-            lost << QStringLiteral("%1 %2").arg(pending.action, pending.waitsFor);
+            lost << tr("%1 %2", "Shutdown when firefox ends").arg(ShownNameOf(pending.action), m_timer->WaitCondition().shown);
             continue;
         }
         const QString time = pending.moment.toString(QStringLiteral("HH:mm:ss"));
+        const QString action = ShownNameOf(pending.action);
         lost << (pending.moment.date() == now.date()
-                     ? QStringLiteral("%1 at %2").arg(pending.action, time)
-                     : QStringLiteral("%1 on %2 at %3")
-                           .arg(pending.action, pending.moment.toString(QStringLiteral("d.M.yyyy")), time));
+                     ? tr("%1 at %2", "Shutdown at 17:00:00").arg(action, time)
+                     : tr("%1 on %2 at %3", "Shutdown on 24.12.2026 at 17:00:00")
+                           .arg(action, pending.moment.toString(QStringLiteral("d.M.yyyy")), time));
     }
     if (lost.isEmpty()) {
         return true;
     }
-    const QString text = QStringLiteral("%1 will not happen. Quit anyway?").arg(lost.join(QStringLiteral(" and ")));
+    const QString text = tr("%1 will not happen. Quit anyway?").arg(lost.join(tr(" and ")));
     return platform::messageBoxes().Show(text, QStringLiteral("Corvane"), platform::MessageIcon::Exclamation,
                                          platform::MessageButtons::YesNoDefaultNo) == platform::MessageAnswer::Yes;
 }

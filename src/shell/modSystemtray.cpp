@@ -19,13 +19,13 @@ using platform::TrayActivation;
 SystemTray::SystemTray(QWidget* window) : QObject(window), m_window(window)
 {
     // A menu of the main window that no menu bar ever shows.
-    auto* mnuMasterMenu = Named(new QMenu(QStringLiteral("&Menu"), window), QStringLiteral("mnuMasterMenu"));
-    mnuCorvaneMenu = Named(new QMenu(QStringLiteral("&Corvane Menu"), mnuMasterMenu), QStringLiteral("mnuCorvaneMenu"));
+    auto* mnuMasterMenu = Named(new QMenu(tr("&Menu"), window), QStringLiteral("mnuMasterMenu"));
+    mnuCorvaneMenu = Named(new QMenu(tr("&Corvane Menu"), mnuMasterMenu), QStringLiteral("mnuCorvaneMenu"));
     mnuMasterMenu->addMenu(mnuCorvaneMenu);
-    QAction* mnuRestore = Named(mnuCorvaneMenu->addAction(QStringLiteral("&Restore")), QStringLiteral("mnuRestore"));
-    QAction* mnuHelp = Named(mnuCorvaneMenu->addAction(QStringLiteral("&Help")), QStringLiteral("mnuHelp"));
+    QAction* mnuRestore = Named(mnuCorvaneMenu->addAction(tr("&Restore")), QStringLiteral("mnuRestore"));
+    QAction* mnuHelp = Named(mnuCorvaneMenu->addAction(tr("&Help")), QStringLiteral("mnuHelp"));
     Named(mnuCorvaneMenu->addSeparator(), QStringLiteral("mnuSeparator"));
-    QAction* mnuExit = Named(mnuCorvaneMenu->addAction(QStringLiteral("&Exit")), QStringLiteral("mnuExit"));
+    QAction* mnuExit = Named(mnuCorvaneMenu->addAction(tr("&Exit")), QStringLiteral("mnuExit"));
     connect(mnuRestore, &QAction::triggered, this, &SystemTray::mnuRestore_Click);
     connect(mnuHelp, &QAction::triggered, this, &SystemTray::mnuHelp_Click);
     connect(mnuExit, &QAction::triggered, this, &SystemTray::mnuExit_Click);

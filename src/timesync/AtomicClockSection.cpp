@@ -29,25 +29,25 @@ struct AtomicClockSection::Controls
 };
 
 AtomicClockSection::AtomicClockSection(QWidget* parent)
-    : QGroupBox(QStringLiteral("Atomic Clock Synchronization"), parent), ui(std::make_unique<Controls>())
+    : QGroupBox(tr("Atomic Clock Synchronization"), parent), ui(std::make_unique<Controls>())
 {
     setObjectName(QStringLiteral("fraAtomicClock"));
     SetMinimumTwips(this, 5685, 4965);
     Controls& c = *ui;
-    const Shadowed title = NewTitle(this, QStringLiteral("lblAtomicTitle"), QStringLiteral("Atomic Clock"), 16);
-    QLabel* subtitle = NewLabel(this, QStringLiteral("lblAtomicSubtitle"),
-                                QStringLiteral("Synchronize your time with atomic clock online"));
+    const Shadowed title = NewTitle(this, QStringLiteral("lblAtomicTitle"), tr("Atomic Clock"), 16);
+    QLabel* subtitle =
+        NewLabel(this, QStringLiteral("lblAtomicSubtitle"), tr("Synchronize your time with atomic clock online"));
 
-    QGroupBox* server = NewFrame(this, QStringLiteral("fraServerSelect"), QStringLiteral("Server Select"));
+    QGroupBox* server = NewFrame(this, QStringLiteral("fraServerSelect"), tr("Server Select"));
     QLabel* prompt = NewLabel(server, QStringLiteral("lblServerPrompt"),
-                              QStringLiteral("Please select server to get time from (default server should work):"));
+                              tr("Please select server to get time from (default server should work):"));
     prompt->setWordWrap(true);
-    c.cmbServerSelect = NewList(server, QStringLiteral("cmbServerSelect"), {}, 3480,
-                                QStringLiteral("Select the server to get time from"));
-    c.cmdGetServerTime = NewButton(server, QStringLiteral("cmdGetServerTime"), QStringLiteral("&Synchronize"),
-                                   QStringLiteral("Synchronize your system clock with atomic clock online"), 1530, 390);
+    c.cmbServerSelect =
+        NewList(server, QStringLiteral("cmbServerSelect"), {}, 3480, tr("Select the server to get time from"));
+    c.cmdGetServerTime = NewButton(server, QStringLiteral("cmdGetServerTime"), tr("&Synchronize"),
+                                   tr("Synchronize your system clock with atomic clock online"), 1530, 390);
     c.cmdGetServerTime->setDefault(true);
-    c.lblPleaseWait = NewLabel(server, QStringLiteral("lblPleaseWait"), QStringLiteral("Please wait..."));
+    c.lblPleaseWait = NewLabel(server, QStringLiteral("lblPleaseWait"), tr("Please wait..."));
     c.lblPleaseWait->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;"));
     // Its room is kept while it is hidden, so that the frame does not jump when a synchronisation starts.
     QSizePolicy keepRoom = c.lblPleaseWait->sizePolicy();
@@ -77,13 +77,11 @@ AtomicClockSection::AtomicClockSection(QWidget* parent)
         return frame;
     };
     QGroupBox* local =
-        clockFrame(QStringLiteral("fraLocalTime"), QStringLiteral("Local time"), QStringLiteral("Local time:"),
-                   QStringLiteral("lblLocalTime"), QStringLiteral("Local date:"), QStringLiteral("lblLocalDate"),
-                   QString(), &c.lblLocalTime, &c.lblLocalDate);
-    QGroupBox* sync = clockFrame(QStringLiteral("fraSynchronization"), QStringLiteral("Synchronization"),
-                                 QStringLiteral("Old Local Time was:"), QStringLiteral("lblOldTime"),
-                                 QStringLiteral("Old Local Date was:"), QStringLiteral("lblOldDate"),
-                                 QStringLiteral("N/A"), &c.lblOldTime, &c.lblOldDate);
+        clockFrame(QStringLiteral("fraLocalTime"), tr("Local time"), tr("Local time:"), QStringLiteral("lblLocalTime"),
+                   tr("Local date:"), QStringLiteral("lblLocalDate"), QString(), &c.lblLocalTime, &c.lblLocalDate);
+    QGroupBox* sync = clockFrame(QStringLiteral("fraSynchronization"), tr("Synchronization"), tr("Old Local Time was:"),
+                                 QStringLiteral("lblOldTime"), tr("Old Local Date was:"), QStringLiteral("lblOldDate"),
+                                 tr("N/A"), &c.lblOldTime, &c.lblOldDate);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(title.box);
@@ -94,10 +92,10 @@ AtomicClockSection::AtomicClockSection(QWidget* parent)
     clocks->addWidget(sync);
     column->addLayout(clocks);
     column->addStretch();
-    column->addWidget(NewNote(this, QStringLiteral("lblOnlineNote"),
-                              QStringLiteral("Note: You must be online to use this feature!")));
+    column->addWidget(
+        NewNote(this, QStringLiteral("lblOnlineNote"), tr("Note: You must be online to use this feature!")));
     column->addWidget(NewNote(this, QStringLiteral("lblFirewallNote"),
-                              QStringLiteral("Note: If you are using firewall you must allow Corvane to connect.")));
+                              tr("Note: If you are using firewall you must allow Corvane to connect.")));
 
     c.tmrTimeout = Named(new QTimer(this), QStringLiteral("tmrTimeout"));
     c.tmrTimeout->setInterval(6000);

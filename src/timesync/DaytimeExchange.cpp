@@ -65,7 +65,7 @@ void DaytimeExchange::Start(const QString& serverLine)
     StopReceiving();
     m_server = serverLine;
     if (wskAtom->state() != QAbstractSocket::UnconnectedState) {
-        platform::messageBoxes().Show(QStringLiteral("Please try again later, server is too busy."), kTitle,
+        platform::messageBoxes().Show(tr("Please try again later, server is too busy."), kTitle,
                                       MessageIcon::Information);
         return;
     }
@@ -76,7 +76,7 @@ void DaytimeExchange::Start(const QString& serverLine)
     const std::optional<ServerAddress> server = ParseServerLine(serverLine);
     if (!server) {
         // As a connection that fails at once: said now, and the guard still ends the wait with its own message.
-        platform::messageBoxes().Show(QStringLiteral("Unable to synchronize. You are probably offline"), kTitle,
+        platform::messageBoxes().Show(tr("Unable to synchronize. You are probably offline"), kTitle,
                                       MessageIcon::Information);
         return;
     }
@@ -137,11 +137,12 @@ void DaytimeExchange::HandleReply(const QByteArray& reply)
     const DaytimeReply parsed = ParseDaytimeReply(reply);
     switch (parsed.verdict) {
     case DaytimeVerdict::Blocked:
-        Finish(Outcome::Blocked, QStringLiteral("Server has temporary blocked your IP"), kTitle,
+        Finish(Outcome::Blocked, Bilingual("DaytimeExchange", "Server has temporary blocked your IP"), kTitle,
                MessageIcon::Information);
         return;
     case DaytimeVerdict::Invalid:
-        Finish(Outcome::InvalidReply, QStringLiteral("Server has sent invalid data"), kTitle, MessageIcon::Information);
+        Finish(Outcome::InvalidReply, Bilingual("DaytimeExchange", "Server has sent invalid data"), kTitle,
+               MessageIcon::Information);
         return;
     case DaytimeVerdict::Valid:
         break;
@@ -172,26 +173,30 @@ void DaytimeExchange::HandleReply(const QByteArray& reply)
     switch (platform::clock().SetSystemTime(utc)) {
     case SetTimeResult::Set:
         emit ClockChanged(oldTime, oldDate, CurrentTimeText(), CurrentDateText());
-        Finish(Outcome::Synchronized, QStringLiteral("Synchronization done!"), kTitle, MessageIcon::Information);
+        Finish(Outcome::Synchronized, Bilingual("DaytimeExchange", "Synchronization done!"), kTitle,
+               MessageIcon::Information);
         return;
     case SetTimeResult::AutomaticSyncEnabled:
         // Switching the user's automatic time off for them is not ours to do; how far off the clock is, is.
         Finish(Outcome::KeptByAutomaticSync,
-               QStringLiteral("Your system keeps its clock in time automatically (network time synchronization is "
-                              "on), so Corvane did not change it. ") +
-                   ClockOffsetText(SecondsAheadOfServer(before, utc)),
+               Bilingual("DaytimeExchange",
+                         "Your system keeps its clock in time automatically (network time "
+                         "synchronization is on), so Corvane did not change it. %1",
+                         "%1: how far off the clock is")
+                   .arg(ClockOffset(SecondsAheadOfServer(before, utc))),
                kTitle, MessageIcon::Information);
         return;
     case SetTimeResult::AccessDenied:
         Finish(Outcome::NotAllowed,
-               QStringLiteral("The system clock was not changed: Corvane was not allowed to set it, or the request "
-                              "for a password was cancelled."),
+               Bilingual("DaytimeExchange", "The system clock was not changed: Corvane was not allowed to set it, or "
+                                            "the request for a password was cancelled."),
                kTitle, MessageIcon::Exclamation);
         return;
     case SetTimeResult::Failed:
         break;
     }
-    Finish(Outcome::ClockNotSet, QStringLiteral("The system clock could not be set and was left as it was."), kTitle,
+    Finish(Outcome::ClockNotSet,
+           Bilingual("DaytimeExchange", "The system clock could not be set and was left as it was."), kTitle,
            MessageIcon::Exclamation);
 }
 
@@ -203,21 +208,21 @@ void DaytimeExchange::tmrTimeout_Timer()
         return;
     }
     StopReceiving();
-    Finish(Outcome::NoAnswer, QStringLiteral("Unable to get time from the selected server"),
-           QStringLiteral("Corvane Atomic Clock"), MessageIcon::Information);
+    Finish(Outcome::NoAnswer, Bilingual("DaytimeExchange", "Unable to get time from the selected server"),
+           tr("Corvane Atomic Clock"), MessageIcon::Information);
 }
 
 // The section is idle again before the message shows: the guard firing while the message waits for its OK then
 // finds nothing pending, instead of reporting a second time.
-void DaytimeExchange::Finish(Outcome outcome, const QString& message, const QString& title, MessageIcon icon)
+void DaytimeExchange::Finish(Outcome outcome, const Bilingual& message, const QString& title, MessageIcon icon)
 {
     SetWaiting(false);
     if (outcome == Outcome::Synchronized) {
         qCInfo(lcTimesync, "the clock was set from %s", qUtf8Printable(m_server));
     } else {
-        qCWarning(lcTimesync, "%s: %s", qUtf8Printable(m_server), qUtf8Printable(message));
+        qCWarning(lcTimesync, "%s: %s", qUtf8Printable(m_server), qUtf8Printable(message.english));
     }
-    platform::messageBoxes().Show(message, title, icon);
+    platform::messageBoxes().Show(message.shown, title, icon);
     emit Finished(outcome);
 }
 

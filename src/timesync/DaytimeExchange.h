@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Bilingual.h"
 #include "platform/MessageBoxes.h"
 
 #include <QByteArray>
@@ -66,7 +67,8 @@ private:
     void tmrTimeout_Timer();
     // The reply is complete: judge it and, when it is a valid one, set the clock.
     void HandleReply(const QByteArray& reply);
-    void Finish(Outcome outcome, const QString& message, const QString& title, platform::MessageIcon icon);
+    // The message goes to the log in English, to the user translated.
+    void Finish(Outcome outcome, const Bilingual& message, const QString& title, platform::MessageIcon icon);
     void SetWaiting(bool waiting);
     void ReadAvailable();
     void CompleteReply();

@@ -3,6 +3,7 @@
 
 #include "clock/modTime.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 
@@ -89,32 +90,50 @@ QString LocalText(const QDateTime& local)
         .arg(local.time().toString(QStringLiteral("HH:mm:ss")));
 }
 
-QString Count(qint64 amount, const QString& unit)
+// one: "1 day"; many: "%n days", whose translation has each plural form.
+Bilingual Count(qint64 amount, const char* one, const char* many)
 {
-    return QString::number(amount) + QLatin1Char(' ') + unit + (amount == 1 ? QString() : QStringLiteral("s"));
+    return amount == 1 ? Bilingual("DaytimeReply", one) : Bilingual("DaytimeReply", many, nullptr, int(amount));
 }
 
-QString DurationText(qint64 seconds)
+Bilingual DurationText(qint64 seconds)
 {
-    QStringList parts;
+    QList<Bilingual> parts;
     const qint64 days = seconds / 86400;
     const qint64 hours = seconds / 3600 % 24;
     const qint64 minutes = seconds / 60 % 60;
     const qint64 rest = seconds % 60;
     if (days) {
-        parts << Count(days, QStringLiteral("day"));
+        parts << Count(days, QT_TRANSLATE_NOOP("DaytimeReply", "1 day"),
+                       QT_TRANSLATE_N_NOOP("DaytimeReply", "%n days"));
     }
     if (hours) {
-        parts << Count(hours, QStringLiteral("hour"));
+        parts << Count(hours, QT_TRANSLATE_NOOP("DaytimeReply", "1 hour"),
+                       QT_TRANSLATE_N_NOOP("DaytimeReply", "%n hours"));
     }
     if (minutes) {
-        parts << Count(minutes, QStringLiteral("minute"));
+        parts << Count(minutes, QT_TRANSLATE_NOOP("DaytimeReply", "1 minute"),
+                       QT_TRANSLATE_N_NOOP("DaytimeReply", "%n minutes"));
     }
     if (rest) {
-        parts << Count(rest, QStringLiteral("second"));
+        parts << Count(rest, QT_TRANSLATE_NOOP("DaytimeReply", "1 second"),
+                       QT_TRANSLATE_N_NOOP("DaytimeReply", "%n seconds"));
     }
-    const QString last = parts.takeLast();
-    return parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    const Bilingual last = parts.takeLast();
+    if (parts.isEmpty()) {
+        return last;
+    }
+    Bilingual joined = Bilingual("DaytimeReply", "%1 and %2", "1 day, 2 hours and 3 seconds");
+    QStringList english;
+    QStringList shown;
+    for (const Bilingual& part : std::as_const(parts)) {
+        english << part.english;
+        shown << part.shown;
+    }
+    Bilingual first;
+    first.english = english.join(QStringLiteral(", "));
+    first.shown = shown.join(QCoreApplication::translate("DaytimeReply", ", ", "between the parts of a duration"));
+    return joined.arg(first).arg(last);
 }
 
 } // namespace
@@ -164,23 +183,31 @@ qint64 SecondsAheadOfServer(const platform::SystemTime& localNow, const platform
     return milliseconds >= 0 ? (milliseconds + 500) / 1000 : -((-milliseconds + 500) / 1000);
 }
 
-QString ClockOffsetText(qint64 secondsAhead)
+Bilingual ClockOffset(qint64 secondsAhead)
 {
     if (secondsAhead == 0) {
-        return QStringLiteral("Your clock agrees with the time server to the second.");
+        return Bilingual("DaytimeReply", "Your clock agrees with the time server to the second.");
     }
-    const QString distance = DurationText(secondsAhead > 0 ? secondsAhead : -secondsAhead);
-    return QStringLiteral("Your clock is %1 %2 the time server.")
-        .arg(distance, secondsAhead > 0 ? QStringLiteral("ahead of") : QStringLiteral("behind"));
+    const Bilingual distance = DurationText(secondsAhead > 0 ? secondsAhead : -secondsAhead);
+    return (secondsAhead > 0 ? Bilingual("DaytimeReply", "Your clock is %1 ahead of the time server.")
+                             : Bilingual("DaytimeReply", "Your clock is %1 behind the time server."))
+        .arg(distance);
+}
+
+QString ClockOffsetText(qint64 secondsAhead)
+{
+    return ClockOffset(secondsAhead).shown;
 }
 
 QString FarOffClockQuestion(const platform::SystemTime& localNow, const platform::SystemTime& serverUtc)
 {
     const QDateTime local(QDate(localNow.year, localNow.month, localNow.day),
                           QTime(localNow.hour, localNow.minute, localNow.second), Qt::LocalTime);
-    return ClockOffsetText(SecondsAheadOfServer(localNow, serverUtc)) + QStringLiteral("\n\nTime server: ") +
-           LocalText(UtcMoment(serverUtc).toLocalTime()) + QStringLiteral("\nYour clock: ") + LocalText(local) +
-           QStringLiteral("\n\nSet your clock to the time server's time?");
+    return QCoreApplication::translate(
+               "DaytimeReply", "%1\n\nTime server: %2\nYour clock: %3\n\nSet your clock to the time server's time?",
+               "%1: how far off the clock is")
+        .arg(ClockOffsetText(SecondsAheadOfServer(localNow, serverUtc)), LocalText(UtcMoment(serverUtc).toLocalTime()),
+             LocalText(local));
 }
 
 platform::SystemTime UtcLater(const platform::SystemTime& utc, qint64 milliseconds)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Bilingual.h"
 #include "platform/SystemTime.h"
 
 #include <QByteArrayView>
@@ -36,6 +37,8 @@ qint64 SecondsAheadOfServer(const platform::SystemTime& localNow, const platform
 
 // "Your clock is 2 seconds ahead of the time server." and the like.
 QString ClockOffsetText(qint64 secondsAhead);
+// The same in English for the log, and shown.
+Bilingual ClockOffset(qint64 secondsAhead);
 
 // Further apart than this, the local clock has not merely drifted: a wrong date or a server that is wrong itself is
 // as likely, and the user decides.

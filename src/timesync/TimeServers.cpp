@@ -7,6 +7,7 @@
 #include "common/modCorvane.h"
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -71,7 +72,8 @@ QStringList LoadTimeServers()
     const QString path = TimeServersPath();
     if (!FileExists(path)) {
         platform::messageBoxes().Show(
-            QStringLiteral("File timeservers.txt do not exists! Please reinstall Corvane or re-create this file."),
+            QCoreApplication::translate(
+                "TimeServers", "File timeservers.txt do not exists! Please reinstall Corvane or re-create this file."),
             QStringLiteral("Corvane"), MessageIcon::Exclamation);
         return {};
     }

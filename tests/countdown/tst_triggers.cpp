@@ -50,17 +50,28 @@ QString BoxText(const MainWindowFixture& f)
     return f.window->findChild<QLabel*>(QStringLiteral("lblTimeLeft"))->text();
 }
 
-// The user picks the program from the list the picker shows, by typing part of its name.
-void PickProgram(const MainWindowFixture& f, const QString& filter)
+// The user picks the program from the list the picker shows, by typing part of its name; false when the filter
+// did not leave exactly one (the picker is then cancelled, so that no window is left waiting).
+bool PickProgram(const MainWindowFixture& f, const QString& filter)
 {
-    OnNextModal([filter](QWidget* modal) {
+    bool picked = false;
+    OnNextModal([filter, &picked](QWidget* modal) {
         auto* picker = qobject_cast<frmPickProgram*>(modal);
-        QVERIFY(picker);
+        if (!picker) {
+            modal->close();
+            return;
+        }
         QTest::keyClicks(picker->txtFilter, filter);
-        QCOMPARE(picker->lstPrograms->topLevelItemCount(), 1);
+        if (picker->lstPrograms->topLevelItemCount() != 1) {
+            qWarning("the filter %s left %d programs", qPrintable(filter), picker->lstPrograms->topLevelItemCount());
+            picker->reject();
+            return;
+        }
+        picked = true;
         QTest::keyClick(picker->lstPrograms, Qt::Key_Return);
     });
     f.window->findChild<QPushButton*>(QStringLiteral("cmdPickProgram"))->click();
+    return picked;
 }
 
 } // namespace
@@ -153,7 +164,7 @@ void tst_triggers::ProgramEndFiresAfterItsDelay()
     MainWindowFixture f;
     f.fake.programs = {kRender, kShell};
     f.Start(SettingsWith({"DefaultAction=4", "Trigger=1", "ProgramDelay=2"}));
-    PickProgram(f, QStringLiteral("blender"));
+    QVERIFY(PickProgram(f, QStringLiteral("blender")));
     QCOMPARE(f.window->findChild<QLineEdit*>(QStringLiteral("txtProgram"))->text(), QStringLiteral("blender"));
     f.window->findChild<QPushButton*>(QStringLiteral("cmdActivate"))->click();
     QVERIFY(f.window->Timer().IsRunning());
@@ -181,7 +192,7 @@ void tst_triggers::ProgramAlreadyGoneFiresAtOnce()
     MainWindowFixture f;
     f.fake.programs = {kRender};
     f.Start(SettingsWith({"DefaultAction=4", "Trigger=1"}));
-    PickProgram(f, QStringLiteral("blender"));
+    QVERIFY(PickProgram(f, QStringLiteral("blender")));
     f.fake.EndProgram(4242); // ended while the user read the list
     f.window->findChild<QPushButton*>(QStringLiteral("cmdActivate"))->click();
     // No tick: its end is told by the event loop alone.
@@ -214,7 +225,7 @@ void tst_triggers::ProgramStartIsRefused()
     f.fake.watchError = watchError;
     f.Start(SettingsWith({"DefaultAction=4", "Trigger=1"}));
     if (picked) {
-        PickProgram(f, QStringLiteral("blender"));
+        QVERIFY(PickProgram(f, QStringLiteral("blender")));
     }
     List(f, "cmbProgramDelay")->setEditText(delay);
     f.window->findChild<QPushButton*>(QStringLiteral("cmdActivate"))->click();
@@ -278,7 +289,7 @@ void tst_triggers::ChoicesAreKept()
         List(f, "cmbTrigger")->setCurrentIndex(2);
         List(f, "cmbIdleMinutes")->setEditText(QStringLiteral("40"));
         List(f, "cmbProgramDelay")->setEditText(QStringLiteral("7"));
-        PickProgram(f, QStringLiteral("login"));
+        QVERIFY(PickProgram(f, QStringLiteral("login")));
         List(f, "cmbProgramDelay")->setEditText(QStringLiteral("many")); // not a number: the 7 stays
         written = f.Settings();
         for (const char* line : {"Trigger=2", "IdleMinutes=40", "ProgramDelay=7", "ProgramPid=17",
@@ -306,7 +317,7 @@ void tst_triggers::WaitsAreToldWhereTheMomentWouldBe()
     f.fake.programs = {kRender};
     f.fake.idleMilliseconds = 0;
     f.Start(SettingsWith({"DefaultAction=0", "Trigger=1"}));
-    PickProgram(f, QStringLiteral("blender"));
+    QVERIFY(PickProgram(f, QStringLiteral("blender")));
     f.window->findChild<QPushButton*>(QStringLiteral("cmdActivate"))->click();
     const QList<platform::PendingAction> pending = f.window->Pending();
     QCOMPARE(pending.size(), 1);
@@ -370,11 +381,12 @@ void tst_triggers::RealChildEndingFiresWithinATick()
     backend.activity = &activity;
     platform::Install(backend);
 
+    // Two seconds, written as no other test's sleep would be: the user's list holds every process of the user.
+    const QString seconds = QStringLiteral("2.%1").arg(QCoreApplication::applicationPid());
     QProcess child;
-    child.start(QStringLiteral("sleep"), {QStringLiteral("2")});
+    child.start(QStringLiteral("sleep"), {seconds});
     QVERIFY(child.waitForStarted());
-    // The real list, newest first: the child just started is the first "sleep 2".
-    PickProgram(f, QStringLiteral("sleep 2"));
+    QVERIFY(PickProgram(f, QStringLiteral("sleep ") + seconds));
     QCOMPARE(f.window->findChild<QLineEdit*>(QStringLiteral("txtProgram"))->text(), QStringLiteral("sleep"));
     f.window->findChild<QPushButton*>(QStringLiteral("cmdActivate"))->click();
     QVERIFY(f.window->Timer().IsRunning());

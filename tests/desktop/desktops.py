@@ -70,6 +70,10 @@ class PrivateSession:
             'PULSE_SERVER': 'unix:/nonexistent/corvane-test-pulse',
             'NO_AT_BRIDGE': '1',
         })
+        # English messages, which the checks read, in whatever language the machine runs; LANGUAGE is not kept.
+        if 'LC_ALL' in environment:
+            environment['LC_CTYPE'] = environment.pop('LC_ALL')
+        environment['LC_MESSAGES'] = 'C'
         if self.session_bus:
             environment['DBUS_SESSION_BUS_ADDRESS'] = self.session_bus
         if self.system_bus:

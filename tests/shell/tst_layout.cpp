@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program, shown at the default font, at a larger one and (as tst_layout_scale2) at twice
-// the scale: no caption clips, no two controls collide. Also the check itself, on windows built to fail it.
+// the scale, in English, German and Russian: no caption clips, no two controls collide. Also the check itself, on
+// windows built to fail it.
 #include "actions/ActionCatalogue.h"
 #include "actions/frmConfirm.h"
 #include "actions/frmInput.h"
@@ -15,6 +16,7 @@
 #include "LayoutCheck.h"
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"
+#include "TestLanguage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,9 +66,14 @@ QWidget* Tab(frmMain* main, int index)
     return main;
 }
 
+// The program's own sentences, in the language it speaks: a long one where it has a count.
+QString Said(const char* context, const char* source, const char* comment, int count)
+{
+    return QCoreApplication::translate(context, source, comment, count).arg(ActionNotice(ActionShutdown));
+}
+
 QList<Window> Windows()
 {
-    const QString notice = ActionNotice(ActionShutdown);
     return {
         {"frmAddTask", [](frmMain* main) -> QWidget* { return new frmAddTask(&main->Schedule()); }},
         {"frmGetDate", [](frmMain* main) -> QWidget* { return new frmGetDate(main); }},
@@ -77,26 +84,34 @@ QList<Window> Windows()
                         {17, QStringLiteral("bash"), QStringLiteral("/bin/bash --login"), 3}});
          }},
         {"frmMsg",
-         [notice](frmMain*) -> QWidget* {
+         [](frmMain*) -> QWidget* {
              frmMsg* bar = frmMsg::Load();
-             bar->lblMsg->setText(notice + QStringLiteral(" 86400 seconds."));
+             bar->lblMsg->setText(Said("corvane::frmMain", "%1 %n seconds.", "%1: the action's notice", 86400));
              return bar;
          }},
         {"frmConfirm",
-         [notice](frmMain* main) -> QWidget* {
+         [](frmMain* main) -> QWidget* {
              auto* confirm = new frmConfirm(main);
-             confirm->lblMsg->setText(notice + QStringLiteral(" in 60 seconds."));
+             confirm->lblMsg->setText(Said("corvane::frmConfirm", "%1 in %n seconds.", "%1: the action's notice", 60));
              confirm->lblMsgShaddow->setText(confirm->lblMsg->text());
              return confirm;
          }},
         {"frmConfirm, held back",
-         [notice](frmMain* main) -> QWidget* {
+         [](frmMain* main) -> QWidget* {
              auto* confirm = new frmConfirm(main);
-             confirm->lblMsg->setText(notice + QStringLiteral(" in 60 seconds."));
+             confirm->lblMsg->setText(Said("corvane::frmConfirm", "%1 in %n seconds.", "%1: the action's notice", 60));
              confirm->lblMsgShaddow->setText(confirm->lblMsg->text());
-             confirm->lblBlockers->setText(QStringLiteral(
-                 "Held back by:\nFirefox: Downloading files, 3 of 12 left (blocks)\nUnattended Upgrades Shutdown: "
-                 "Stop ongoing upgrades or perform upgrades before shutdown (delays)\nForced: Corvane overrides them."));
+             const QStringList held =
+                 BlockerLines({{QStringLiteral("shutdown"), QStringLiteral("Firefox"),
+                                QStringLiteral("Downloading files, 3 of 12 left"), QStringLiteral("block")},
+                               {QStringLiteral("shutdown"), QStringLiteral("Unattended Upgrades Shutdown"),
+                                QStringLiteral("Stop ongoing upgrades or perform upgrades before shutdown"),
+                                QStringLiteral("delay")}},
+                              true);
+             const QStringList lines =
+                 QStringList{QCoreApplication::translate("corvane::frmConfirm", "Held back by:")} + held +
+                 QStringList{QCoreApplication::translate("corvane::frmConfirm", "Forced: Corvane overrides them.")};
+             confirm->lblBlockers->setText(lines.join(QLatin1Char('\n')));
              confirm->lblBlockers->show();
              return confirm;
          }},
@@ -105,7 +120,7 @@ QList<Window> Windows()
         {"frmMessagebox",
          [](frmMain*) -> QWidget* {
              auto* box = new frmMessagebox();
-             box->SetMessage(QStringLiteral("Alert!"));
+             box->SetMessage(QCoreApplication::translate("corvane::TimerSection", "Alert!"));
              return box;
          }},
         {"frmMessagebox, a long message",
@@ -246,10 +261,15 @@ void tst_layout::NothingClipsOrCollides_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<double>("larger"); // points added to the application's font
+    QTest::addColumn<QString>("language");
     const QList<Window> windows = Windows();
-    for (int i = 0; i < windows.size(); ++i) {
-        QTest::addRow("%s, default font", qPrintable(windows[i].name)) << i << 0.0;
-        QTest::addRow("%s, font 2 points larger", qPrintable(windows[i].name)) << i << 2.0;
+    // German's long words, and Russian's longer ones in another script, beside the English source texts.
+    for (const auto& [language, name] :
+         {std::pair{"", ""}, std::pair{"de", ", German"}, std::pair{"ru", ", Russian"}}) {
+        for (int i = 0; i < windows.size(); ++i) {
+            QTest::addRow("%s, default font%s", qPrintable(windows[i].name), name) << i << 0.0 << language;
+            QTest::addRow("%s, font 2 points larger%s", qPrintable(windows[i].name), name) << i << 2.0 << language;
+        }
     }
 }
 
@@ -257,6 +277,9 @@ void tst_layout::NothingClipsOrCollides()
 {
     QFETCH(int, index);
     QFETCH(double, larger);
+    QFETCH(QString, language);
+    const TestLanguage speaking(language);
+    QVERIFY(speaking.Loaded());
     if (larger > 0) {
         QFont font = m_font;
         font.setPointSizeF(font.pointSizeF() + larger);

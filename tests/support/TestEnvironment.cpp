@@ -22,6 +22,16 @@ TestEnvironment::TestEnvironment() : m_root(QDir::tempPath() + QStringLiteral("/
     // Likewise a sound server that is not there, never the machine's own.
     qputenv("PULSE_SERVER", "unix:/nonexistent/corvane-test-pulse");
     qunsetenv("XDG_SESSION_ID");
+    // English messages, whatever the machine's language: the tests read the English texts. LC_ALL would outrank
+    // LC_MESSAGES, so its value goes to the categories it stood for.
+    if (const QByteArray all = qgetenv("LC_ALL"); !all.isEmpty()) {
+        for (const char* category : {"LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY"}) {
+            qputenv(category, all);
+        }
+        qunsetenv("LC_ALL");
+    }
+    qputenv("LC_MESSAGES", "C");
+    qunsetenv("LANGUAGE");
 }
 
 } // namespace corvane::test

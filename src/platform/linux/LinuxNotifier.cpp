@@ -78,7 +78,7 @@ void LinuxNotifier::Send(const Notification& notification, bool withButtons,
 {
     QStringList actions;
     if (withButtons) {
-        actions << kCancelKey << QStringLiteral("Cancel") << kShowKey << QStringLiteral("Show");
+        actions << kCancelKey << tr("Cancel") << kShowKey << tr("Show");
     }
     const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(1))},
                             {QStringLiteral("desktop-entry"), QStringLiteral("io.github.corvane.Corvane")}};

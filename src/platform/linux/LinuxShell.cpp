@@ -311,7 +311,7 @@ ShellResult LinuxShell::Run(const QString& file, const QString& parameters)
 
 QString LinuxFileDialogs::GetOpenFileName(const QString& presetFile)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Select File"));
+    QFileDialog dialog(QApplication::activeWindow(), QCoreApplication::translate("LinuxShell", "Select File"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!presetFile.isEmpty()) {
         dialog.selectFile(presetFile);
