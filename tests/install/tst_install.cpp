@@ -8,6 +8,7 @@
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include <QXmlStreamReader>
 
 #include <sys/file.h>
+
+#include <algorithm>
 
 using namespace corvane;
 
@@ -121,6 +124,7 @@ private Q_SLOTS:
     void DesktopEntriesValidate();
     void MetadataValidatesAndNamesWhatIsInstalled();
     void ManualPageRendersWithoutWarnings();
+    void ChangelogNamesThisRelease();
     void InstalledBinaryRuns_data();
     void InstalledBinaryRuns();
     void DesktopActionsPerformTheirWord_data();
@@ -269,6 +273,42 @@ void tst_install::ManualPageRendersWithoutWarnings()
     QVERIFY2(result.exitCode == 0 && result.err.isEmpty(), qPrintable(result.err));
     QVERIFY(result.out.contains(QStringLiteral("EXIT STATUS")));
     QVERIFY(result.out.contains(QStringLiteral("shutdownforce")));
+}
+
+// The Debian package takes its version and SOURCE_DATE_EPOCH from the changelog, the program and its metadata
+// theirs from CMakeLists.txt: a release changes both.
+void tst_install::ChangelogNamesThisRelease()
+{
+    const Result unpacked =
+        Run(Tool("gzip"), {QStringLiteral("-dc"), Usr() + QStringLiteral("/share/doc/corvane/changelog.gz")});
+    QVERIFY2(unpacked.exitCode == 0, qPrintable(unpacked.err));
+    QCOMPARE(unpacked.out.toUtf8(), Contents(QStringLiteral(CORVANE_SOURCE_DIR "/debian/changelog")));
+
+    // Each entry's version and sign-off date, newest first.
+    QList<std::pair<QString, QString>> entries;
+    const QRegularExpression header(QStringLiteral("^corvane \\(([^)]+)\\) "));
+    const QRegularExpression signOff(QStringLiteral("^ -- .+ <.+>  (.+)$"));
+    for (const QString& line : unpacked.out.split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch match = header.match(line); match.hasMatch()) {
+            entries.append({match.captured(1), QString()});
+        } else if (const QRegularExpressionMatch match = signOff.match(line);
+                   match.hasMatch() && !entries.isEmpty()) {
+            entries.last().second = match.captured(1);
+        }
+    }
+    QVERIFY(!entries.isEmpty());
+    // A distributor's own entry on top (3.62+local1) keeps the release's version before its suffix.
+    const QString version = QStringLiteral(CORVANE_VERSION);
+    const QString newest = entries.constFirst().first;
+    QVERIFY2(newest == version || newest.startsWith(version + QLatin1Char('+')) ||
+                 newest.startsWith(version + QLatin1Char('~')),
+             qPrintable(newest));
+    const auto release =
+        std::find_if(entries.cbegin(), entries.cend(), [&](const auto& entry) { return entry.first == version; });
+    QVERIFY2(release != entries.cend(), "the changelog has an entry for this version");
+    const QDateTime signedOff = QDateTime::fromString(release->second, Qt::RFC2822Date);
+    QVERIFY2(signedOff.isValid(), qPrintable(release->second));
+    QCOMPARE(signedOff.toUTC().date(), QDate::fromString(QStringLiteral(CORVANE_RELEASE_DATE), Qt::ISODate));
 }
 
 void tst_install::InstalledBinaryRuns_data()

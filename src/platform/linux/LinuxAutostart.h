@@ -5,7 +5,9 @@
 
 namespace corvane::platform {
 
-// The XDG autostart entry in the user's own config folder. No system file is ever touched.
+// The XDG autostart entry in the user's own config folder, named after the application id. No system file is
+// ever touched. Earlier versions named it corvane.desktop: such an entry still counts as enabled, and is
+// removed whenever the entry is written or removed, so that an upgrade neither loses nor doubles it.
 class LinuxAutostart final : public Autostart
 {
 public:
@@ -14,8 +16,11 @@ public:
     bool IsEnabled() override;
 
     static QString EntryPath();
+    static QString OldEntryPath();
     // The command line the session would start, as Enable was given it; "" when there is no entry.
     static QString EntryCommandLine();
+    // The program an Exec line starts, its quoting undone; "" when the line has none.
+    static QString ProgramOf(const QString& commandLine);
 };
 
 } // namespace corvane::platform
