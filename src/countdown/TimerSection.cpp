@@ -455,8 +455,9 @@ void TimerSection::LoadSettings()
     OfferIdleTrigger();
     const double trigger = o.Number(Setting::Trigger);
     const int index = trigger >= 0 && trigger <= 2 ? int(trigger) : 0;
-    // A choice the desktop cannot serve now (no idle time told) leaves the time chosen, and the file as it is.
-    c.cmbTrigger->setCurrentIndex(IsItemEnabled(c.cmbTrigger, index) ? index : 0);
+    // A choice the desktop cannot serve now (no idle time told) stays chosen, greyed in the list: a start then says
+    // why it cannot wait, where falling back to the time would arm an action nobody asked for.
+    c.cmbTrigger->setCurrentIndex(index);
     ShowTriggerFrame();
 }
 

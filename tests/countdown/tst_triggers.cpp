@@ -264,18 +264,28 @@ void tst_triggers::InputStartsTheIdleWaitAgain()
 
 void tst_triggers::NoIdleSourceDisablesTheChoice()
 {
-    MainWindowFixture f;
-    const QByteArray settings = SettingsWith({"Trigger=2", "IdleMinutes=30"});
-    f.Start(settings);
-    QComboBox* trigger = List(f, "cmbTrigger");
-    const auto* model = qobject_cast<QStandardItemModel*>(trigger->model());
-    QVERIFY(!model->item(2)->isEnabled());
-    QVERIFY(model->item(2)->toolTip().startsWith(QStringLiteral("This desktop does not tell how long it has been idle")));
-    QVERIFY(model->item(1)->isEnabled());
-    // The stored choice falls back to the time for now, and stays in the file for a desktop that tells it.
-    QCOMPARE(trigger->currentIndex(), 0);
-    QVERIFY(f.window->findChild<QWidget*>(QStringLiteral("fraRelative"))->isVisibleTo(f.window));
-    QVERIFY(f.Settings().contains("Trigger=2"));
+    for (const QString& commandLine : {QString(), QStringLiteral("autotimer")}) {
+        MainWindowFixture f;
+        f.Start(SettingsWith({"DefaultAction=4", "Trigger=2", "IdleMinutes=30"}), commandLine);
+        QComboBox* trigger = List(f, "cmbTrigger");
+        const auto* model = qobject_cast<QStandardItemModel*>(trigger->model());
+        QVERIFY(!model->item(2)->isEnabled());
+        QVERIFY(model->item(2)->toolTip().startsWith(
+            QStringLiteral("This desktop does not tell how long it has been idle")));
+        QVERIFY(model->item(1)->isEnabled());
+        // The stored choice stays: falling back to the time would arm an action of minutes nobody asked for.
+        QCOMPARE(trigger->currentIndex(), 2);
+        QVERIFY(f.window->findChild<QWidget*>(QStringLiteral("fraIdle"))->isVisibleTo(f.window));
+        if (commandLine.isEmpty()) {
+            f.window->findChild<QPushButton*>(QStringLiteral("cmdActivate"))->click();
+        }
+        QVERIFY(!f.window->Timer().IsRunning());
+        QCOMPARE(f.fake.shownMessages.size(), 1);
+        QCOMPARE(f.fake.shownMessages[0].text, QStringLiteral("This desktop does not tell how long it has been idle."));
+        QVERIFY(f.Tick(3600));
+        QCOMPARE(Fired(f), 0);
+        QVERIFY(f.Settings().contains("Trigger=2"));
+    }
 }
 
 void tst_triggers::ChoicesAreKept()

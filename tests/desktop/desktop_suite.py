@@ -106,8 +106,9 @@ class Run:
         self.config = os.path.join(session.config, 'corvane')
         self.programs = []
 
-    def start(self, words=(), settings='', schedule=''):
-        """The program on a fresh configuration: the settings given over the defaults, the task list given."""
+    def start(self, words=(), settings='', schedule='', time_settings=''):
+        """The program on a fresh configuration: the settings given over the defaults ([Time]'s apart), the task
+        list given."""
         for program in self.programs:
             program.end()
         self.programs = []
@@ -117,6 +118,8 @@ class Run:
         general.update(dict(line.split('=', 1) for line in settings.split() if line))
         with open(os.path.join(self.config, 'settings.ini'), 'w', newline='') as file:
             file.write('[General]\r\n' + ''.join('%s=%s\r\n' % item for item in general.items()))
+            if time_settings:
+                file.write('[Time]\r\n' + ''.join(line + '\r\n' for line in time_settings.split()))
         # Without the server list the start stops to say so, and that message would be one window too many.
         with open(os.path.join(self.config, 'timeservers.txt'), 'w', newline='') as file:
             file.write('time.nist.gov\r\n')
@@ -247,6 +250,24 @@ def check_confirmation(run):
     if program.process.returncode != 0 or not lines or not lines[0].startswith('dry-run: power off -> '):
         raise Failed('ended with status %s, printed %r: %s' % (program.process.returncode, lines, program.errors()))
     return 'shown focused at %s; Space printed "%s"' % (describe(dialog), lines[0])
+
+
+def check_idle(run):
+    """The inactivity trigger reads the idle time where the desktop tells it: GNOME through Mutter. Where no source
+    answers (KWin without Plasma's session services) the start is refused with its reason, never armed blind."""
+    program = run.start(words=['autotimer'], settings='DefaultAction=5 NoNoticeOnStartup=1',
+                        time_settings='Trigger=2 IdleMinutes=3')
+    run.main_window(program)
+    # The refusal is a message box titled as the black screen is: "Corvane", never the main window's title.
+    outcome = wait_for(lambda: 'armed' if 'waits for 3 min without input' in program.errors() else
+                       'refused' if run.window(program, BLACK_TITLE) else None, 15, 0.2)
+    if run.desktop.name.startswith('GNOME') and outcome != 'armed':
+        raise Failed('the wait for inactivity did not start on GNOME (%s): %s' % (outcome, program.errors()))
+    if outcome == 'armed':
+        return 'armed: this desktop tells the idle time'
+    if outcome != 'refused':
+        raise Failed('neither armed nor refused: %s' % program.errors())
+    return 'no idle source; refused with a message: %s' % describe(run.window(program, BLACK_TITLE))
 
 
 def wait_item(run, program):
@@ -392,7 +413,8 @@ def brought_forward(run, first, where):
 
 
 CHECKS = [('window', check_window), ('black_screen', check_black_screen), ('confirmation', check_confirmation),
-          ('tray', check_tray), ('placement', check_placement), ('second_start', check_second_start)]
+          ('tray', check_tray), ('placement', check_placement), ('second_start', check_second_start),
+          ('idle', check_idle)]
 
 
 def qt_plugin_missing(qpa):

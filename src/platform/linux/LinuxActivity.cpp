@@ -177,8 +177,9 @@ std::optional<quint64> AskBus(const QString& service, const QString& path, const
 
 std::optional<quint64> AskX11()
 {
-    // Under Wayland an X server sees only its own clients' input: its idle time would be wrong.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    // Under Wayland an X server (Xwayland) sees only its own clients' input: its idle time would be wrong.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")) {
         return std::nullopt;
     }
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
