@@ -136,11 +136,12 @@ void tst_endtoend::AutotimerAcrossMidnightShutsDown()
 void tst_endtoend::ProgramEndStartsTheCountdownsLastMinutes()
 {
     QProcess child;
-    child.start(QStringLiteral("sleep"), {QStringLiteral("3")});
+    child.start(QStringLiteral("sleep"), {QStringLiteral("600")});
     QVERIFY(child.waitForStarted());
-    const std::optional<corvane::platform::RunningProgram> program =
-        corvane::platform::ReadProcess(QStringLiteral("/proc"), child.processId());
-    QVERIFY(program);
+    // The process is listed as the program once the kernel has its command line.
+    std::optional<corvane::platform::RunningProgram> program;
+    QTRY_VERIFY((program = corvane::platform::ReadProcess(QStringLiteral("/proc"), child.processId())) &&
+                program->name == QStringLiteral("sleep"));
     RealBinary binary;
     // Kept from an earlier start while the program still runs; three minutes after its end, as the start with the
     // session asks at least.
@@ -150,24 +151,31 @@ void tst_endtoend::ProgramEndStartsTheCountdownsLastMinutes()
                            .arg(program->pid)
                            .arg(program->started)
                            .toUtf8()));
-    QElapsedTimer elapsed;
-    elapsed.start();
     auto process = StartFaked(binary, QStringLiteral("2026-12-13 17:00:00"), {QStringLiteral("autotimer")});
     QVERIFY(process->waitForStarted());
+    // However long a busy machine takes to start it, the program is ended only once the wait is armed.
+    QByteArray log;
+    QDeadlineTimer armed(30000);
+    while (!log.contains("waits for sleep") && !armed.hasExpired() && process->state() == QProcess::Running) {
+        process->waitForReadyRead(200);
+        log += process->readAllStandardError();
+    }
+    QVERIFY2(log.contains("waits for sleep"), log.constData());
+    // Nothing comes while the program runs.
+    QVERIFY(!process->waitForFinished(2000));
+    child.terminate();
     QVERIFY(child.waitForFinished(10000));
-    const qint64 ended = elapsed.elapsed();
-    QVERIFY2(process->state() == QProcess::Running,
-             qPrintable(QStringLiteral("the program ended first: ") +
-                        QString::fromUtf8(process->readAllStandardOutput() + process->readAllStandardError())));
-    QVERIFY2(process->waitForFinished(30000), "the program's end never started the last minutes");
+    QElapsedTimer sinceEnd;
+    sinceEnd.start();
+    QVERIFY2(process->waitForFinished(60000), "the program's end never started the last minutes");
     QCOMPARE(process->exitCode(), 0);
     const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines[0].startsWith(QStringLiteral("dry-run: power off")), qPrintable(lines[0]));
-    const QString log = QString::fromUtf8(process->readAllStandardError());
-    QVERIFY2(log.contains(QStringLiteral("Shutdown from the countdown: sleep has ended")), qPrintable(log));
+    log += process->readAllStandardError();
+    QVERIFY2(log.contains("Shutdown from the countdown: sleep has ended"), log.constData());
     // Three faked minutes after the end are three real seconds.
-    QVERIFY2(elapsed.elapsed() - ended >= 2500, qPrintable(QString::number(elapsed.elapsed() - ended)));
+    QVERIFY2(sinceEnd.elapsed() >= 2500, qPrintable(QString::number(sinceEnd.elapsed())));
 }
 
 void tst_endtoend::ShortAutotimerIsRefused()

@@ -165,8 +165,10 @@ std::optional<quint64> AskBus(const QString& service, const QString& path, const
     }
     // Asked each second while the wait runs: a desktop that hangs must not hold the tick up.
     constexpr int kTimeoutMs = 250;
-    const QDBusMessage reply =
-        bus.call(QDBusMessage::createMethodCall(service, path, interface, method), QDBus::Block, kTimeoutMs);
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
+    // Asking must not start a service of another desktop that happens to be installed.
+    call.setAutoStartService(false);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, kTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         return std::nullopt;
     }
