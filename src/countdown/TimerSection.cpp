@@ -619,10 +619,6 @@ void TimerSection::SetCountdownState(bool stopped)
     Controls& c = *ui;
     m_countdown.running = !stopped;
     if (stopped) {
-        // The watch may be the one telling of the end right now: it goes once that is told.
-        if (m_watch) {
-            QTimer::singleShot(0, [watch = m_watch.release()] { delete watch; });
-        }
         c.cmdActivate->setText(tr("&Start"));
         c.lblCountdown->setText(tr("Deactivated"));
         c.lblCountdown->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
@@ -768,6 +764,8 @@ bool TimerSection::StartTrigger(CountdownTrigger trigger)
         if (!watch) {
             return refuse(tr("Corvane cannot watch %1: %2").arg(m_program->name, error));
         }
+        // A watch left from an earlier wait goes now, never from inside its own telling: an end it tells later
+        // finds no wait for it and is passed over.
         m_watch = std::move(watch);
         countdown.program = m_program->name;
         countdown.seconds = *delay * 60;
