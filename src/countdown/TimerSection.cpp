@@ -468,12 +468,8 @@ void TimerSection::RestoreProgram()
     bool numeric = false;
     stored.pid = o.Text(Setting::ProgramPid).toLongLong(&numeric);
     stored.started = o.Text(Setting::ProgramStarted).toULongLong();
-    if (numeric && stored.pid > 0 && platform::activity().IsRunning(stored)) {
-        for (const platform::RunningProgram& running : platform::activity().UserPrograms()) {
-            if (running.pid == stored.pid && running.started == stored.started) {
-                m_program = running;
-            }
-        }
+    if (numeric && stored.pid > 0) {
+        m_program = platform::activity().Find(stored);
     }
     ShowProgram();
 }

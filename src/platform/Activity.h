@@ -36,8 +36,8 @@ public:
 
     // The user's own programs, newest first, this one left out.
     virtual QList<RunningProgram> UserPrograms() = 0;
-    // Whether the very program still runs.
-    virtual bool IsRunning(const RunningProgram& program) = 0;
+    // The program as it runs now (its name and command line read afresh), when the very process still runs.
+    virtual std::optional<RunningProgram> Find(const RunningProgram& program) = 0;
     // Watches the program without polling: ended runs once, from the event loop, when it ends, or soon after this
     // returns when it has ended already. Nothing and the reason in error when it cannot be watched.
     virtual std::unique_ptr<ProgramWatch> WatchProgram(const RunningProgram& program, std::function<void()> ended,

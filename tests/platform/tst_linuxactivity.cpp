@@ -131,11 +131,11 @@ void tst_linuxactivity::ListHasTheNewestFirst()
     QVERIFY(newerAt < olderAt);
     QCOMPARE(programs[newerAt].name, QStringLiteral("sleep"));
     QVERIFY(programs[newerAt].commandLine.endsWith(QStringLiteral("sleep 31")));
-    QVERIFY(activity.IsRunning(programs[newerAt]));
+    QVERIFY(activity.Find(programs[newerAt]));
     older.kill();
     newer.kill();
     QVERIFY(older.waitForFinished() && newer.waitForFinished());
-    QVERIFY(!activity.IsRunning(programs[newerAt]));
+    QVERIFY(!activity.Find(programs[newerAt]));
 }
 
 void tst_linuxactivity::WatchSeesTheEnd()

@@ -131,10 +131,10 @@ QList<RunningProgram> LinuxActivity::UserPrograms()
     return programs;
 }
 
-bool LinuxActivity::IsRunning(const RunningProgram& program)
+std::optional<RunningProgram> LinuxActivity::Find(const RunningProgram& program)
 {
-    const std::optional<RunningProgram> now = ReadProcess(kProc, program.pid);
-    return now && now->started == program.started;
+    std::optional<RunningProgram> now = ReadProcess(kProc, program.pid);
+    return now && now->started == program.started ? now : std::nullopt;
 }
 
 std::unique_ptr<ProgramWatch> LinuxActivity::WatchProgram(const RunningProgram& program, std::function<void()> ended,
@@ -147,7 +147,7 @@ std::unique_ptr<ProgramWatch> LinuxActivity::WatchProgram(const RunningProgram& 
         return nullptr;
     }
     // The descriptor holds the process now: if the id still names the program chosen, its end is the one seen.
-    if (pidfd >= 0 && !IsRunning(program)) {
+    if (pidfd >= 0 && !Find(program)) {
         ::close(pidfd);
         return std::make_unique<PidfdWatch>(-1, std::move(ended));
     }

@@ -11,7 +11,7 @@ class LinuxActivity final : public Activity
 {
 public:
     QList<RunningProgram> UserPrograms() override;
-    bool IsRunning(const RunningProgram& program) override;
+    std::optional<RunningProgram> Find(const RunningProgram& program) override;
     std::unique_ptr<ProgramWatch> WatchProgram(const RunningProgram& program, std::function<void()> ended,
                                                QString& error) override;
     std::optional<quint64> IdleMilliseconds() override;

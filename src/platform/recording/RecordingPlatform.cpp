@@ -427,11 +427,14 @@ QList<RunningProgram> RecordingPlatform::UserPrograms()
     return programs;
 }
 
-bool RecordingPlatform::IsRunning(const RunningProgram& program)
+std::optional<RunningProgram> RecordingPlatform::Find(const RunningProgram& program)
 {
-    return std::any_of(programs.begin(), programs.end(), [&program](const RunningProgram& running) {
-        return running.pid == program.pid && running.started == program.started;
-    });
+    for (const RunningProgram& running : programs) {
+        if (running.pid == program.pid && running.started == program.started) {
+            return running;
+        }
+    }
+    return std::nullopt;
 }
 
 std::unique_ptr<ProgramWatch> RecordingPlatform::WatchProgram(const RunningProgram& program,
@@ -443,7 +446,7 @@ std::unique_ptr<ProgramWatch> RecordingPlatform::WatchProgram(const RunningProgr
         return nullptr;
     }
     auto shared = std::make_shared<std::function<void()>>(std::move(ended));
-    if (IsRunning(program)) {
+    if (Find(program)) {
         m_watchers.append({program.pid, shared});
     } else {
         QTimer::singleShot(0, [weak = std::weak_ptr<std::function<void()>>(shared)] {
